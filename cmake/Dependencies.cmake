@@ -1,0 +1,12 @@
+# Outside libraries. Each is a Debian package listed in packages.txt.
+
+find_package(PkgConfig REQUIRED)
+
+find_package(fmt REQUIRED)
+pkg_check_modules(Clipper REQUIRED IMPORTED_TARGET polyclipping)
+find_package(PNG REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(Fontconfig REQUIRED)
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)

@@ -1,0 +1,37 @@
+// Whole files in and out. A failure throws FileError, whose message names the file and the reason.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/string_list.h"
+
+namespace quorvel {
+
+using Bytes = std::vector<std::uint8_t>;
+using ByteView = std::span<const std::uint8_t>;
+
+struct FileError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+/// Makes the folder and those above it.
+void ForceDirectories(const std::string& path);
+
+Bytes ReadFileBytes(const std::string& path);
+std::string ReadFileText(const std::string& path);
+/// The lines of a text file, as UTF-8: a byte-order mark for UTF-8 or UTF-16 is honoured.
+TStringList LoadLines(const std::string& path);
+
+// These write a temporary file beside the target and rename it, so a failure leaves the target as it was.
+void WriteFileBytes(const std::string& path, ByteView bytes);
+void WriteFileText(const std::string& path, std::string_view text);
+void SaveLines(const std::string& path, const TStringList& lines);
+
+}  // namespace quorvel

@@ -1,0 +1,35 @@
+// UTF-8 text: case, blanks, searching and conversion. Nothing here reads the process locale.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+/// Only the letters A to Z change.
+std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
+
+/// Ordinal comparison that ignores the case of A to Z: -1, 0 or 1.
+int CompareText(std::string_view a, std::string_view b);
+bool SameText(std::string_view a, std::string_view b);
+
+bool Contains(std::string_view text, std::string_view part);
+/// As Contains, ignoring the case of A to Z.
+bool ContainsText(std::string_view text, std::string_view part);
+
+/// Without the blanks and control characters at both ends.
+std::string Trim(std::string_view text);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// `text` with every character that occurs in `characters` replaced.
+std::string ReplaceCharacters(std::string_view text, std::string_view characters, char replacement);
+
+// Malformed input gives U+FFFD.
+std::u16string ToUtf16(std::string_view text);
+std::u32string ToUtf32(std::string_view text);
+std::string ToUtf8(std::u16string_view text);
+
+/// The number of characters, not bytes.
+int CharacterCount(std::string_view text);
+
+}  // namespace quorvel
