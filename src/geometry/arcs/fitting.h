@@ -1,0 +1,36 @@
+// Runs of chords back into arcs. A fitted arc keeps the layer, width and other data of its first chord.
+#pragma once
+
+#include "geometry/list/outline_list.h"
+
+namespace quorvel {
+
+/// Replaces each run of three or more chords in a closed ring of lines by an arc, or the whole ring by a circle.
+/// The ring then starts at its longest line. With `isCircle` an arc may start at a sharp corner too.
+/// A single element, a rectangle and a list that holds anything but lines are left alone (true).
+/// False, with the lines kept, when the fitted elements form no shape.
+bool LinesToArcs(TBoardOutlineObjectList& ring, double tolerance, bool isCircle = false);
+
+/// LinesToArcs on every list. When some fail, the result is false and the first list records them: their number
+/// in FLineCount, their indexes in fListComment ("2,5").
+bool LinesToArcsForLists(TShapeList& rings, double tolerance);
+
+/// The walk of LinesToArcs alone: appends lines and arcs to `fitted` and leaves the ring's last line to the caller.
+/// True when an arc was still being built at the end.
+bool CreateArcsFromList(TBoardOutlineObjectList& ring, TBoardOutlineObjectList& fitted, double tolerance);
+
+/// Chains loose lines into shapes and fits each, `forTraces` standing for LinesToArcs's `isCircle`. Elements that do
+/// not all form closed shapes are left alone. Always true.
+bool UnStrokeArcs(TBoardOutlineObjectList& list, double tolerance, bool forTraces);
+
+/// Traces keep their chords: nothing changes.
+inline void LinesToArcsForTraces(TBoardOutlineObjectList& /*list*/, double /*tolerance*/) {}
+
+/// Fitting for chords of unequal length. Drops lines of no length and closes gaps first. False when the result is
+/// not exactly one shape; the arcs fitted so far stay.
+bool InterpolatedLinesToArcs(TBoardOutlineObjectList& ring, double tolerance);
+
+/// InterpolatedLinesToArcs on every list; true when all succeeded.
+bool UnStrokeArcsInLists(TShapeList& rings, double tolerance);
+
+}  // namespace quorvel
