@@ -22,6 +22,9 @@ std::string FormatFloat(std::string_view pattern, double value, TFormatSettings 
 std::optional<double> TryStrToFloat(std::string_view text, TFormatSettings format = {});
 std::optional<int> TryStrToInt(std::string_view text);
 
+/// `fallback` for a text that is not a number.
+double StrToFloatDefault(std::string_view text, double fallback, TFormatSettings format = {});
+
 /// These throw std::invalid_argument, naming the text, when it is not a number.
 double StrToFloat(std::string_view text, TFormatSettings format = {});
 int StrToInt(std::string_view text);

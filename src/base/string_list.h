@@ -22,6 +22,8 @@ TStringList Split(std::string_view text, char separator);
 /// Items joined by commas. An item that holds a blank, control character, comma or double quote is put in
 /// double quotes, with its own doubled.
 std::string ToCommaText(const TStringList& items);
+/// One item as ToCommaText writes it.
+std::string QuoteCommaTextItem(std::string_view item);
 /// Reads what ToCommaText writes. Outside quotes a run of blanks separates items as a comma does.
 TStringList FromCommaText(std::string_view text);
 

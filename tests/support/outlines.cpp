@@ -30,12 +30,12 @@ void PrintTo(const TOutlineObject& e, std::ostream* out) {
 namespace quorvel::test {
 namespace {
 
-constexpr double kFullTurn = 2 * std::numbers::pi;
+constexpr double kTwoPi = 2 * std::numbers::pi;
 
 /// The area between an arc and its chord.
 double SegmentArea(const TOutlineObject& arc) {
     const double turn = std::atan2(arc.Y2 - arc.yc, arc.X2 - arc.xc) - std::atan2(arc.Y1 - arc.yc, arc.X1 - arc.xc);
-    const double sweep = std::fmod(arc.SwArcDir() * turn + kFullTurn, kFullTurn);
+    const double sweep = std::fmod(arc.SwArcDir() * turn + kTwoPi, kTwoPi);
     return arc.SwArcDir() * arc.Rad * arc.Rad * (sweep - std::sin(sweep)) / 2;
 }
 
