@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the stand-in editor with the given arguments.
+# Without arguments it runs the demonstration.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+
+"$root/scripts/install-packages" build
+"$root/scripts/build" release quorvel-host
+
+if (($#)); then
+    exec "$root/build/bin/quorvel-host" "$@"
+fi
+exec "$root/build/bin/quorvel-host" AboutQuorvel
