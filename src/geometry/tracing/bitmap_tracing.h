@@ -1,0 +1,55 @@
+// Pictures into rectangles, and rectangles into shapes. One pixel is one unit; y grows upwards from the bottom edge.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "geometry/list/outline_list.h"
+#include "geometry/report_sink.h"
+
+namespace quorvel {
+
+/// A picture of one byte a pixel, held by someone else. A pixel is ink unless its colour is exactly white.
+struct PixelView {
+    int width = 0;
+    int height = 0;
+    std::span<const std::uint8_t> pixels;  ///< Indexes into `palette`: the top row first, rows not padded.
+    std::span<const TColor> palette;       ///< An index beyond it counts as black.
+};
+
+enum class RowMerging {
+    None,      ///< One rectangle for each run of ink in a row.
+    EqualRuns  ///< Runs with the same ends in consecutive rows become one taller rectangle.
+};
+
+/// Appends rectangles that cover the ink, from the bottom row up, each labelled with its lowest row. `list` gets the
+/// properties of a new list. True when it is not empty afterwards.
+bool BitMapToList(const PixelView& picture, RowMerging merging, TBoardOutlineObjectList& list);
+
+/// Puts one list per row in front of `rows`, the bottom row first, with one rectangle per ink pixel. True when `rows`
+/// is not empty afterwards.
+bool BitmapRowsToList(const PixelView& picture, TShapeList& rows);
+
+/// Appends a rectangle from `start.y` up for each pure black pixel of `row`, counted from the top. That of pixel 0
+/// has its left edge at `start.x`. True when `list` is not empty afterwards.
+bool BitmapRowToList(const PixelView& picture, int row, Point start, TBoardOutlineObjectList& list);
+
+/// Merges each rectangle that starts where the one before it ends. False, with nothing changed, for an empty row
+/// and one that holds anything but rectangles.
+bool OptimiseBitmapRow(TBoardOutlineObjectList& row);
+void OptimiseBitmapRowLists(TShapeList& rows);
+
+/// Grows one rectangle upwards over those with the same left and right edge in the rows above, and removes them.
+void MergeWithRectanglesAbove(TShapeList& rows, int startRow, int position);
+/// MergeWithRectanglesAbove for every rectangle, from the bottom row up.
+void OptimiseBitmapVertically(TShapeList& rows);
+
+/// Unites the elements into `shapes`, as ElementsToShapesExt does. Its tolerances are editor units, so scale a traced
+/// picture first. Upright rectangles are traced directly, in near-linear time: each boundary is a simple ring without
+/// collinear vertices, and pixels that touch only at a corner are not joined there.
+bool BitMapListToShapes(TBoardOutlineObjectList rectangles, TShapeList& shapes, ReportSink& sink);
+
+/// Appends the union of the elements' outlines in their own directions, or on failure the outlines themselves.
+bool BitMapListToShapesExt(const TBoardOutlineObjectList& rectangles, TShapeList& shapes, ReportSink& sink);
+
+}  // namespace quorvel
