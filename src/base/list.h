@@ -87,6 +87,16 @@ public:
         return static_cast<int>(std::erase_if(items_, std::move(doomed)));
     }
 
+    /// Removes the items at `indexes`, which may be unordered and repeat, in one stable pass. An index out of range
+    /// throws before anything is removed.
+    void DeleteAll(const std::vector<int>& indexes) {
+        std::vector<bool> doomed(items_.size());
+        for (const int index : indexes) {
+            doomed[Checked(index, Count())] = true;
+        }
+        DeleteIf([&](const T& item) { return doomed[&item - items_.data()]; });
+    }
+
     /// The index of the first item that satisfies `wanted`, or kNotFound.
     template <typename Predicate>
     int IndexWhere(Predicate wanted) const {

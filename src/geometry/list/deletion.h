@@ -1,0 +1,29 @@
+// Removing elements by index or because they are too short, each in one pass.
+#pragma once
+
+#include <vector>
+
+#include "geometry/list/outline_list.h"
+
+namespace quorvel {
+
+// Indexes may come in any order and repeat. One out of range throws before anything is removed.
+
+inline void DeleteElementsByIndex(TBoardOutlineObjectList& list, const std::vector<int>& indexes) {
+    list.DeleteAll(indexes);
+}
+
+inline void DeleteElementsByIndexFromLists(const std::vector<int>& indexes, TShapeList& lists) {
+    lists.DeleteAll(indexes);
+}
+
+// These give the number of lines, or arcs by their chords, that are no longer than `maxLength`.
+
+/// Flags them by setting IsMountingHole.
+int FindZeroLengthLines(TBoardOutlineObjectList& list, double maxLength);
+int DeleteZeroLengthLines(TBoardOutlineObjectList& list, double maxLength);
+int DeleteZeroLengthArcs(TBoardOutlineObjectList& list, double maxLength);
+
+void DeleteZeroLengthLinesFromLists(TShapeList& lists, double maxLength);
+
+}  // namespace quorvel
