@@ -1,0 +1,43 @@
+// The clipboard that programs share.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/files.h"
+
+namespace quorvel {
+
+enum class ClipboardFormat {
+    kText,              ///< UTF-8
+    kBitmap,            ///< the bytes of a .bmp or .png file
+    kMetafilePicture,   ///< the bytes of a .wmf file, whose placeable header carries the frame size
+    kEnhancedMetafile,  ///< the bytes of an .emf file
+};
+
+/// One thing in one or more formats. A clipboard that holds one metafile format offers the other too.
+/// Any operation throws when the clipboard cannot be reached.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+
+    bool HasFormat(ClipboardFormat format) const;
+    /// Nothing when the format is not offered. Throws when a metafile is too damaged to convert.
+    std::optional<Bytes> Get(ClipboardFormat format) const;
+
+    /// Empty when there is no text.
+    std::string GetText() const;
+    /// Replaces the whole contents.
+    void SetText(std::string_view text);
+
+    virtual void Clear() = 0;
+    /// Adds a format to those put since the last Clear.
+    virtual void Put(ClipboardFormat format, ByteView bytes) = 0;
+
+    /// The data exactly as it was put, without conversion.
+    virtual std::optional<Bytes> Held(ClipboardFormat format) const = 0;
+    virtual bool Holds(ClipboardFormat format) const = 0;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,14 @@
+#include "platform/desktop/desktop.h"
+
+#include <filesystem>
+
+#include "base/paths.h"
+
+namespace quorvel {
+
+std::string FileDialog::Complete(const std::string& entered) const {
+    const std::string path = std::filesystem::absolute(entered);
+    return ExtractFileExt(path).empty() ? path + defaultExtension : path;
+}
+
+}  // namespace quorvel
