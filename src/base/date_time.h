@@ -18,6 +18,9 @@ struct TimeOfDay {
 
 TDateTime Now();
 TDateTime FromUnixTime(std::time_t time);
+
+// These round to the millisecond, and throw std::range_error outside the years 1 to 9999.
+
 TimeOfDay DecodeTime(TDateTime time);
 
 /// Year, month and day: "2026-12-26".

@@ -30,6 +30,7 @@ std::string ReadFileText(const std::string& path);
 TStringList LoadLines(const std::string& path);
 
 // These write a temporary file beside the target and rename it, so a failure leaves the target as it was.
+// A replaced file keeps its permissions, a link is followed, and a device or pipe is written in place.
 void WriteFileBytes(const std::string& path, ByteView bytes);
 void WriteFileText(const std::string& path, std::string_view text);
 void SaveLines(const std::string& path, const TStringList& lines);

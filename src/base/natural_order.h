@@ -14,7 +14,7 @@ int CompareAlphaNumeric(std::string_view a, std::string_view b);
 /// Items that compare equal, such as R01 and R1, come in the order of CompareText.
 void SortStringsAlphaNumeric(TStringList& items);
 
-/// The number of characters before the first digit, or without `fromStart` after the last.
+/// The length of the text before the first digit, or without `fromStart` after the last.
 int CountLeadingNonDigits(std::string_view text, bool fromStart);
 /// The number of digits that the text starts with, or without `fromStart` ends with.
 int CountLeadingDigits(std::string_view text, bool fromStart);

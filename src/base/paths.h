@@ -27,8 +27,8 @@ std::string ToNativePath(std::string_view path);
 /// Replaces each of \ / : * ? " < > | by "_".
 std::string MakeValidFileName(std::string_view text);
 
-/// Outside text as the name of a file in a known folder: MakeValidFileName, and control characters and a name of
-/// nothing but dots are replaced too, so that the result can never name another folder. Blanks stay.
+/// Outside text as the name of a file in a known folder: MakeValidFileName, and control characters and a name that is
+/// empty or all dots are replaced too, so that the result can never name another folder. Blanks stay.
 std::string SafeFileName(std::string_view text);
 
 }  // namespace quorvel

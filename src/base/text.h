@@ -18,6 +18,10 @@ bool Contains(std::string_view text, std::string_view part);
 /// As Contains, ignoring the case of A to Z.
 bool ContainsText(std::string_view text, std::string_view part);
 
+constexpr bool IsBlankOrControl(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
 /// Without the blanks and control characters at both ends.
 std::string Trim(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);

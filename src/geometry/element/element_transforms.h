@@ -4,7 +4,6 @@
 
 #include <string_view>
 
-#include "base/number_text.h"
 #include "geometry/element/element.h"
 
 namespace quorvel {

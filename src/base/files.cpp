@@ -1,0 +1,205 @@
+#include "base/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <system_error>
+#include <utility>
+
+#include "base/text.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+
+/// Gives the result of a system call, or throws its error.
+template <typename Result>
+Result Checked(Result result) {
+    if (result < 0) {
+        throw std::system_error(errno, std::generic_category());
+    }
+    return result;
+}
+
+/// As Checked, for a call that a signal can interrupt.
+template <typename Call>
+auto Retried(Call call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR) {
+        result = call();
+    }
+    return Checked(result);
+}
+
+/// Runs `action` and turns a system error into a FileError about `path`.
+template <typename Action>
+auto Attempt(std::string_view what, const std::string& path, Action action) {
+    try {
+        return action();
+    } catch (const std::system_error& error) {
+        throw FileError(fmt::format("Cannot {} \"{}\": {}", what, path, error.code().message()));
+    }
+}
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags, mode_t mode = 0)
+        : descriptor_(Retried([&] { return ::open(path.c_str(), flags | O_CLOEXEC, mode); })) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+
+    template <typename Container>
+    Container ReadAll() {
+        constexpr std::size_t kChunkSize = 16384;
+        std::array<typename Container::value_type, kChunkSize> chunk{};
+        Container content;
+        while (const auto count = Retried([&] { return ::read(descriptor_, chunk.data(), chunk.size()); })) {
+            content.insert(content.end(), chunk.begin(), chunk.begin() + count);
+        }
+        return content;
+    }
+
+    void Write(ByteView bytes) {
+        while (!bytes.empty()) {
+            bytes = bytes.subspan(Retried([&] { return ::write(descriptor_, bytes.data(), bytes.size()); }));
+        }
+    }
+
+    void SetPermissions(fs::perms permissions) { Checked(::fchmod(descriptor_, static_cast<mode_t>(permissions))); }
+
+    void FlushAndClose() {
+        Retried([&] { return ::fsync(descriptor_); });
+        Checked(::close(std::exchange(descriptor_, -1)));
+    }
+
+private:
+    int descriptor_;
+};
+
+template <typename Container>
+Container ReadWholeFile(const std::string& path) {
+    return Attempt("read file", path, [&] { return OpenFile(path, O_RDONLY).ReadAll<Container>(); });
+}
+
+/// The name to replace once links are followed. Nothing for what can only be written in place: a device, a pipe,
+/// or a stream of the process that is redirected to a file.
+std::optional<fs::path> ReplaceableName(fs::path path) {
+    // This also throws for a loop of links.
+    if (const fs::file_status status = fs::status(path); fs::exists(status) && !fs::is_regular_file(status)) {
+        return std::nullopt;
+    }
+    while (fs::is_symlink(path)) {
+        const fs::path folder = fs::canonical(fs::absolute(path).parent_path());
+        if (folder.native().starts_with("/proc/")) {
+            return std::nullopt;
+        }
+        path = folder / fs::read_symlink(path);
+    }
+    return path;
+}
+
+void ReplaceFile(const fs::path& target, ByteView bytes) {
+    constexpr mode_t kNewFileMode = 0666;  // Less the process's mask.
+    const fs::file_status old = fs::status(target);
+    if (fs::exists(old)) {
+        Checked(::access(target.c_str(), W_OK));  // Renaming alone would overwrite a read-only file.
+    }
+
+    std::random_device random;
+    const fs::path temporary = target.parent_path() / fmt::format(".quorvel-{:08x}{:08x}.tmp", random(), random());
+    OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL, fs::exists(old) ? S_IRUSR | S_IWUSR : kNewFileMode);
+    try {
+        file.Write(bytes);
+        if (fs::exists(old)) {
+            file.SetPermissions(old.permissions() & fs::perms::all);
+        }
+        file.FlushAndClose();
+        fs::rename(temporary, target);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+}
+
+std::string Utf16BytesToUtf8(std::string_view bytes, bool bigEndian) {
+    constexpr int kByteBits = 8;
+    std::u16string text;
+    for (; bytes.size() >= 2; bytes.remove_prefix(2)) {
+        const auto high = static_cast<unsigned char>(bytes[bigEndian ? 0 : 1]);
+        const auto low = static_cast<unsigned char>(bytes[bigEndian ? 1 : 0]);
+        text += static_cast<char16_t>(high << kByteBits | low);
+    }
+    return ToUtf8(bytes.empty() ? text : text + u'\uFFFD');
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+    std::error_code ignored;
+    const fs::file_status status = fs::status(path, ignored);
+    return fs::exists(status) && !fs::is_directory(status);
+}
+
+bool DirectoryExists(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+void ForceDirectories(const std::string& path) {
+    Attempt("create folder", path, [&] { fs::create_directories(path); });
+}
+
+Bytes ReadFileBytes(const std::string& path) {
+    return ReadWholeFile<Bytes>(path);
+}
+
+std::string ReadFileText(const std::string& path) {
+    return ReadWholeFile<std::string>(path);
+}
+
+TStringList LoadLines(const std::string& path) {
+    const std::string content = ReadFileText(path);
+    const std::string_view bytes = content;
+    const bool bigEndian = bytes.starts_with(kUtf16BigEndianMark);
+    if (bigEndian || bytes.starts_with(kUtf16LittleEndianMark)) {
+        return TextToLines(Utf16BytesToUtf8(bytes.substr(kUtf16BigEndianMark.size()), bigEndian));
+    }
+    return TextToLines(bytes.substr(bytes.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0));
+}
+
+void WriteFileBytes(const std::string& path, ByteView bytes) {
+    Attempt("write file", path, [&] {
+        if (const auto target = ReplaceableName(path)) {
+            ReplaceFile(*target, bytes);
+        } else {
+            OpenFile(path, O_WRONLY | O_APPEND).Write(bytes);
+        }
+    });
+}
+
+void WriteFileText(const std::string& path, std::string_view text) {
+    WriteFileBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+void SaveLines(const std::string& path, const TStringList& lines) {
+    WriteFileText(path, LinesToText(lines));
+}
+
+}  // namespace quorvel
