@@ -28,7 +28,6 @@ public:
     SettingsFile(std::string path, WarningHandler warn) : path_(std::move(path)), warn_(std::move(warn)) {}
 
     std::optional<SettingValue> Read(std::string_view key, std::string_view name) const;
-    bool KeyExists(std::string_view key) const;
 
     /// Creates the key and those above it.
     void Write(std::string_view key, std::string_view name, SettingValue value) const;
