@@ -1,7 +1,7 @@
 // Between the editor's whole coordinates and the points of outline geometry, and a few measures of them.
 #pragma once
 
-#include "geometry/point.h"
+#include "geometry/list/outline_list.h"
 #include "host/pcb/figures.h"
 
 namespace quorvel {
@@ -30,6 +30,9 @@ Point LocationOf(const Located& object) {
 
 /// (0, 0) without a board.
 Point BoardOrigin(const BoardPtr& board);
+
+/// Moves a list in board coordinates so that the board's origin becomes (0, 0).
+void MakeRelativeToOrigin(const BoardPtr& board, TBoardOutlineObjectList& list);
 
 /// The direction of `point` seen from `centre`, above -90 and up to 270; 0 for the centre itself.
 double LineAngleInDegrees(Point point, Point centre);

@@ -12,8 +12,8 @@
 namespace quorvel {
 
 /// Opens the bracket and gives the server with which to close it; null, and nothing opened, without one.
-PcbServerPtr StartBoardChanges();
-void EndBoardChanges(const PcbServerPtr& server);
+IPCB_ServerInterface* StartBoardChanges();
+void EndBoardChanges(IPCB_ServerInterface* server);
 
 // Sent to the board that holds the primitive; nothing is sent when there is none.
 void BeginModifyPrimitive(const PrimitivePtr& primitive);

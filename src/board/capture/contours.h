@@ -13,7 +13,8 @@ TBoardOutlineObjectList ContourEdges(const IPCB_Contour& contour);
 /// The edges; the list's elements are counted anew.
 void AddContourToOutlineList(const IPCB_Contour& contour, TBoardOutlineObjectList& list);
 
-/// The first closed shape that the edges form within kShapeTolerance. False, with nothing added, when there is none.
+/// The edges, without those at the end that stay within kShapeTolerance of the first point. False, with nothing
+/// added, for a contour of fewer than two points, which does not close.
 bool ContourToRegionShape(const IPCB_Contour& contour, TBoardOutlineObjectList& list);
 
 /// The edges as one more shape, named "Region". An empty contour adds none.

@@ -14,8 +14,8 @@ namespace quorvel {
 /// CreateRegionOnBoard for each shape.
 ComponentPtr CreateComponentFromRegionLists(const BoardPtr& board, const TShapeList& shapes, TCoordPoint location,
                                             TV7_Layer layer);
-/// CreateRegionFromLoops for each list.
-ComponentPtr CreateComponentFromShapesWithHoles(const BoardPtr& board, const TShapeList& outlines, TCoordPoint location,
+/// CreateRegionFromLoops for each list; pass them with std::move when they are not needed afterwards.
+ComponentPtr CreateComponentFromShapesWithHoles(const BoardPtr& board, TShapeList outlines, TCoordPoint location,
                                                 TV7_Layer layer);
 /// Lines as tracks and arcs as arcs, each with its own width, and rectangles as fills; nothing else, not even circles.
 ComponentPtr CreateComponentFromOutlineList(const BoardPtr& board, const TBoardOutlineObjectList& list,

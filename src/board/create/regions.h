@@ -25,7 +25,7 @@ void CreateRegionsFromShapeList(const BoardPtr& board, const TShapeList& shapes,
 /// Copper inside the first shape, with the others as holes. Null for no shapes.
 RegionPtr CreateRegionWithHolesOnBoard(const BoardPtr& board, const TShapeList& shapes, TV7_Layer layer);
 /// The same from the elements of all the shapes in one list; the shape that reaches furthest is the boundary.
-RegionPtr CreateRegionFromLoops(const BoardPtr& board, const TBoardOutlineObjectList& loops, TV7_Layer layer);
+RegionPtr CreateRegionFromLoops(const BoardPtr& board, TBoardOutlineObjectList loops, TV7_Layer layer);
 
 /// A solid signal-layer polygon, not yet poured. `segments` has one entry per vertex and then the closing point.
 PolygonPtr CreatePolygonOnBoard(const BoardPtr& board, TV7_Layer layer, std::span<const TPolySegment> segments);
