@@ -8,7 +8,7 @@
 namespace quorvel {
 
 /// The measures of a font at one size, in pixels.
-struct FontMetrics {
+struct TTextMetric {
     int tmHeight = 0;  ///< Of the character cell: ascent and descent.
     int tmAscent = 0;
     int tmDescent = 0;
@@ -17,7 +17,7 @@ struct FontMetrics {
     int tmAveCharWidth = 0;
     int tmMaxCharWidth = 0;
 
-    bool operator==(const FontMetrics&) const = default;
+    bool operator==(const TTextMetric&) const = default;
 };
 
 class FontMeasurer {
@@ -28,13 +28,13 @@ public:
 
     /// A positive `pointSize` is that of the characters, a negative one that of their cell, and 0 is the default
     /// size. An unknown name measures a substitute. Throws when no font can be had.
-    virtual FontMetrics Measure(std::string_view fontName, int pointSize) const = 0;
+    virtual TTextMetric Measure(std::string_view fontName, int pointSize) const = 0;
 };
 
 /// The metrics at a cell height of about `height` pixels. A failure is shown as an error and gives all zeros.
-FontMetrics GetFontTextMetricForHeight(int height, std::string_view fontName, const FontMeasurer& fonts,
+TTextMetric GetFontTextMetricForHeight(int height, std::string_view fontName, const FontMeasurer& fonts,
                                        ReportSink& sink);
-FontMetrics GetFontTextMetric(int height, std::string_view fontName, const FontMeasurer& fonts, ReportSink& sink);
+TTextMetric GetFontTextMetric(int height, std::string_view fontName, const FontMeasurer& fonts, ReportSink& sink);
 
 /// The cell height that the font has once it is grown, in at most eleven steps, until its ascent exceeds `height`
 /// pixels. 0 for a negative height.

@@ -1,0 +1,18 @@
+// Colours as text, the form in which reports and settings hold them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/numbers.h"
+
+namespace quorvel {
+
+/// The colour's name, such as "clRed", if it has one; else "$" and eight hexadecimal digits.
+std::string ColorToString(TColor colour);
+
+/// Reads a name, ignoring case, "$" and hexadecimal digits, or a decimal number. Nothing for any other text.
+std::optional<TColor> TryStringToColor(std::string_view text);
+
+}  // namespace quorvel
