@@ -20,6 +20,9 @@ std::optional<Point> CalcInterSectionOfBiSectors(const TBoardOutlineObjectList& 
 /// 0 to 90 degrees; 0 unless both elements are lines.
 double CalcAngleBetweenLinesByIndex(const TBoardOutlineObjectList& list, int index1, int index2);
 
+/// True when the bisectors of line `index` and the next cross within `tolerance` of `centre`.
+bool AreChordsAbout(const TBoardOutlineObjectList& list, int index, Point centre, double tolerance);
+
 /// True when the two elements after `index` exist and are equally long. Element `index` is not measured.
 bool LinesEqualLengthTest(const TBoardOutlineObjectList& list, int index, double tolerance);
 
@@ -37,9 +40,13 @@ bool LastLineIsPartOfArcTest(const TBoardOutlineObjectList& list, double toleran
 
 /// True when no arc can start at line `index`: its corner with the next line is 60 degrees or sharper, or the two
 /// are exactly in line.
-bool NextLineIsAtLessThanMinimumAngleForLinesToArcs(const TBoardOutlineObjectList& list, int index, double tolerance);
+bool NextLineIsAtLessThanMinimumAngleForLinesToArcs(const TBoardOutlineObjectList& list, int index);
 
 /// True unless the line after `index` turns to the left.
-bool StartArcIsClockWiseUsingLines(const TBoardOutlineObjectList& list, int index, double tolerance);
+bool StartArcIsClockWiseUsingLines(const TBoardOutlineObjectList& list, int index);
+
+/// Line `index`, with all its data, as an arc about `centre` that turns the way the next line does.
+/// The caller sets its end and its angles.
+TOutlineObject ArcFromChord(const TBoardOutlineObjectList& list, int index, Point centre);
 
 }  // namespace quorvel

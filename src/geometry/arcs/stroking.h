@@ -5,6 +5,7 @@
 
 namespace quorvel {
 
+// With a sweep that is not positive nothing is stroked.
 inline constexpr double kDefaultStrokeSweep = 5.0;
 
 /// Replaces arcs and circles by chords and ovals by their outline, then chains the result into one loop for each

@@ -1,6 +1,8 @@
 // Merging neighbours that are one line or one arc, and making two arcs meet.
 #pragma once
 
+#include <string>
+
 #include "geometry/list/outline_list.h"
 
 namespace quorvel {
@@ -33,5 +35,8 @@ bool JoinArcsAtIntersectionPointExt(TBoardOutlineObjectList& list, int index1, i
 /// Moves the ends of two arcs that face each other onto the crossing of their circles on the side where the arcs
 /// lie. False, with nothing changed, unless they are arcs with different centres.
 bool JointArcsAtIntersectionPoint(TBoardOutlineObjectList& list, int index1, int index2);
+
+/// The comment left on an arc whose circle does not reach the next one's. It tells both centres.
+std::string ArcsDoNotIntersectText(const TOutlineObject& first, const TOutlineObject& second);
 
 }  // namespace quorvel

@@ -1,0 +1,266 @@
+#include "geometry/arcs/fitting.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "base/string_list.h"
+#include "geometry/arcs/chords.h"
+#include "geometry/arcs/ring_order.h"
+#include "geometry/assembly/gap_closing.h"
+#include "geometry/assembly/loops.h"
+#include "geometry/assembly/shapes.h"
+#include "geometry/element/element_arc_data.h"
+#include "geometry/element/element_measures.h"
+#include "geometry/list/contents.h"
+#include "geometry/list/deletion.h"
+#include "geometry/list/list_measures.h"
+#include "geometry/list/moving.h"
+#include "geometry/repair/gaps.h"
+#include "geometry/shapes/recognition.h"
+#include "geometry/vector_math.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kChordsThatStartAnArc = 3;
+
+/// A ring of this many lines that is one arc up to its last line is a circle, however that line lies.
+constexpr int kMinCircleChords = 12;
+
+/// Stroking lengthens a run's last chord by up to a degree or twice the tolerance, which stays below this.
+bool IsMuchLonger(const TOutlineObject& line, double chordLength, double tolerance) {
+    constexpr double kFlatFactor = 1.5;
+    return ChordLength(line) > kFlatFactor * chordLength + 2 * tolerance;
+}
+
+void ExtendArc(TOutlineObject& arc, Point end, double tolerance) {
+    arc.SetEnd(end);
+    CalculateArcAnglesUsingEndPointsWithTolerance(arc, tolerance);
+}
+
+void MakeCircle(TOutlineObject& arc) {
+    arc.Element = etCircle;
+    arc.StartAngle = 0.0;
+    arc.EndAngle = kFullTurn;
+    CalculateCircleData(arc);
+}
+
+/// One walk along a ring, which appends each line to `fitted` or lets it extend the arc at the end of `fitted`.
+class ArcWalk {
+public:
+    ArcWalk(const TBoardOutlineObjectList& ring, TBoardOutlineObjectList& fitted, double tolerance)
+        : ring_(ring), fitted_(fitted), tolerance_(tolerance) {}
+
+    bool IsBuilding() const { return building_; }
+    bool FoundArc() const { return foundArc_; }
+
+    void WalkUpToLastLine(bool startAtSharpCorners) {
+        while (next_ < ring_.Count() - 1) {
+            if (building_ && NextLineIsPartOfArcTest(ring_, next_, tolerance_, Arc().Centre()) && !NextIsFlat()) {
+                ExtendArc(Arc(), ring_[next_++].End(), tolerance_);
+            } else if (building_ || !TryToStartArc(startAtSharpCorners)) {
+                KeepLine();
+            }
+        }
+    }
+
+    void FinishLastLine() {
+        if (next_ != ring_.Count() - 1) {
+            return;
+        }
+        const bool onlyArc = building_ && fitted_.Count() == 1;
+        const bool onArc = building_ && LastLineIsPartOfArcTest(ring_, tolerance_, Arc().Centre());
+        if (!(onArc || (onlyArc && ring_.Count() >= kMinCircleChords)) || NextIsFlat()) {
+            KeepLine();
+            return;
+        }
+        ExtendArc(Arc(), ring_.Last().End(), tolerance_);
+        if (onlyArc && SamePoint(Arc().Start(), Arc().End(), tolerance_)) {
+            MakeCircle(Arc());
+        }
+    }
+
+private:
+    TOutlineObject& Arc() { return fitted_.Last(); }
+
+    /// A flat cut into a circle is a chord of it too, and only its length tells it apart.
+    bool NextIsFlat() const { return IsMuchLonger(ring_[next_], chordLength_, tolerance_); }
+
+    void KeepLine() {
+        fitted_.Add(ring_[next_++]);
+        building_ = false;
+    }
+
+    bool TryToStartArc(bool startAtSharpCorners) {
+        const std::optional<Point> centre = StartOfArcTest(ring_, next_, tolerance_);
+        if (!centre || (!startAtSharpCorners && NextLineIsAtLessThanMinimumAngleForLinesToArcs(ring_, next_))) {
+            return false;
+        }
+        chordLength_ = ChordLength(ring_[next_ + 1]);
+        if (NextIsFlat()) {
+            return false;
+        }
+        fitted_.Add(ArcFromChord(ring_, next_, *centre));
+        next_ += kChordsThatStartAnArc;
+        ExtendArc(Arc(), ring_[next_ - 1].End(), tolerance_);
+        building_ = foundArc_ = true;
+        return true;
+    }
+
+    const TBoardOutlineObjectList& ring_;
+    TBoardOutlineObjectList& fitted_;
+    double tolerance_;
+    int next_ = 0;
+    double chordLength_ = 0.0;
+    bool building_ = false;
+    bool foundArc_ = false;
+};
+
+/// The one shape that `fitted` forms. Crumbs that are left over when it closes within the tolerance do not count.
+std::optional<TBoardOutlineObjectList> SingleShape(TBoardOutlineObjectList fitted, double tolerance) {
+    TShapeList shapes;
+    if (!CreateShapesWithErrorList(std::move(fitted), tolerance, shapes)) {
+        return std::nullopt;
+    }
+    const auto matters = [&](const auto& shape) { return shape.fClosed && GetAverageLength(shape) > 2 * tolerance; };
+    if (std::any_of(shapes.begin() + 1, shapes.end(), matters)) {
+        return std::nullopt;
+    }
+    AssignLoopLabelForList(shapes.First(), 0);
+    return std::move(shapes.First());
+}
+
+void JoinArcCutByRingStart(TBoardOutlineObjectList& ring, double tolerance) {
+    TOutlineObject& first = ring.First();
+    const TOutlineObject& last = ring.Last();
+    if (ring.Count() > 2 && first.Element == etArc && last.Element == etArc &&
+        SameValue(first.Rad, last.Rad, tolerance) && PointsWithinTolerance(first.Centre(), last.Centre(), tolerance) &&
+        PointsWithinTolerance(first.Start(), last.End(), tolerance)) {
+        first.SetStart(last.Start());
+        CalculateArcAnglesUsingEndPoints(first);
+        ring.Delete(ring.Count() - 1);
+    }
+}
+
+/// The centre, when line `index` and the two after it, which are not the last, are chords of any lengths about it.
+std::optional<Point> StartOfInterpolatedArc(const TBoardOutlineObjectList& ring, int index, double tolerance) {
+    if (index + kChordsThatStartAnArc >= ring.Count()) {
+        return std::nullopt;
+    }
+    const std::optional<Point> centre = CalcInterSectionOfBiSectors(ring, index, index + 1);
+    const std::optional<Point> check = CalcInterSectionOfBiSectors(ring, index, index + 2);
+    return centre && check && PointsWithinTolerance(*centre, *check, tolerance) ? centre : std::nullopt;
+}
+
+List<TOutlineObject> GrowInterpolatedArcs(const TBoardOutlineObjectList& ring, double tolerance) {
+    List<TOutlineObject> fitted;
+    for (int i = 0; i < ring.Count(); ++i) {
+        const std::optional<Point> centre = StartOfInterpolatedArc(ring, i, tolerance);
+        fitted.Add(centre ? ArcFromChord(ring, i, *centre) : ring[i]);
+        while (centre && i + 1 < ring.Count() && AreChordsAbout(ring, i, *centre, tolerance)) {
+            ExtendArc(fitted.Last(), ring[++i].End(), tolerance);
+        }
+    }
+    return fitted;
+}
+
+/// A ring whose lines are all chords of `arc` is its circle, or an arc and a flat when one is much the longest.
+List<TOutlineObject> CircleOrArcWithFlat(const TBoardOutlineObjectList& ring, TOutlineObject arc, double tolerance) {
+    TBoardOutlineObjectList others = ring;
+    const TOutlineObject flat = others.Extract(GetIndexOfLongestLine(ring, 0.0));
+    if (!IsMuchLonger(flat, ChordLength(others[GetIndexOfLongestLine(others, 0.0)]), tolerance)) {
+        MakeCircle(arc);
+        return {arc};
+    }
+    arc.SetStart(flat.End());
+    ExtendArc(arc, flat.Start(), tolerance);
+    return {flat, arc};
+}
+
+}  // namespace
+
+bool LinesToArcs(TBoardOutlineObjectList& ring, double tolerance, bool isCircle) {
+    if (ring.Count() == 1 || !ContainsLinesOnly(ring) || IsRectExt(ring, tolerance)) {
+        return true;
+    }
+    ShiftLongestLineToStartOfList(ring, tolerance);
+    TBoardOutlineObjectList fitted;
+    ArcWalk walk(ring, fitted, tolerance);
+    walk.WalkUpToLastLine(isCircle);
+    walk.FinishLastLine();
+    if (!walk.FoundArc()) {
+        return true;
+    }
+    std::optional<TBoardOutlineObjectList> shape = SingleShape(std::move(fitted), tolerance);
+    if (!shape) {
+        return false;
+    }
+    ring.SetItems(shape->TakeItems());
+    JoinArcCutByRingStart(ring, tolerance);
+    return true;
+}
+
+bool LinesToArcsForLists(TShapeList& rings, double tolerance) {
+    TStringList failed;
+    for (int i = 0; i < rings.Count(); ++i) {
+        if (!LinesToArcs(rings[i], tolerance)) {
+            failed.Add(std::to_string(i));
+        }
+    }
+    if (!failed.empty()) {
+        rings.First().FLineCount = failed.Count();
+        rings.First().fListComment = Join(failed, ",");
+    }
+    return failed.empty();
+}
+
+bool CreateArcsFromList(TBoardOutlineObjectList& ring, TBoardOutlineObjectList& fitted, double tolerance) {
+    ShiftLongestLineToStartOfList(ring, tolerance);
+    ArcWalk walk(ring, fitted, tolerance);
+    walk.WalkUpToLastLine(/*startAtSharpCorners=*/false);
+    return walk.IsBuilding();
+}
+
+bool UnStrokeArcs(TBoardOutlineObjectList& list, double tolerance, bool forTraces) {
+    TShapeList shapes;
+    if (CreateShapes(list, tolerance, tolerance, shapes)) {
+        for (TBoardOutlineObjectList& shape : shapes) {
+            LinesToArcs(shape, tolerance, forTraces);
+        }
+        list.Clear();
+        ExtractObjectListsToList(list, shapes);
+    }
+    return true;
+}
+
+bool InterpolatedLinesToArcs(TBoardOutlineObjectList& ring, double tolerance) {
+    if (ring.Count() == 1) {
+        return true;
+    }
+    DeleteZeroLengthLines(ring, tolerance);
+    ReCalculateEndPoints(ring, tolerance);
+    if (IsRectExt(ring, tolerance)) {
+        return true;
+    }
+    if (IsCircleTestUsingAverageCenterPoint(ring, tolerance)) {
+        LinesToCircle(ring);
+        return true;
+    }
+    List<TOutlineObject> fitted = GrowInterpolatedArcs(ring, tolerance);
+    if (fitted.Count() == 1 && ring.Count() > 1 && SamePoint(fitted[0].Start(), fitted[0].End(), tolerance)) {
+        fitted = CircleOrArcWithFlat(ring, fitted[0], tolerance);
+    }
+    ring.SetItems(std::move(fitted));
+    return MakeShape(ring, tolerance);
+}
+
+bool UnStrokeArcsInLists(TShapeList& rings, double tolerance) {
+    bool allFitted = true;
+    for (TBoardOutlineObjectList& ring : rings) {
+        allFitted &= InterpolatedLinesToArcs(ring, tolerance);
+    }
+    return allFitted;
+}
+
+}  // namespace quorvel
