@@ -1,6 +1,8 @@
 // The two steps of growing a chain: matching the next element, and closing the gap to it.
 #pragma once
 
+#include <cmath>
+
 #include "geometry/list/outline_list.h"
 
 namespace quorvel {
@@ -18,12 +20,15 @@ bool CloseGapBetweenAdjacentElements(TBoardOutlineObjectList& list, int first, i
 /// The same from the end of `current` to the start of `next`; ends that agree at resolution are left alone.
 bool CloseGapBetweenElements(TOutlineObject& next, TOutlineObject& current, double tolerance);
 
+/// Sets the Comment of `first` to the message that the two circles do not meet, naming both centres.
+void MarkArcsAsApart(TOutlineObject& first, const TOutlineObject& second);
+
 double CalcCenterToCenterForTwoArcs(const TBoardOutlineObjectList& list, int first, int second);
 
 /// True when the two circles touch from outside.
 bool ArcTouchTest(const TBoardOutlineObjectList& list, int first, int second, double tolerance);
 
-/// Ends of two arcs that touch may lie this many tolerances apart and still match.
+/// The ends of two arcs that touch may lie this many tolerances apart and still match.
 inline constexpr double kTouchingArcsToleranceFactor = 10.0;
 
 /// What a candidate does for a chain.
@@ -42,8 +47,8 @@ ChainMatch MatchObjectAtEitherEnd(TOutlineObject& next, const TOutlineObject& fi
 ChainMatch MatchObjectAtEitherEndCloseGapAndCheckIfShapeIsClosedExt(TOutlineObject& next, TOutlineObject& current,
                                                                     TOutlineObject& first, double tolerance);
 
-/// The same without the wider tolerance for touching arcs. The closing gap is that from the last element of `shape`
-/// to its first, and is looked at when `next` ends within `closeTolerance` of `chainStart`.
+/// The same without the wider tolerance for touching arcs. The gap to the first element of `shape` is closed when
+/// `next` ends within `closeTolerance` of `chainStart`.
 ChainMatch MatchObjectAtEitherEndCloseGapAndCheckIfShapeIsClosed(TBoardOutlineObjectList& shape, TOutlineObject& next,
                                                                  TOutlineObject& current, Point chainStart,
                                                                  double tolerance, double closeTolerance);

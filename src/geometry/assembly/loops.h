@@ -52,12 +52,16 @@ inline void AssignIdfLoopNumberToLists(TShapeList& lists) {
 int GetStartIndexOfLoop(const TBoardOutlineObjectList& list, int label);
 int GetLoopPointCount(const TBoardOutlineObjectList& list, int label);
 
-/// Appends copies of one loop's elements, labelled 0, to `loop`; the first higher label ends the search. `loop` always
-/// takes the list's body height, colour, offset, base plane, opacity and side. True when it gained an element.
+/// Copies what a loop inherits: body height, colour, offset, base plane, opacity and side.
+void AddLoopProperties(OutlineProperties& loop, const OutlineProperties& source);
+
+/// Appends copies of one loop's elements, labelled 0, to `loop`; the first higher label ends the search. True when
+/// there was one. AddLoopProperties applies in any case.
 bool GetLoopByIndex(const TBoardOutlineObjectList& list, int label, TBoardOutlineObjectList& loop);
 bool GetLoopZero(const TBoardOutlineObjectList& list, TBoardOutlineObjectList& loop);
 
-/// GetLoopByIndex for every label below LoopCount, in one pass. A label that is not used gives an empty list.
+/// GetLoopByIndex for every label below LoopCount, in one pass that also keeps elements which are out of order.
+/// A label that is not used gives an empty list.
 TShapeList SplitIntoLoops(const TBoardOutlineObjectList& list);
 
 /// Appends copies of the holes' elements, labels kept, to `holes`. True when there is one.

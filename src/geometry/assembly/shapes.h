@@ -25,7 +25,7 @@ bool CreateShapes(TBoardOutlineObjectList elements, double tolerance, double clo
 bool CreateLoops(TBoardOutlineObjectList& list, TBoardOutlineObjectList& source, double tolerance,
                  double closeTolerance, TShapeList& loops);
 
-/// Continues `shape`, which must not be empty, with elements moved from `candidates`, closing gaps up to `tolerance`.
+/// Continues `shape` with elements moved from `candidates`, closing gaps up to `tolerance`.
 /// True when it closed.
 bool FindEndMatchedElements(TBoardOutlineObjectList& shape, TBoardOutlineObjectList& candidates, double tolerance);
 
@@ -65,7 +65,7 @@ bool MakeListWithTolerance(TBoardOutlineObjectList& list, TBoardOutlineObjectLis
 int MakeListForVudedoAscii(TBoardOutlineObjectList& list, List<TOutlineObject> elements, double tolerance);
 
 /// Rebuilds the list as loops whose starts are moved onto the ends before them. False, with the list unchanged, when
-/// a chain stays open. A list that starts with a text is left alone and gives true.
+/// CreateShapes fails. A list that starts with a text is left alone and gives true.
 bool CloseGapsSimple(TBoardOutlineObjectList& list, double tolerance);
 
 }  // namespace quorvel

@@ -94,6 +94,11 @@ struct TOutlineObject {
     SharedText UniqueId;  ///< Of the board object that the element came from.
 };
 
+/// True for the two kinds that run from a start to an end.
+inline bool IsLineOrArc(const TOutlineObject& element) {
+    return element.Element == etLine || element.Element == etArc;
+}
+
 /// A copy whose geometry is completed as by the constructor.
 TOutlineObject CreateFromRecord(const TOutlineObject& source);
 

@@ -7,6 +7,9 @@
 
 namespace quorvel {
 
+/// The largest coordinate of the editor: longer than any element.
+inline constexpr double kFarCoordinate = 2147483647.0;
+
 /// The lowest start coordinates and the highest end coordinates: for a closed chain the box of its vertices, without
 /// the bulges of arcs. All 0 for an empty list.
 Box GetBoundingRectangle(const TBoardOutlineObjectList& list);
@@ -47,7 +50,7 @@ struct LengthAt {
     bool operator==(const LengthAt&) const = default;
 };
 
-/// The first shortest line, or arc by its chord. Without either: the largest coordinate and kNotFound.
+/// The first shortest line, or arc by its chord. Without either: kFarCoordinate and kNotFound.
 LengthAt GetMinLengthLine(const TBoardOutlineObjectList& list);
 
 /// The first widest gap from an element to the next, the closing gap aside. 0 and kNotFound when there is none or the

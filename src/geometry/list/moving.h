@@ -7,7 +7,10 @@
 
 namespace quorvel {
 
-// Copying elements into a list.
+// Copying elements into a list. A copy's geometry is completed as by CreateFromRecord.
+
+/// Completes the elements in place, for an operation that takes them over instead of copying them.
+void CompleteElements(TBoardOutlineObjectList& list);
 
 /// Copies the elements; the properties of `list` stay.
 void AddDataFromList(TBoardOutlineObjectList& list, const TBoardOutlineObjectList& source);

@@ -1,0 +1,184 @@
+#include "geometry/shapes/adders.h"
+
+#include <array>
+#include <cmath>
+#include <span>
+#include <utility>
+
+#include "base/number_text.h"
+#include "base/string_list.h"
+#include "geometry/list/list_measures.h"
+#include "geometry/list/list_transforms.h"
+#include "geometry/list/moving.h"
+#include "geometry/text/text_codes.h"
+#include "geometry/vector_math.h"
+
+namespace quorvel {
+namespace {
+
+/// A side of a rectangle, counter-clockwise; the corner that follows it has the same number.
+enum Side { kRight, kTop, kLeft, kBottom, kSideCount };
+
+enum class Corners { kRounded, kChamfered };
+
+/// Sides and corners in turn, counter-clockwise from `firstSide`.
+TBoardOutlineObjectList RectangleWithCorners(Point centre, Point halfSize, double radius, Corners corners,
+                                             Side firstSide) {
+    const Point inner = halfSize - Point{radius, radius};
+    const std::array<Point, kSideCount> pivots{centre + inner, centre + Point{-inner.x, inner.y}, centre - inner,
+                                               centre + Point{inner.x, -inner.y}};
+    const std::array<Point, kSideCount> outwards{{{radius, 0}, {0, radius}, {-radius, 0}, {0, -radius}}};
+
+    TBoardOutlineObjectList shape;
+    for (int i = 0; i < kSideCount; ++i) {
+        const int side = (firstSide + i) % kSideCount;
+        const int previous = (side + kSideCount - 1) % kSideCount;
+        const int next = (side + 1) % kSideCount;
+        const Point cornerStart = pivots[side] + outwards[side];
+        const Point cornerEnd = pivots[side] + outwards[next];
+        shape.AddLine(pivots[previous] + outwards[side], cornerStart);
+        if (corners == Corners::kRounded) {
+            shape.AddArc(cornerStart, cornerEnd, pivots[side], radius, side * kQuarterTurn, next * kQuarterTurn);
+        } else {
+            shape.AddLine(cornerStart, cornerEnd);
+        }
+    }
+    return shape;
+}
+
+void AddTurnedPolygon(TBoardOutlineObjectList& list, std::span<const Point> corners, double degrees, Point pivot) {
+    TBoardOutlineObjectList polygon;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        polygon.AddLine(corners[i], corners[(i + 1) % corners.size()]);
+    }
+    // Even a turn by 0 would round the corners' coordinates.
+    if (degrees != 0.0) {
+        RotateAroundPoint(polygon, degrees, pivot);
+    }
+    MoveObjectsFromList(list, polygon);
+}
+
+}  // namespace
+
+void AddRectangleAsLines(TBoardOutlineObjectList& list, const Box& box, double degrees) {
+    const std::array<Point, 4> corners{{box.Low(), {box.xh, box.yl}, box.High(), {box.xl, box.yh}}};
+    AddTurnedPolygon(list, corners, degrees, box.Centre());
+}
+
+void AddRectangle(TBoardOutlineObjectList& list, double length, double width) {
+    AddRectangleAsLines(list, {0.0, 0.0, length, width});
+}
+
+int AddBoundingRectangle(TBoardOutlineObjectList& list, const Box& box) {
+    return list.Add({etRectangle, box.Low(), box.High()});
+}
+
+void AddFromBoundingRectangle(TBoardOutlineObjectList& list, const TBoardOutlineObjectList& source) {
+    AddBoundingRectangle(list, GetBoundingRectangle(source));
+    AddListProperties(list, source);
+}
+
+void MakeBoundingRectangle(TBoardOutlineObjectList& list) {
+    const Box box = GetBoundingRectangle(list);
+    list.Clear();
+    AddBoundingRectangle(list, box);
+}
+
+void ListToBoundingRectangle(TBoardOutlineObjectList& list) {
+    const Box box = GetBoundingRectangle(list);
+    list.Clear();
+    AddRectangleAsLines(list, box);
+}
+
+void OutlineFromLists(TBoardOutlineObjectList& list, const TShapeList& lists) {
+    if (const std::optional<Box> box = GetBoundingRect(lists)) {
+        AddRectangleAsLines(list, *box);
+    }
+}
+
+void AddRoundedRectangle(TBoardOutlineObjectList& list, Point centre, double xSize, double ySize, double degrees,
+                         double cornerRadiusPercent, bool top) {
+    constexpr double kPercent = 100.0;
+    if (xSize == 0.0 || ySize == 0.0) {
+        return;
+    }
+    if (xSize < ySize) {
+        std::swap(xSize, ySize);
+        degrees += kQuarterTurn;
+    }
+    const Point half{xSize / 2, ySize / 2};
+    const double radius = half.y * cornerRadiusPercent / kPercent;
+    if (radius == 0.0) {
+        AddRectangleAsLines(list, {centre.x + half.x, centre.y + half.y, centre.x - half.x, centre.y - half.y},
+                            degrees);
+        return;
+    }
+
+    TBoardOutlineObjectList shape = RectangleWithCorners(centre, half, radius, Corners::kRounded, kRight);
+    if (top) {
+        RotateAroundPoint(shape, degrees, centre);
+    } else {
+        TransformFromBottomForVudedoAscii(shape, -degrees, centre);
+    }
+    MoveObjectsFromList(list, shape);
+}
+
+void AddOctagon(TBoardOutlineObjectList& list, Point centre, double xSize, double ySize, double degrees) {
+    if (xSize == 0.0 || ySize == 0.0) {
+        return;
+    }
+    const double half = xSize / 2;
+    const double cut = ySize / 4;
+    std::array<Point, 8> corners{{{half, -cut},
+                                  {half, cut},
+                                  {cut, half},
+                                  {-cut, half},
+                                  {-half, cut},
+                                  {-half, -cut},
+                                  {-cut, -half},
+                                  {cut, -half}}};
+    for (Point& corner : corners) {
+        corner = centre + corner;
+    }
+    AddTurnedPolygon(list, corners, degrees, centre);
+}
+
+void AddPadsPadShape(TBoardOutlineObjectList& list, Point centre, double width, double length, double cornerRadius) {
+    if (cornerRadius != 0.0) {
+        const Corners corners = cornerRadius > 0.0 ? Corners::kRounded : Corners::kChamfered;
+        list.Append(RectangleWithCorners(centre, {length / 2, width / 2}, std::abs(cornerRadius), corners, kTop));
+    }
+}
+
+void AddPadsOvalShape(TBoardOutlineObjectList& list, Point centre, double width, double length) {
+    const double radius = width / 2;
+    const Point up{0.0, radius};
+    const Point left = centre - Point{length / 2 - radius, 0.0};
+    const Point right = centre + Point{length / 2 - radius, 0.0};
+    list.AddLine(right + up, left + up);
+    list.AddArc(left + up, left - up, left, radius, kQuarterTurn, kThreeQuarterTurn);
+    list.AddLine(left - up, right - up);
+    list.AddArc(right - up, right + up, right, radius, kThreeQuarterTurn, kQuarterTurn);
+}
+
+void AddTextToList(const TBoardOutlineObjectList& list, TBoardOutlineObjectList& texts) {
+    for (const TOutlineObject& element : list) {
+        if (element.Element == etText) {
+            texts.AddFromRecord(element);
+        }
+    }
+}
+
+int AddTextObjectToListAsIdfSketchText(TBoardOutlineObjectList& list, TOutlineObject& text) {
+    TOutlineObject sketch(etText, {}, {}, text.Centre(), text.StartAngle);
+    AddProperties(sketch, text);
+    if (text.FontName.empty()) {
+        text.FontName = "Arial";
+    }
+    sketch.Comment = Join({text.Comment.str(), "RefDes", text.FontName.str(), FormatFloat("0.00", text.StartAngle),
+                           text.LayerName.str(), BuildSketchTextJustificationStr(text)},
+                          "|");
+    return list.Add(std::move(sketch));
+}
+
+}  // namespace quorvel
