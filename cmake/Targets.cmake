@@ -22,6 +22,14 @@ function(quorvel_library folder)
     target_link_libraries(quorvel_${folder} ${ARGN})
 endfunction()
 
+# quorvel_module(<name> <function> <source>...) makes lib<name>.so, for dlopen, which exports <function> alone.
+function(quorvel_module name function)
+    add_library(${name} MODULE ${ARGN})
+    set(exports ${CMAKE_CURRENT_BINARY_DIR}/${name}.exports)
+    file(CONFIGURE OUTPUT ${exports} CONTENT "{ global: ${function}; local: *; };\n")
+    target_link_options(${name} PRIVATE LINKER:--version-script=${exports})
+endfunction()
+
 # quorvel_tests(<folder> <library>...) makes <folder>-tests and gives each of its tests to ctest.
 function(quorvel_tests folder)
     quorvel_sources(sources ${folder})

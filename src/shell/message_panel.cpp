@@ -33,12 +33,8 @@ TCoord BorderOr(TCoord border, TCoord usual) {
     return border == kDefaultZoomBorder ? usual : border;
 }
 
-Box Widened(Box area, double border) {
-    return {area.xl - border, area.yl - border, area.xh + border, area.yh + border};
-}
-
 Box Around(Point centre, TCoord size) {
-    return Widened({centre.x, centre.y, centre.x, centre.y}, size);
+    return Grown(BoxAround(centre, centre), size);
 }
 
 Box BoxOf(TCoordRect rect) {
@@ -98,7 +94,7 @@ TMessagePanelObject::TMessagePanelObject(std::string messageClass, std::string d
                    .ImageIndex = imageIndex == kDefaultImage ? kUsualImage : imageIndex} {}
 
 void TMessagePanelObject::AddWithSchZoom(Box area, TCoord border) {
-    const Box zoom = Widened(area, BorderOr(border, kUsualZoomBorder));
+    const Box zoom = Grown(area, BorderOr(border, kUsualZoomBorder));
     Process = kSchZoomProcess;
     Parameters =
         ZoomParameters({RoundHalfEven(zoom.xl), RoundHalfEven(zoom.yl), RoundHalfEven(zoom.xh), RoundHalfEven(zoom.yh)},
@@ -115,12 +111,12 @@ void TMessagePanelObject::AddSchCompZoom(const std::shared_ptr<ISch_Component>& 
 void TMessagePanelObject::AddWithPcbZoom(Box area, TCoord border) {
     if (const BoardPtr board = PcbServer() ? PcbServer()->GetCurrentPCBBoard() : nullptr) {
         Process = kPcbZoomProcess;
-        UpdateObjectWithZoom(AsDisplayed(*board, Widened(area, BorderOr(border, kUsualZoomBorder))), 0.0);
+        UpdateObjectWithZoom(AsDisplayed(*board, Grown(area, BorderOr(border, kUsualZoomBorder))), 0.0);
     }
 }
 
 void TMessagePanelObject::UpdateObjectWithZoom(Box area, double border) {
-    Parameters = ZoomParameters(Widened(area, border), "Location1", "Location2");
+    Parameters = ZoomParameters(Grown(area, border), "Location1", "Location2");
 }
 
 void TMessagePanelObject::UpdateObjectWithPcbZoom(const PrimitivePtr& primitive, TCoord border) {

@@ -27,17 +27,20 @@ enum class ControlKind { kLabel, kCheckBox, kEdit, kDropDown, kRadioGroup, kButt
 enum class ModalResult { kNone, kOk, kCancel };
 
 struct Control {
+    /// Where it stands to the control before it. The buttons share the form's last row.
+    enum Position { kNewRow, kBeside };
+    static constexpr int kNoHelp = 0;
+
     ControlKind kind = ControlKind::kLabel;
     std::string name;
     /// "&" marks the access key. An edit or a drop-down list has none and goes by the label before it.
     std::string caption;
-    /// The caption of the frame around this control and its neighbours of the same group; empty for none.
-    std::string group;
-    /// Stands to the right of the control before it instead of starting a row.
-    bool beside = false;
-    int helpContext = 0;
+    int helpContext = kNoHelp;
+    Position position = kNewRow;
     /// The choices of a drop-down list or a radio group.
     TStringList items;
+    /// The caption of the frame around this control and its neighbours of the same group; empty for none.
+    std::string group;
     /// A button with a result closes the form once its handler has run.
     ModalResult modalResult = ModalResult::kNone;
 

@@ -1,0 +1,41 @@
+#include "plugin/module.h"
+
+#include <stdexcept>
+
+#include "plugin/preferences.h"
+#include "shell/about.h"
+#include "shell/help.h"
+
+namespace quorvel {
+namespace {
+
+constexpr char kHelpFile[] = R"(Help\Quorvel.chm)";
+constexpr char kPreferencesTopic[] = "Quorvel_Preferences";
+
+void PictureCommandNotBuilt() {
+    throw std::runtime_error("This command is not part of this build");
+}
+
+}  // namespace
+
+TQuorvel::TQuorvel(IClient& client) : TServerModule(client, kModuleName) {
+    RegisterCommands();
+}
+
+void TQuorvel::RegisterCommands() {
+    // No command looks at its context or its parameters.
+    const auto add = [this](const char* name, auto action) {
+        CommandLauncher().RegisterCommand(name, [action](IServerDocumentView*, const std::string&) { action(); });
+    };
+    add("CopyToWindowsClipBoard", PictureCommandNotBuilt);
+    add("CopyFromPcbLibraryToWindowsClipBoard", PictureCommandNotBuilt);
+    add("CreateEmfFromSelectedObjects", PictureCommandNotBuilt);
+    add("PlaceQuorvelGraphic", PictureCommandNotBuilt);
+    add("PasteFromWindowsClipBoard", PictureCommandNotBuilt);
+    add("PasteFromWindowsClipBoardToPcbLibrary", PictureCommandNotBuilt);
+    add("QuorvelPreferences", [this] { TPrefs(&settings_, kHelpFile, kPreferencesTopic).ShowModal(); });
+    add("Help", [] { ShowHelpIntroduction(kHelpFile); });
+    add("AboutQuorvel", [] { ShowPluginDetails(kModuleName); });
+}
+
+}  // namespace quorvel

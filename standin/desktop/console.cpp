@@ -1,0 +1,44 @@
+#include "standin/desktop/console.h"
+
+#include <fmt/core.h>
+
+#include <istream>
+#include <ostream>
+
+#include "base/string_list.h"
+#include "base/text.h"
+
+namespace quorvel::standin {
+namespace {
+
+void PrintLines(std::ostream& stream, std::string_view text) {
+    // In a box, a line feed and a carriage return are one break.
+    stream << LinesToText(TextToLines(ReplaceAll(text, "\n\r", "\n"))) << std::flush;
+}
+
+}  // namespace
+
+void Console::Print(std::string_view text) const {
+    PrintLines(out, text);
+}
+
+void Console::PrintError(std::string_view text) const {
+    PrintLines(err, text);
+}
+
+std::optional<std::string> Console::ReadLine() const {
+    std::string line;
+    return std::getline(in, line) ? std::optional(Trim(line)) : std::nullopt;
+}
+
+std::optional<std::string> Console::Ask(std::string_view question, std::string_view option) const {
+    if (!interactive) {
+        PrintError(fmt::format("{}: not answered; use {}", question, option));
+        return std::nullopt;
+    }
+    err << question << ": " << std::flush;
+    const std::optional<std::string> answer = ReadLine();
+    return answer == "" ? std::nullopt : answer;
+}
+
+}  // namespace quorvel::standin

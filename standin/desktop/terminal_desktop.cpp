@@ -1,0 +1,69 @@
+#include "standin/desktop/terminal_desktop.h"
+
+#include <stdexcept>
+
+#include "standin/desktop/help_file.h"
+#include "standin/desktop/text_form.h"
+
+namespace quorvel::standin {
+
+bool TerminalDesktop::ShowBox(const MessageBox& box) {
+    if (box.kind == BoxKind::kError) {
+        console_.PrintError("Error: " + box.text);
+    } else if (box.kind == BoxKind::kWarning) {
+        console_.PrintError("Warning: " + box.text);
+    } else {
+        console_.Print(box.text);
+    }
+    if (box.buttons == BoxButtons::kOk) {
+        return true;
+    }
+    const auto answer = console_.Ask(box.buttons == BoxButtons::kYesNo ? "Yes or No" : "OK or Cancel", "--yes");
+    return answer && IndexOfText({"y", "yes", "ok"}, *answer) != kNotFound;
+}
+
+std::optional<std::string> TerminalDesktop::AskText(const TextPrompt& prompt) {
+    return console_.Ask(prompt.prompt, "a terminal or --desktop");
+}
+
+std::optional<std::string> TerminalDesktop::ChooseFile(const FileDialog& dialog) {
+    std::string question = dialog.title;
+    if (question.empty()) {
+        question = dialog.purpose == FileDialog::Purpose::kSave ? "File to save" : "File to open";
+    }
+    const auto entered = console_.Ask(question, "--file PATH");
+    return entered ? std::optional(dialog.Complete(*entered)) : std::nullopt;
+}
+
+ModalResult TerminalDesktop::ShowModal(Form& form) {
+    if (form.onShow) {
+        form.onShow();
+    }
+    TStringList shown = DescribeForm(form);
+    console_.Print(LinesToText(shown));
+    while (const std::optional<std::string> line = console_.ReadLine()) {
+        try {
+            const ModalResult result = line->empty() ? ModalResult::kNone : ApplyFormLine(form, *line);
+            if (result != ModalResult::kNone) {
+                return result;
+            }
+        } catch (const std::invalid_argument& error) {
+            if (!console_.interactive) {
+                throw;
+            }
+            console_.PrintError(error.what());
+        }
+        if (TStringList now = DescribeForm(form); console_.interactive && now != shown) {
+            shown = std::move(now);
+            console_.Print(LinesToText(shown));
+        }
+    }
+    console_.PrintError(form.caption + ": cancelled; the input ended before OK");
+    return ModalResult::kCancel;
+}
+
+void TerminalDesktop::HelpJump(const std::string& helpFile, const std::string& topic) {
+    console_.Print(ReadHelpTopic(helpFile, topic));
+}
+
+}  // namespace quorvel::standin
