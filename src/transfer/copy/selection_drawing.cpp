@@ -1,0 +1,56 @@
+#include "transfer/copy/selection_drawing.h"
+
+#include <utility>
+
+#include "board/access/gather.h"
+#include "board/outline/profile.h"
+#include "host/client/session.h"
+#include "host/client/status_bar.h"
+#include "transfer/copy/object_painter.h"
+#include "transfer/copy/outline_drawing.h"
+#include "transfer/copy/selection.h"
+
+namespace quorvel {
+namespace {
+
+TColor OptionColour(TColor (IPCB_SystemOptions::*colour)() const) {
+    constexpr TColor kWhite = 0xFFFFFF;
+    const SystemOptionsPtr options = PcbServer() != nullptr ? PcbServer()->SystemOptions() : nullptr;
+    return options ? (*options.*colour)() : kWhite;
+}
+
+}  // namespace
+
+TColor BoardAreaColour() {
+    return OptionColour(&IPCB_SystemOptions::GetState_BoardAreaColor);
+}
+
+TColor SheetAreaColour() {
+    return OptionColour(&IPCB_SystemOptions::GetState_SheetAreaColor);
+}
+
+void DrawBoardShape(TMetafileCanvas& canvas, const BoardPtr& board) {
+    TBoardOutlineObjectList loopsFromOrigin;
+    GetBoardOutlineForCopy(board, /*linesToArcs=*/false, loopsFromOrigin);
+    DrawOutlineList(canvas, std::move(loopsFromOrigin), Point{}, BoardAreaColour());
+}
+
+void DrawSolidPolygons(TMetafileCanvas& canvas, const BoardPtr& board, TColor background) {
+    ObjectPainter painter(canvas, board);
+    const auto regions = ObjectsAs<IPCB_Region>(GetBoardObjectsByObjectAndLayerSet(board, {eRegionObject}, kAllLayers));
+    const ProgressScope progress("Solid Polygons", regions.Count());
+    for (const RegionPtr& region : regions) {
+        const PolygonPtr polygon = region->Polygon();
+        if (polygon && polygon->GetState_Selected() && board->GetState_LayerIsDisplayed(region->GetState_V7Layer())) {
+            painter.DrawPourRegion(*region, background);
+        }
+        progress.Step();
+    }
+}
+
+void DrawSelectedObjects(TMetafileCanvas& canvas, const BoardPtr& board) {
+    ObjectPainter painter(canvas, board);
+    ForEachObjectToCopy(board, [&](const PrimitivePtr& object) { painter.Draw(object); });
+}
+
+}  // namespace quorvel

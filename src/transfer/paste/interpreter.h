@@ -1,0 +1,55 @@
+// The drawing records of an enhanced metafile as descriptions of board objects. Nothing here touches a board.
+#pragma once
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include "base/files.h"
+#include "board/create/primitives.h"
+#include "platform/metafile/records.h"
+
+namespace quorvel {
+
+/// What earlier records leave for later ones, in metafile units. The plug-in keeps one for as long as it is loaded,
+/// so each metafile starts with what the one before it left.
+///
+/// The pen, brush and font are those created last: selecting one has no effect.
+struct MetafileDrawingState {
+    std::uint16_t penWidth = 0;
+    bool filled = false;
+    CanvasPoint currentPoint;
+    std::int32_t windowWidth = 0;
+    std::int32_t viewportWidth = 0;
+    int fontHeight = 0;
+    int fontDescent = 0;
+    int fontRotation = 0;  ///< Whole degrees, clockwise.
+
+    bool operator==(const MetafileDrawingState&) const = default;
+};
+
+/// Where a metafile goes on the board. No axis is flipped, so a picture drawn with y down arrives mirrored.
+struct MetafilePlacement {
+    TCoordPoint origin;
+    int scale = kCoordsPerMil;  ///< Editor units to the metafile's logical unit.
+    TV7_Layer layer;
+};
+
+struct RegionProperties {
+    std::vector<TCoordPoint> contour;  ///< Never empty; without the closing point.
+    TV7_Layer layer;
+};
+
+using MetafileObject =
+    std::variant<TrackProperties, ArcProperties, PadProperties, FillProperties, TextProperties, RegionProperties>;
+
+struct Interpretation {
+    std::vector<MetafileObject> objects;  ///< In the order of the records.
+    MetafileDrawingState state;           ///< After the last record.
+    bool fontFailed = false;              ///< A font could not be measured, and its texts have a default height.
+};
+
+/// Throws MetafileError when the metafile is damaged, or when an object would leave the board's coordinate range.
+Interpretation InterpretMetafile(ByteView emf, const MetafilePlacement& placement, const MetafileDrawingState& state);
+
+}  // namespace quorvel

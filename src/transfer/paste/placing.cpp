@@ -1,0 +1,110 @@
+#include "transfer/paste/placing.h"
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "board/access/changes.h"
+#include "board/access/current.h"
+#include "host/client/session.h"
+#include "host/pcb/pcb.h"
+#include "platform/metafile/conversion.h"
+#include "platform/metafile/reader.h"
+#include "shell/boxes.h"
+
+namespace quorvel {
+namespace {
+
+/// Each gives the new object, or null when the editor makes none.
+struct ObjectMaker {
+    PrimitivePtr operator()(const TrackProperties& track) const { return CreateTrackOnBoard(board, track); }
+    PrimitivePtr operator()(const ArcProperties& arc) const { return CreateArcOnBoard(board, arc); }
+    PrimitivePtr operator()(const PadProperties& pad) const { return CreatePadOnBoard(board, pad); }
+    PrimitivePtr operator()(const FillProperties& fill) const { return CreateFillOnBoard(board, fill); }
+    PrimitivePtr operator()(const TextProperties& text) const { return CreateTextOnBoard(board, text); }
+
+    PrimitivePtr operator()(const RegionProperties& properties) const {
+        const RegionPtr region = As<IPCB_Region>(NewBoardObject(eRegionObject));
+        if (!region) {
+            return nullptr;
+        }
+        region->SetState_Kind(eRegionKind_Copper);
+        region->SetState_V7Layer(properties.layer);
+        const ContourPtr contour = region->MainContour();
+        const int count = static_cast<int>(properties.contour.size());
+        contour->SetState_Count(count);
+        for (int i = 0; i <= count; ++i) {
+            const TCoordPoint point = properties.contour[i % count];
+            contour->SetState_PointX(i, point.X);
+            contour->SetState_PointY(i, point.Y);
+        }
+        board->AddPCBObject(region);
+        return region;
+    }
+
+    const BoardPtr& board;
+};
+
+/// The objects of the enhanced metafile that `load` gives. Nothing, after an error box, when they cannot be placed.
+std::optional<std::vector<MetafileObject>> Interpret(const BoardPtr& board, int scale, MetafileDrawingState& state,
+                                                     const std::function<Bytes()>& load) {
+    if (!board) {
+        ShowError("No board is open to place the picture on");
+        return std::nullopt;
+    }
+    const MetafilePlacement placement{.origin = {board->GetState_XOrigin(), board->GetState_YOrigin()},
+                                      .scale = scale,
+                                      .layer = board->GetState_CurrentLayerV7()};
+    try {
+        Interpretation result = InterpretMetafile(load(), placement, state);
+        if (result.fontFailed) {
+            ShowError("Get Text Height Failed");
+        }
+        state = result.state;
+        return std::move(result.objects);
+    } catch (const MetafileError& error) {
+        ShowError(std::string(error.what()) + ". Nothing was placed.");
+        return std::nullopt;
+    }
+}
+
+PrimitiveList CreateObjects(const BoardPtr& board, const std::vector<MetafileObject>& objects) {
+    PrimitiveList created;
+    for (const MetafileObject& object : objects) {
+        if (PrimitivePtr primitive = std::visit(ObjectMaker{board}, object)) {
+            created.Add(std::move(primitive));
+        }
+    }
+    return created;
+}
+
+void SelectCreatedObjects(const PrimitiveList& created) {
+    for (const PrimitivePtr& primitive : created) {
+        primitive->SetState_Selected(true);
+    }
+}
+
+}  // namespace
+
+void PasteMetafileFromClipboard(const BoardPtr& board, int scale, MetafileDrawingState& state) {
+    const auto objects = Interpret(board, scale, state, [] {
+        return Desktop().GetClipboard().Get(ClipboardFormat::kEnhancedMetafile).value_or(Bytes());
+    });
+    if (objects) {
+        const ChangeBracket bracket;
+        SelectCreatedObjects(CreateObjects(board, *objects));
+        board->ViewManager_FullUpdate();
+    }
+}
+
+void PlaceMetafileFile(const BoardPtr& board, const std::string& fileName, int scale, MetafileDrawingState& state) {
+    const auto objects = Interpret(board, scale, state, [&] {
+        Bytes file = ReadFileBytes(fileName);
+        return IsEmf(file) ? std::move(file) : WmfToEmf(file);
+    });
+    if (objects) {
+        CreateObjects(board, *objects);
+    }
+}
+
+}  // namespace quorvel

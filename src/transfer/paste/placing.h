@@ -1,0 +1,21 @@
+// Metafiles onto a board's current layer, at its origin, with `scale` editor units to the logical unit.
+//
+// Without a board, or with a metafile that is damaged or too large for one, these show an error box and change
+// neither the board nor `state`.
+#pragma once
+
+#include <string>
+
+#include "host/pcb/handles.h"
+#include "transfer/paste/interpreter.h"
+
+namespace quorvel {
+
+/// In one change bracket. The new objects join the selection and the view is refreshed.
+void PasteMetafileFromClipboard(const BoardPtr& board, int scale, MetafileDrawingState& state);
+
+/// Without bracket, selection or refresh. The file's contents, not its name, say which format it has.
+/// Throws FileError when it cannot be read.
+void PlaceMetafileFile(const BoardPtr& board, const std::string& fileName, int scale, MetafileDrawingState& state);
+
+}  // namespace quorvel
