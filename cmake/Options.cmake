@@ -1,6 +1,7 @@
 # Language, warnings and instrumentation for every target.
 
 option(QUORVEL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(QUORVEL_FUZZ "Build the libFuzzer targets; needs Clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -36,4 +37,8 @@ if(QUORVEL_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+endif()
+
+if(QUORVEL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

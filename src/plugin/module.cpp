@@ -5,6 +5,7 @@
 #include "plugin/preferences.h"
 #include "shell/about.h"
 #include "shell/help.h"
+#include "transfer/engine.h"
 
 namespace quorvel {
 namespace {
@@ -27,12 +28,15 @@ void TQuorvel::RegisterCommands() {
     const auto add = [this](const char* name, auto action) {
         CommandLauncher().RegisterCommand(name, [action](IServerDocumentView*, const std::string&) { action(); });
     };
-    add("CopyToWindowsClipBoard", PictureCommandNotBuilt);
-    add("CopyFromPcbLibraryToWindowsClipBoard", PictureCommandNotBuilt);
-    add("CreateEmfFromSelectedObjects", PictureCommandNotBuilt);
+    const auto engine = [this] { return TGetQuorvelData(&settings_, drawingState_); };
+
+    add("CopyToWindowsClipBoard", [=] { engine().GetSelectedObjects(CopyTarget::kClipboard); });
+    add("CopyFromPcbLibraryToWindowsClipBoard",
+        [=] { engine().GetSelectedObjectsFromPcbLibrary(CopyTarget::kClipboard); });
+    add("CreateEmfFromSelectedObjects", [=] { engine().GetSelectedObjects(CopyTarget::kEmfFile); });
     add("PlaceQuorvelGraphic", PictureCommandNotBuilt);
-    add("PasteFromWindowsClipBoard", PictureCommandNotBuilt);
-    add("PasteFromWindowsClipBoardToPcbLibrary", PictureCommandNotBuilt);
+    add("PasteFromWindowsClipBoard", [=] { engine().PlaceObjectsFromClipboard(PasteTarget::kBoard); });
+    add("PasteFromWindowsClipBoardToPcbLibrary", [=] { engine().PlaceObjectsFromClipboard(PasteTarget::kLibrary); });
     add("QuorvelPreferences", [this] { TPrefs(&settings_, kHelpFile, kPreferencesTopic).ShowModal(); });
     add("Help", [] { ShowHelpIntroduction(kHelpFile); });
     add("AboutQuorvel", [] { ShowPluginDetails(kModuleName); });

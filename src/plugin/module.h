@@ -3,6 +3,7 @@
 
 #include "host/client/server_module.h"
 #include "shell/settings_store.h"
+#include "transfer/paste/interpreter.h"
 
 namespace quorvel {
 
@@ -17,6 +18,7 @@ private:
     void RegisterCommands();
 
     const TGetInfoFromRegistry settings_{kAppKey};
+    MetafileDrawingState drawingState_;
 };
 
 }  // namespace quorvel

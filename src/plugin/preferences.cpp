@@ -9,21 +9,20 @@
 #include "shell/boxes.h"
 #include "shell/help.h"
 #include "shell/setting_names.h"
+#include "transfer/settings.h"
 
 namespace quorvel {
 namespace {
 
 constexpr ScreenRect kInitialBounds = {.width = 344, .height = 347};
-constexpr int kPlacementRectangleMode = 1;
 constexpr int kBlackReference = 0;
-constexpr TCoord kDefaultMinFillHeight = 3 * kCoordsPerMil;
 
 /// The defaults are the dialog's own. Copying and placing have others for four of the values until OK stores them.
 struct Preferences {
     double scaleFactor = 1.0;
     bool optimise = false;
     bool hiRes = true;
-    int placementMode = kPlacementRectangleMode;
+    int placementMode = kPlaceInRectangle;
     bool createAsComponent = true;
     bool includeBoardShape = true;
     bool replaceFills = true;
@@ -139,7 +138,7 @@ void TPrefs::LoadPrefsFromRegistry() {
     minFillHeight_->text = FloatToStr(static_cast<double>(stored.minFillHeight) / kCoordsPerMil);
     Select(*referenceColour_, stored.referenceColour, kBlackReference);
     // As in placing, an unknown mode is the rectangle, and plain regions come before those with voids.
-    Select(*placementMode_, stored.placementMode, kPlacementRectangleMode);
+    Select(*placementMode_, stored.placementMode, kPlaceInRectangle);
     useRegions_->checked = stored.useRegions;
     useRegionsWithVoids_->checked = stored.useRegionsWithVoids && !stored.useRegions;
 }
@@ -184,7 +183,7 @@ void TPrefs::HelpBtnClick() const {
 }
 
 void TPrefs::UpdateScaleControls() {
-    scale_->enabled = scaleLabel_->enabled = placementMode_->itemIndex != kPlacementRectangleMode;
+    scale_->enabled = scaleLabel_->enabled = placementMode_->itemIndex != kPlaceInRectangle;
 }
 
 void TPrefs::EnableMinFillHeight(bool enabled) {

@@ -1,29 +1,31 @@
 #include "transfer/settings.h"
 
 #include "shell/boxes.h"
+#include "shell/setting_names.h"
 
 namespace quorvel {
 
 TransferSettings ReadPluginSettings(const TGetInfoFromRegistry* store) {
+    using namespace setting;
     const TransferSettings defaults;
     if (store == nullptr) {
         ShowError("Reg not assigned in GetDataForQuorvel");
         return defaults;
     }
     return {
-        .hiRes = store->GetBooleanFromRegistryExt("HiRes", defaults.hiRes),
-        .includeBoardShape = store->GetBooleanFromRegistryExt("IncludeBoardShape", defaults.includeBoardShape),
+        .hiRes = store->GetBooleanFromRegistryExt(kHiRes, defaults.hiRes),
+        .includeBoardShape = store->GetBooleanFromRegistryExt(kIncludeBoardShape, defaults.includeBoardShape),
         .createGraphicAsComponent =
-            store->GetBooleanFromRegistryExt("CreateGraphicAsComponent", defaults.createGraphicAsComponent),
-        .graphicPlaceMode = store->GetIntegerFromRegistryExt("PlaceGraphicMode", defaults.graphicPlaceMode),
-        .useRegion = store->GetBooleanFromRegistryExt("UseRegion", defaults.useRegion),
-        .useRegionsWithVoids = store->GetBooleanFromRegistryExt("UseRegionsWithVoids", defaults.useRegionsWithVoids),
+            store->GetBooleanFromRegistryExt(kCreateGraphicAsComponent, defaults.createGraphicAsComponent),
+        .graphicPlaceMode = store->GetIntegerFromRegistryExt(kPlaceGraphicMode, defaults.graphicPlaceMode),
+        .useRegion = store->GetBooleanFromRegistryExt(kUseRegion, defaults.useRegion),
+        .useRegionsWithVoids = store->GetBooleanFromRegistryExt(kUseRegionsWithVoids, defaults.useRegionsWithVoids),
         .replaceFillsWithTracks =
-            store->GetBooleanFromRegistryExt("ReplaceFillsWithTracks", defaults.replaceFillsWithTracks),
-        .minFillHeight = store->GetIntegerFromRegistryExt("MinFillHeight", defaults.minFillHeight),
-        .graphicPath = store->GetStringFromRegistry("GraphicPath"),
-        .graphicExtension = store->GetStringFromRegistry("GraphicExtension"),
-        .optimise = store->GetBooleanFromRegistryExt("Optimise", defaults.optimise),
+            store->GetBooleanFromRegistryExt(kReplaceFillsWithTracks, defaults.replaceFillsWithTracks),
+        .minFillHeight = store->GetIntegerFromRegistryExt(kMinFillHeight, defaults.minFillHeight),
+        .graphicPath = store->GetStringFromRegistry(kGraphicPath),
+        .graphicExtension = store->GetStringFromRegistry(kGraphicExtension),
+        .optimise = store->GetBooleanFromRegistryExt(kOptimise, defaults.optimise),
     };
 }
 

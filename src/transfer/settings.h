@@ -13,6 +13,8 @@ inline constexpr int kPlaceAtCursor = 0;
 inline constexpr int kPlaceInRectangle = 1;
 inline constexpr int kPlaceAtOrigin = 2;
 
+inline constexpr TCoord kDefaultMinFillHeight = 3 * kCoordsPerMil;
+
 /// The defaults hold until a value is stored. The preferences dialog proposes others for some of them.
 struct TransferSettings {
     bool hiRes = true;
@@ -22,7 +24,7 @@ struct TransferSettings {
     bool useRegion = false;
     bool useRegionsWithVoids = false;
     bool replaceFillsWithTracks = false;
-    TCoord minFillHeight = 3 * kCoordsPerMil;
+    TCoord minFillHeight = kDefaultMinFillHeight;
     std::string graphicPath;       ///< The folder of the last picture chosen, with a trailing delimiter.
     std::string graphicExtension;  ///< Its extension, with the dot.
     bool optimise = false;

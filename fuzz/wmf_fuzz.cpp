@@ -1,0 +1,6 @@
+#include "fuzz/metafile_checks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    quorvel::fuzz::CheckWmf({data, size});
+    return 0;
+}

@@ -1,0 +1,180 @@
+#include "transfer/paste/interpreter.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "platform/metafile/conversion.h"
+#include "tests/support/metafiles.h"
+
+namespace quorvel {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr TCoordPoint kOrigin{10'000'000, 20'000'000};
+constexpr int kMost = std::numeric_limits<int>::max();
+constexpr int kLeast = std::numeric_limits<int>::min();
+
+/// An object in a line of text, in mils from the origin.
+struct Describer {
+    static std::string At(TCoordPoint point) {
+        return fmt::format("({},{})", CoordToMils(point.X - kOrigin.X), CoordToMils(point.Y - kOrigin.Y));
+    }
+
+    std::string operator()(const TrackProperties& track) const {
+        return fmt::format("track {} {} w{}", At(track.start), At(track.end), CoordToMils(track.width));
+    }
+    std::string operator()(const ArcProperties& arc) const {
+        return fmt::format("arc {} r{} {:.0f}-{:.0f} w{}", At(arc.centre), CoordToMils(arc.radius), arc.startAngle,
+                           arc.endAngle, CoordToMils(arc.width));
+    }
+    std::string operator()(const PadProperties& pad) const {
+        return fmt::format("pad {} {}x{}", At(pad.location), CoordToMils(pad.xSize), CoordToMils(pad.ySize));
+    }
+    std::string operator()(const FillProperties& fill) const {
+        return fmt::format("fill {} {}", At(fill.corner1), At(fill.corner2));
+    }
+    std::string operator()(const TextProperties& text) const {
+        return fmt::format("text {} h{} w{} at {} {}", At(text.location), CoordToMils(text.size),
+                           CoordToMils(text.width), text.rotation, text.text);
+    }
+    std::string operator()(const RegionProperties& region) const {
+        std::string line = "region";
+        for (const TCoordPoint point : region.contour) {
+            line += ' ' + At(point);
+        }
+        return line;
+    }
+};
+
+std::vector<std::string> Objects(ByteView emf, const MetafileDrawingState& state = {}) {
+    std::vector<std::string> lines;
+    for (const MetafileObject& object : InterpretMetafile(emf, {.origin = kOrigin}, state).objects) {
+        lines.push_back(std::visit(Describer(), object));
+    }
+    return lines;
+}
+
+Emr PenOf(int width) {
+    return {kEmrPen, {1, 0, width, 0, 0}};
+}
+
+Emr Arial(int height, int orientation) {
+    Emr font{kEmrFont, {1, height, 0, 0, orientation, 400, 0, 0, Shorts('A', 'r'), Shorts('i', 'a'), Shorts('l', 0)}};
+    font.fields.resize(24);
+    return font;
+}
+
+const Emr kSolid{kEmrBrush, {2, 0, 0, 0}};
+const Emr kHatched{kEmrBrush, {2, 2, 0, 0}};
+const Emr kWindow{kEmrWindowExtent, {1099, -50}};
+const Emr kViewport{kEmrViewportExtent, {100, 100}};  // with kWindow, an extent ratio of 10
+const Emr kAbc{kEmrText, {0, 0, 0, 0, 1, 0, 0, 50, 60, 3, 52, Shorts('a', 'b'), Shorts('c', 'x')}};
+
+TEST(MetafileInterpreter, TheSampleDrawingArrivesInEitherFormat) {
+    // The round rectangle's stored edges are taken as they are, a pixel short.
+    const std::vector<std::string> drawing{
+        "track (100,100) (500,100) w10",       "track (500,100) (500,300) w10",
+        "track (600,100) (700,300) w20",       "track (700,300) (800,100) w20",
+        "track (800,100) (900,300) w20",       "arc (500,600) r100 0-360 w8",
+        "track (740,699) (1059,699) w8",       "track (1099,659) (1099,540) w8",
+        "track (740,500) (1059,500) w8",       "track (700,659) (700,540) w8",
+        "arc (740,540) r40 180-270 w8",        "arc (740,659) r40 90-180 w8",
+        "arc (1059,540) r40 270-0 w8",         "arc (1059,659) r40 0-90 w8",
+        "arc (1300,600) r100 0-90 w8",         "arc (1600,600) r100 0-90 w8",
+        "track (1700,600) (1600,600) w8",      "track (1600,700) (1600,600) w8",
+        "text (100,821) h79 w8 at 360 Rev µ7", "region (1000,100) (1300,100) (1150,350)",
+        "fill (1800,300) (1400,100)",          "pad (200,600) 200x200"};
+    const Bytes emf = SampleMetafile("shapes.emf");
+    EXPECT_THAT(Objects(emf), ElementsAreArray(drawing));
+    EXPECT_THAT(Objects(WmfToEmf(EmfToWmf(emf))), ElementsAreArray(drawing));
+
+    // This file has its boxes the other way up.
+    std::vector<std::string> fromWmf = drawing;
+    std::ranges::copy(
+        std::array{"track (740,700) (1059,700) w8", "track (1099,660) (1099,541) w8", "track (740,501) (1059,501) w8",
+                   "track (700,660) (700,541) w8", "arc (740,541) r40 180-270 w8", "arc (740,660) r40 90-180 w8",
+                   "arc (1059,541) r40 270-0 w8", "arc (1059,660) r40 0-90 w8"},
+        fromWmf.begin() + 6);
+    fromWmf[20] = "fill (1800,100) (1400,300)";
+    EXPECT_THAT(Objects(WmfToEmf(SampleMetafile("shapes.wmf"))), ElementsAreArray(fromWmf));
+}
+
+TEST(MetafileInterpreter, RecordsBecomeObjects) {
+    struct Case {
+        const char* what;
+        std::vector<Emr> records;
+        std::vector<std::string> objects;
+    };
+    const std::vector<Case> cases{
+        {"the last pen created counts, by its low 16 bits",
+         {PenOf(3), {kEmrPen, {2, 0, 0x10007, 0, 0}}, {kEmrSelect, {1}}, {kEmrLineTo, {-5, 6}}},
+         {"track (0,0) (-5,6) w7"}},
+        {"a polyline leaves the current point",
+         {{kEmrMoveTo, {1, 2}}, {kEmrPolyline16, {0, 0, 0, 0, 2, Shorts(-3, 4), Shorts(5, -6)}}, {kEmrLineTo, {7, 8}}},
+         {"track (-3,4) (5,-6) w0", "track (1,2) (7,8) w0"}},
+        {"long points are read in polygons only",
+         {{kEmrPolyline, {0, 0, 0, 0, 2, 0, 0, 9, 9}}, {kEmrPolygon, {0, 0, 0, 0, 3, 0, 0, 40000, 0, 0, 9}}},
+         {"region (0,0) (40000,0) (0,9)"}},
+        {"too few points", {{kEmrPolyline16, {0, 0, 0, 0, 1, 0}}, {kEmrPolygon16, {0, 0, 0, 0, 0}}}, {}},
+        {"a rectangle that is not solid", {kSolid, kHatched, {kEmrRectangle, {0, 9, 9, 0}}}, {}},
+        {"an ellipse that is not round", {{kEmrEllipse, {0, 20, 21, 0}}, kSolid, {kEmrEllipse, {0, 20, 21, 0}}}, {}},
+        {"no viewport gives a ratio of 0",
+         {kWindow, {kEmrEllipse, {0, 21, 21, 0}}},
+         {"arc (10.5,10.5) r10.5 0-360 w0"}},
+        {"boxes grow by the ratio in either order, and when smaller than it",
+         {kWindow,
+          kViewport,
+          kSolid,
+          {kEmrEllipse, {0, 40, 30, 10}},
+          {kEmrEllipse, {0, 0, 30, 30}},
+          {kEmrEllipse, {0, 6, -4, 10}},
+          {kEmrRectangle, {0, 40, 50, 10}}},
+         {"pad (20,20) 40x40", "pad (20,20) 40x40", "pad (3,3) 6x6", "fill (60,0) (0,40)"}},
+        {"angles by quadrant, straight down and from the centre",
+         {{kEmrArc, {-9, 9, 9, -9, -5, 5, 5, -5}},
+          {kEmrArc, {-9, 9, 9, -9, 0, 0, 0, -7}},
+          {kEmrArc, {-9, 9, 9, -9, -5, -5, -5, 0}}},
+         {"arc (0,0) r9 135-315 w0", "arc (0,0) r9 90-270 w0", "arc (0,0) r9 225-180 w0"}},
+        {"ends on one ray mean a circle",
+         {{kEmrArc, {-9, 9, 9, -9, 0, 9, 0, 9}}, {kEmrArc, {-9, 9, 9, -9, 3, 4, 6, 8}}},
+         {"arc (0,0) r9 0-360 w0", "arc (0,0) r9 0-360 w0"}},
+        {"a turned text of odd length", {Arial(-100, 909), kAbc}, {"text (29,60) h79 w0 at 90 abc"}},
+    };
+    for (const auto& [what, records, objects] : cases) {
+        EXPECT_THAT(Objects(MakeEmf(records)), ElementsAreArray(objects)) << what;
+    }
+}
+
+TEST(MetafileInterpreter, TheDrawingStateCarriesOver) {
+    const Bytes first = MakeEmf({PenOf(4), kSolid, kWindow, kViewport, Arial(-100, 0), {kEmrMoveTo, {1, 2}}});
+    const Bytes second = MakeEmf({{kEmrLineTo, {3, 4}}, {kEmrEllipse, {0, 40, 30, 10}}, kAbc});
+    EXPECT_THAT(Objects(second, InterpretMetafile(first, {}, {}).state),
+                ElementsAre("track (1,2) (3,4) w4", "pad (20,20) 40x40", "text (50,81) h79 w4 at 360 abc"));
+}
+
+TEST(MetafileInterpreter, WhatLeavesTheCoordinateRangeIsRefused) {
+    const std::vector<std::vector<Emr>> cases{
+        {{kEmrLineTo, {214'000, 0}}},  // only with the origin
+        {{kEmrLineTo, {429'497, 0}}},  // would wrap round to near the origin
+        {PenOf(60'000), {kEmrLineTo, {200'000, 0}}},
+        {{kEmrArc, {100'000, 100'000, 300'000, -100'000, 0, 0, 0, 1}}},
+        {kSolid, {kEmrEllipse, {-150'000, 150'000, 150'000, -150'000}}},
+        {{kEmrWindowExtent, {kLeast, 1}}, {kEmrViewportExtent, {-1, 1}}, kSolid, {kEmrRectangle, {0, 0, kMost, 0}}},
+        {{kEmrRoundRect, {0, 9, 9, 0, kLeast, kMost}}},
+        {Arial(kLeast, 0), kAbc},
+    };
+    for (const std::vector<Emr>& records : cases) {
+        EXPECT_THAT([&] { Objects(MakeEmf(records)); }, ThrowsMessage<MetafileError>(HasSubstr("coordinate range")))
+            << records.back();
+    }
+}
+
+}  // namespace
+}  // namespace quorvel
