@@ -119,7 +119,8 @@ void ReplaceFile(const fs::path& target, ByteView bytes) {
     constexpr mode_t kNewFileMode = 0666;  // Less the process's mask.
     const fs::file_status old = fs::status(target);
     if (fs::exists(old)) {
-        Checked(::access(target.c_str(), W_OK));  // Renaming alone would overwrite a read-only file.
+        // Renaming alone would overwrite a read-only file.
+        Checked(::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS));
     }
 
     std::random_device random;

@@ -1,0 +1,118 @@
+#include "base/files.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "base/scope_exit.h"
+#include "tests/support/files.h"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Files : public testing::Test {
+protected:
+    auto EntryCount() const { return std::distance(fs::directory_iterator(folder.Path()), {}); }
+
+    test::TempFolder folder;
+    const std::string path = folder / "a.txt";
+};
+
+TEST_F(Files, BytesReadBack) {
+    Bytes bytes(100'001, 0xFF);
+    bytes[50'000] = 0;
+    ForceDirectories(folder / "b/c/");
+    const std::string longName = folder / ("b/c/" + std::string(255, 'n'));
+    WriteFileBytes(longName, bytes);
+    EXPECT_EQ(ReadFileBytes(longName), bytes);
+    EXPECT_TRUE(FileExists(longName) && !DirectoryExists(longName));
+    EXPECT_TRUE(DirectoryExists(folder / "b") && !FileExists(folder / "b"));
+}
+
+TEST_F(Files, LinesHonourAByteOrderMark) {
+    using namespace std::string_view_literals;
+    for (const auto content :
+         {"é\r\nz"sv, "\xEF\xBB\xBFé\nz\n"sv, "\xFF\xFE\xE9\0\n\0z\0"sv, "\xFE\xFF\0\xE9\0\n\0z"sv}) {
+        WriteFileText(path, content);
+        EXPECT_EQ(LoadLines(path), (TStringList{"é", "z"}));
+    }
+}
+
+TEST_F(Files, ErrorsNameTheFileAndTheReason) {
+    EXPECT_THAT([&] { ReadFileText(path); }, ThrowsMessage<FileError>(AllOf(HasSubstr(path), HasSubstr("No such"))));
+    EXPECT_THROW(ReadFileText(folder.Path()), FileError);
+    EXPECT_THROW(WriteFileText(folder.Path(), "x"), FileError);
+    EXPECT_THROW(WriteFileText(folder / "missing/a", "x"), FileError);
+    EXPECT_THROW(WriteFileText("/dev/full", "x"), FileError);
+    fs::create_symlink("a.txt", path);
+    EXPECT_THROW(WriteFileText(path, "a loop of links"), FileError);
+    EXPECT_THROW(ForceDirectories(path + "/b"), FileError);
+}
+
+TEST_F(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
+    WriteFileText(path, "old");
+    {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const ScopeExit restore([&] {
+            setrlimit(RLIMIT_FSIZE, &usual);
+            std::signal(SIGXFSZ, usualHandler);
+        });
+        const rlimit tight{4, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        EXPECT_THROW(WriteFileText(path, "more than fits"), FileError);
+    }
+    EXPECT_EQ(ReadFileText(path), "old");
+    EXPECT_EQ(EntryCount(), 1);
+}
+
+TEST_F(Files, ReplacingKeepsLinksAndPermissions) {
+    const std::string link = folder / "link";
+    fs::create_symlink("a.txt", link);
+    WriteFileText(link, "through a dangling link");
+    const fs::perms permissions = fs::perms::owner_all | fs::perms::group_write;
+    fs::permissions(path, permissions);
+
+    SaveLines(link, {"new"});
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFileText(path), "new\n");
+    EXPECT_EQ(fs::status(path).permissions(), permissions);
+    EXPECT_EQ(EntryCount(), 2);
+}
+
+TEST_F(Files, AReadOnlyFileIsNotReplaced) {
+    // The superuser may write any file, so it acts as somebody else.
+    constexpr uid_t kNobody = 65534;
+    const uid_t user = geteuid();
+    fs::permissions(folder.Path(), fs::perms::all);
+    if (user == 0 && seteuid(kNobody) != 0) {
+        GTEST_SKIP() << "There is no other user";
+    }
+    const ScopeExit restore([&] { EXPECT_EQ(seteuid(user), 0); });
+
+    WriteFileText(path, "old");
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_THROW(WriteFileText(path, "new"), FileError);
+    EXPECT_EQ(ReadFileText(path), "old");
+}
+
+TEST_F(Files, ARedirectedStreamIsWrittenInPlace) {
+    WriteFileText(path, "earlier, ");
+    const int stream = open(path.c_str(), O_WRONLY);
+    WriteFileText("/dev/fd/" + std::to_string(stream), "later");
+    close(stream);
+    EXPECT_EQ(ReadFileText(path), "earlier, later");
+}
+
+}  // namespace
+}  // namespace quorvel
