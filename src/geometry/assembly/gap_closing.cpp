@@ -1,6 +1,5 @@
 #include "geometry/assembly/gap_closing.h"
 
-#include "base/number_text.h"
 #include "geometry/element/element_arc_data.h"
 #include "geometry/element/element_transforms.h"
 #include "geometry/repair/joining.h"
@@ -23,7 +22,7 @@ bool AreArcs(const TOutlineObject& a, const TOutlineObject& b) {
 bool JoinNearArcs(TOutlineObject& first, TOutlineObject& second, double tolerance) {
     const double clearance = PointDistance(first.Centre(), second.Centre()) - (first.Rad + second.Rad);
     if (clearance > tolerance) {
-        MarkArcsAsApart(first, second);
+        first.Comment = ArcsDoNotIntersectText(first, second);
         return false;
     }
     if (clearance > 0.0) {
@@ -81,11 +80,6 @@ ChainMatch ClosesIf(bool closed) {
 }
 
 }  // namespace
-
-void MarkArcsAsApart(TOutlineObject& first, const TOutlineObject& second) {
-    const auto centreText = [](const TOutlineObject& arc) { return FloatToStr(arc.xc) + "," + FloatToStr(arc.yc); };
-    first.Comment = "Arcs do not intersect : " + centreText(first) + " | " + centreText(second);
-}
 
 bool CloseGapBetweenAdjacentElements(TBoardOutlineObjectList& list, int first, int second, double tolerance) {
     return CloseGap(list[first], list[second], tolerance);

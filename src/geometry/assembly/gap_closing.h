@@ -20,9 +20,6 @@ bool CloseGapBetweenAdjacentElements(TBoardOutlineObjectList& list, int first, i
 /// The same from the end of `current` to the start of `next`; ends that agree at resolution are left alone.
 bool CloseGapBetweenElements(TOutlineObject& next, TOutlineObject& current, double tolerance);
 
-/// Sets the Comment of `first` to the message that the two circles do not meet, naming both centres.
-void MarkArcsAsApart(TOutlineObject& first, const TOutlineObject& second);
-
 double CalcCenterToCenterForTwoArcs(const TBoardOutlineObjectList& list, int first, int second);
 
 /// True when the two circles touch from outside.

@@ -1,0 +1,119 @@
+#include "geometry/assembly/loops.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/support/outlines.h"
+#include "tests/support/projections.h"
+
+namespace quorvel::test {
+namespace {
+
+using testing::ElementsAre;
+
+TBoardOutlineObjectList Reversed(TBoardOutlineObjectList shape) {
+    ReverseDirectionOfShape(shape);
+    return shape;
+}
+
+TBoardOutlineObjectList SquareWithTwoHoles() {
+    TBoardOutlineObjectList list;
+    AssignLoopLabels(list,
+                     {RectangleOf({0, 0, 10, 10}), RectangleOf({1, 1, 3, 3}), PolygonOf({{4, 4}, {6, 4}, {4, 5}})});
+    list.fListName = "Outline";
+    list.fColour = 255;
+    CountLoops(list);
+    return list;
+}
+
+TEST(OuterLoop, MustReachFurtherInBothDirections) {
+    const TBoardOutlineObjectList small = RectangleOf({2, 2, 3, 3});
+    const struct {
+        TShapeList shapes;
+        int outer;
+    } cases[] = {{{}, kNotFound},
+                 {{small, RectangleOf({0, 0, 9, 9})}, 1},
+                 {{RectangleOf({0, 0, 9, 9}), small}, 0},
+                 {{small, RectangleOf({5, 0, 9, 1})}, 0},
+                 {{small, PolygonOf({{0, 10}, {1, 0}, {10, 1}})}, 1},
+                 {{small, TBoardOutlineObjectList{{etCircle, {}, {}, {2, 2}, 5}}}, 1},
+                 {{TBoardOutlineObjectList{}, small}, 1}};
+    for (const auto& test : cases) {
+        EXPECT_EQ(GetOuterLoopIndex(test.shapes), test.outer);
+    }
+}
+
+TEST(OuterLoop, ByAreaIsTheFirstOfTheLargest) {
+    TShapeList shapes;
+    EXPECT_EQ(GetLargestShapeIndexUsingArea(shapes), kNotFound);
+    for (const double area : {5, 9, 7, 9}) {
+        shapes[shapes.Add({})].fArea = area;
+    }
+    MoveLargestShapeToTopOfListUsingAreaProperty(shapes);
+    EXPECT_THAT(Project(shapes, &OutlineProperties::fArea), ElementsAre(9, 5, 7, 9));
+}
+
+TEST(LoopDirection, IsJudgedByTheExtremeElement) {
+    for (const TBoardOutlineObjectList& shape : {RectangleOf({1, 1, 9, 9}), RoundedRectangleOf({0, 0, 9, 9}, 2)}) {
+        EXPECT_FALSE(ShapeIsClockwiseTest(shape));
+        EXPECT_TRUE(ShapeIsClockwiseTest(Reversed(shape)));
+    }
+    EXPECT_FALSE(ShapeIsClockwiseTest({{etLine, {0, 9}, {0, 0}}}));
+}
+
+TEST(LoopOrder, TheOuterLoopRunsCounterClockwiseAndHolesClockwise) {
+    TBoardOutlineObjectList list = RectangleOf({50, 50, 60, 60});
+    SortShapes(list, {RectangleOf({1, 1, 3, 3}), Reversed(RectangleOf({0, 0, 10, 10})), TBoardOutlineObjectList{},
+                      Reversed(RectangleOf({5, 5, 6, 6}))});
+    EXPECT_THAT(Project(SplitIntoLoops(list), SignedArea), ElementsAre(100, -4, 0, -1));
+    EXPECT_TRUE(IsClosedChain(SplitIntoLoops(list)[0]));
+}
+
+TEST(LoopOrder, APadAsAHoleKeepsItsRotation) {
+    TBoardOutlineObjectList list;
+    OrderLoopsIntoList(list, {RectangleOf({0, 0, 10, 10}), TBoardOutlineObjectList{{etOval, {}, {}, {5, 5}, 1, 30}}});
+    EXPECT_EQ(list.Last().StartAngle, 30);
+}
+
+TEST(LoopReading, StopsAtTheFirstHigherLabel) {
+    TBoardOutlineObjectList list = SquareWithTwoHoles();
+    TBoardOutlineObjectList loop;
+    ASSERT_TRUE(GetLoopByIndex(list, 2, loop));
+    EXPECT_THAT(LoopLabelsOf(loop), ElementsAre(0, 0, 0));
+    EXPECT_EQ(loop.fColour, 255);
+    EXPECT_EQ(loop, SplitIntoLoops(list)[2]);
+    EXPECT_FALSE(GetLoopByIndex(list, 3, loop));
+    EXPECT_EQ(GetStartIndexOfLoop(list, 2), 8);
+    EXPECT_EQ(GetLoopPointCount(list, 2), 3);
+
+    TBoardOutlineObjectList holes;
+    ASSERT_TRUE(IgnoreLoopZero(list, holes));
+    EXPECT_THAT(LoopLabelsOf(holes), ElementsAre(1, 1, 1, 1, 2, 2, 2));
+
+    list[1].LoopLabel = 1;
+    loop.Clear();
+    GetLoopZero(list, loop);
+    EXPECT_EQ(loop.Count(), 1);
+}
+
+TEST(LoopDeletion, KeepsTheOtherLabelsAndOnlySomeProperties) {
+    TBoardOutlineObjectList list = SquareWithTwoHoles();
+    DeleteLoopByIndex(list, 1);
+    EXPECT_THAT(LoopLabelsOf(list), ElementsAre(0, 0, 0, 0, 2, 2, 2));
+    EXPECT_EQ(list.fListName, "Outline");
+    EXPECT_EQ(list.fColour, 0);
+    list.Clear();
+    EXPECT_EQ(CountLoops(list), 0);
+    EXPECT_EQ(list.fNumLoops, 3);
+}
+
+TEST(LoopDirection, ReversingAListReversesEachLoopInItsPlace) {
+    TBoardOutlineObjectList list = SquareWithTwoHoles();
+    ReverseDirectionOfList(list);
+    EXPECT_EQ(LoopLabelsOf(list), LoopLabelsOf(SquareWithTwoHoles()));
+    EXPECT_THAT(Project(SplitIntoLoops(list), SignedArea), ElementsAre(-100, -4, -1));
+    EXPECT_TRUE(IsClosedChain(SplitIntoLoops(list)[2]));
+    EXPECT_EQ(static_cast<OutlineProperties&>(list), OutlineProperties{});
+}
+
+}  // namespace
+}  // namespace quorvel::test
