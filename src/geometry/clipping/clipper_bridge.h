@@ -25,6 +25,8 @@ struct ClipperPoint {
     std::int64_t X = 0;
     std::int64_t Y = 0;
 
+    Point ToPoint() const { return {static_cast<double>(X), static_cast<double>(Y)}; }
+
     auto operator<=>(const ClipperPoint&) const = default;
 };
 

@@ -24,7 +24,7 @@ bool ElementsToShapes(const TBoardOutlineObjectList& elements, TShapeList& shape
 
 /// Unites into `shapes` the outline of each list of one element and each longer list, stroked. Finished shapes follow
 /// as they are: polygons, TrueType text, sketch text, stroke text, teardrops, regions with holes. Only empty lists
-/// and elements without an outline stay in `lists`. When the union fails the outlines stay apart, and an error is
+/// and elements without an outline stay in `lists`. When the union fails the outlines stay apart; an exception in it is
 /// reported. True when `lists` was empty or `shapes` is not.
 bool ElementsToShapesExt(TShapeList& lists, TShapeList& shapes, ReportSink& sink);
 

@@ -2,10 +2,18 @@
 // Lengths are editor units.
 #pragma once
 
+#include <optional>
+
+#include "geometry/clipping/clipper_bridge.h"
 #include "geometry/list/outline_list.h"
 #include "geometry/report_sink.h"
 
 namespace quorvel {
+
+/// The step that the operations below share: ClipOutlineListSelf on `shape` followed by `lists`, all stroked. The
+/// pieces are lines and have the properties of `shape`; nothing on failure.
+std::optional<TShapeList> ClipWithShape(TBoardOutlineObjectList shape, TShapeList lists, ClipType type,
+                                        double tolerance, ReportSink& sink);
 
 /// What remains of the lists that are clipped with a shape.
 enum class ClipKeep { Inside, Outside };

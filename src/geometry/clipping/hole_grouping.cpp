@@ -1,0 +1,246 @@
+#include "geometry/clipping/hole_grouping.h"
+
+#include <algorithm>
+#include <numeric>
+#include <ranges>
+
+#include "geometry/arcs/stroking.h"
+#include "geometry/assembly/loops.h"
+#include "geometry/assembly/shapes.h"
+#include "geometry/clipping/clipper_bridge.h"
+#include "geometry/clipping/ring.h"
+#include "geometry/list/contents.h"
+#include "geometry/list/list_transforms.h"
+#include "geometry/list/moving.h"
+#include "geometry/spatial/box_index.h"
+#include "geometry/tracing/tidying.h"
+
+namespace quorvel {
+namespace {
+
+/// True when chaining would give the list back as it is: lines that meet exactly, and come near their start only at
+/// the end. A traced picture has tens of thousands of these.
+bool IsFinishedPolygon(const TBoardOutlineObjectList& list, double tolerance) {
+    if (list.Count() < 2 || list.Last().End() != list.First().Start() || list.First().Element != etLine) {
+        return false;
+    }
+    const Point start = list.First().Start();
+    for (int i = 1; i < list.Count(); ++i) {
+        const TOutlineObject& line = list[i];
+        if (line.Element != etLine || line.Start() != list[i - 1].End() ||
+            PointsEqualExt(line.Start(), start, tolerance)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TShapeList ChainEach(TShapeList lists, double tolerance) {
+    TShapeList shapes;
+    shapes.Reserve(lists.Count());
+    for (TBoardOutlineObjectList& list : lists) {
+        if (IsFinishedPolygon(list, tolerance)) {
+            list.fClosed = true;
+            shapes.Add(std::move(list));
+        } else {
+            TShapeList chained;
+            CreateShapesWithErrorList(std::move(list), tolerance, chained);
+            shapes.Append(std::move(chained));
+        }
+    }
+    return shapes;
+}
+
+Ring RingOfLines(const TBoardOutlineObjectList& lines) {
+    std::vector<Point> vertices;
+    vertices.reserve(lines.size());
+    for (const TOutlineObject& line : lines) {
+        vertices.push_back(line.Start());
+    }
+    return Ring(std::move(vertices));
+}
+
+Ring RingOfShape(const TBoardOutlineObjectList& shape, double tolerance) {
+    if (!shape.fClosed) {
+        return {};
+    }
+    if (ContainsLinesOnly(shape)) {
+        return RingOfLines(shape);
+    }
+    TBoardOutlineObjectList stroked = shape;
+    StrokeArcs(stroked, tolerance);
+    return ContainsLinesOnly(stroked) ? RingOfLines(stroked) : Ring();
+}
+
+/// Indexes by falling area, equal ones in their own order.
+std::vector<int> LargestFirst(const std::vector<Ring>& rings) {
+    std::vector<int> order(rings.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(), [&](int i) { return rings[i].Area(); });
+    return order;
+}
+
+bool ShareArea(const Box& a, const Box& b) {
+    const Box common = Intersected(a, b);
+    return common.Width() > 0.0 && common.Height() > 0.0;
+}
+
+/// For each ring, the outer ring that it is a hole of, or kNotFound. `order` is LargestFirst.
+std::vector<int> FindOwners(const std::vector<Ring>& rings, const std::vector<int>& order) {
+    std::vector<Box> boxes;
+    boxes.reserve(order.size());
+    for (const int i : order) {
+        if (rings[i].Area() > 0.0) {
+            boxes.push_back(rings[i].Bounds());
+        }
+    }
+    const BoxIndex index(boxes);
+
+    std::vector<int> owners(rings.size(), kNotFound);
+    for (int rank = 0; rank < std::ssize(boxes); ++rank) {
+        const Ring& ring = rings[order[rank]];
+        // From the next larger ring outwards. The first that holds all of this one shields it from the rest.
+        const std::vector<int> neighbours = index.Overlapping(boxes[rank]);
+        for (const int largerRank : neighbours | std::views::reverse) {
+            if (largerRank >= rank || !ShareArea(boxes[largerRank], boxes[rank])) {
+                continue;
+            }
+            const int larger = order[largerRank];
+            const RingRelation relation = rings[larger].RelationOf(ring);
+            if (relation.inside && owners[larger] == kNotFound) {
+                owners[order[rank]] = larger;
+            }
+            if (!relation.outside && rings[larger].Area() > ring.Area()) {
+                break;
+            }
+        }
+    }
+    return owners;
+}
+
+TBoardOutlineObjectList MergeLoops(TShapeList loops) {
+    const int elementCount = CountElementsinLists(loops);
+    TBoardOutlineObjectList merged = std::move(loops.First());
+    AssignLoopLabelForList(merged, 0);
+    if (loops.Count() > 1) {
+        OutlineProperties properties = loops[1];
+        properties.fListName = merged.fListName;
+        properties.fBodyHeight = merged.fBodyHeight;
+        AddListProperties(merged, properties);
+        merged.Reserve(elementCount);
+    }
+    for (int label = 1; label < loops.Count(); ++label) {
+        AssignLoopLabelForList(loops[label], label);
+        merged.Append(loops[label].TakeItems());
+    }
+    merged.fNumLoops = loops.Count();
+    return merged;
+}
+
+/// A list as the clipper sees it.
+struct ScaledShape {
+    ClipperPolygons polygon;  ///< One, or none when the list cannot be clipped.
+    Ring ring;
+    Box bounds;
+};
+
+ScaledShape ScaleForClipping(TBoardOutlineObjectList list, double scaleFactor) {
+    ApplyFactor(list, scaleFactor);
+    StrokeArcs(list, 0.0);
+    if (!ContainsLinesOnly(list)) {
+        return {};
+    }
+    ScaledShape shape{.polygon = {OutlineListToClipperPolygon(list)}};
+    std::vector<Point> vertices;
+    for (const ClipperPoint vertex : shape.polygon.front()) {
+        const Box spot = BoxAround(vertex.ToPoint(), vertex.ToPoint());
+        shape.bounds = vertices.empty() ? spot : United(shape.bounds, spot);
+        vertices.push_back(vertex.ToPoint());
+    }
+    shape.ring = Ring(std::move(vertices));
+    return shape;
+}
+
+bool MeetInOnePiece(const ScaledShape& shape, const ScaledShape& other) {
+    if (shape.polygon.empty() || other.polygon.empty()) {
+        return false;
+    }
+    // What lies wholly inside is its own intersection, so a large shape need not be clipped for each of its voids.
+    bool enclosed = false;
+    if (shape.ring.Area() > 0.0 && other.ring.Area() > 0.0) {
+        const RingRelation relation = shape.ring.RelationOf(other.ring);
+        enclosed = relation.inside && !relation.boundariesMeet;
+    }
+    ClipperPolygons pieces;
+    const bool clipped = enclosed ? ClipClipperPolygons(other.polygon, {}, ClipType::Union, pieces)
+                                  : ClipClipperPolygons(other.polygon, shape.polygon, ClipType::Intersection, pieces);
+    return clipped && pieces.size() == 1;
+}
+
+}  // namespace
+
+TShapeGroupList NestShapes(TShapeList lists, double tolerance) {
+    TShapeList shapes = ChainEach(std::move(lists), tolerance);
+    std::vector<Ring> rings;
+    rings.reserve(shapes.size());
+    for (TBoardOutlineObjectList& shape : shapes) {
+        shape.fArea = rings.emplace_back(RingOfShape(shape, tolerance)).Area();
+    }
+    const std::vector<int> order = LargestFirst(rings);
+    const std::vector<int> owners = FindOwners(rings, order);
+    rings.clear();
+
+    TShapeGroupList groups;
+    std::vector<int> groupOf(shapes.size(), kNotFound);
+    for (const int i : order) {
+        if (owners[i] == kNotFound) {
+            groupOf[i] = groups.Add({});
+            groups.Last().Add(std::move(shapes[i]));
+        }
+    }
+    for (int i = 0; i < shapes.Count(); ++i) {
+        if (owners[i] != kNotFound) {
+            groups[groupOf[owners[i]]].Add(std::move(shapes[i]));
+        }
+    }
+    return groups;
+}
+
+bool GroupShapesWithHoles(TShapeList lists, double tolerance, TShapeList& shapes) {
+    TShapeGroupList groups = NestShapes(std::move(lists), tolerance);
+    TShapeList merged;
+    merged.Reserve(groups.Count());
+    for (TShapeList& group : groups) {
+        merged.Add(MergeLoops(std::move(group)));
+    }
+    shapes.Append(std::move(merged));
+    return !shapes.empty();
+}
+
+void AddVoidsToShapes(TShapeList& lists, double scaleFactor) {
+    std::vector<ScaledShape> scaled;
+    std::vector<Box> boxes;
+    for (const TBoardOutlineObjectList& list : lists) {
+        boxes.push_back(scaled.emplace_back(ScaleForClipping(list, scaleFactor)).bounds);
+    }
+    const BoxIndex index(boxes);
+
+    TShapeList remaining;
+    std::vector<bool> isVoid(lists.size());
+    for (int i = 0; i < lists.Count(); ++i) {
+        if (isVoid[i]) {
+            continue;
+        }
+        const std::vector<int> neighbours = index.Overlapping(boxes[i]);
+        for (const int later : neighbours | std::views::reverse) {
+            if (later > i && !isVoid[later] && MeetInOnePiece(scaled[i], scaled[later])) {
+                isVoid[later] = true;
+                AddFromList(lists[i], lists[later]);
+            }
+        }
+        remaining.Add(std::move(lists[i]));
+    }
+    lists = std::move(remaining);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,238 @@
+#include "geometry/tracing/bitmap_tracing.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "geometry/assembly/loops.h"
+#include "geometry/clipping/clipper_bridge.h"
+#include "geometry/clipping/element_shapes.h"
+#include "geometry/list/contents.h"
+#include "geometry/list/deletion.h"
+#include "geometry/list/moving.h"
+#include "geometry/shapes/adders.h"
+#include "geometry/shapes/track_polygons.h"
+#include "geometry/tracing/rectangle_union.h"
+
+namespace quorvel {
+namespace {
+
+constexpr TColor kBlack = 0x000000;
+constexpr TColor kWhite = 0xFFFFFF;
+
+TColor ColourOf(const PixelView& picture, std::size_t pixel) {
+    return pixel < picture.palette.size() ? picture.palette[pixel] : kBlack;
+}
+
+std::span<const std::uint8_t> RowFromTop(const PixelView& picture, int row) {
+    const auto width = static_cast<std::size_t>(picture.width);
+    if (row < 0 || row >= picture.height || picture.width < 0 || (row + 1) * width > picture.pixels.size()) {
+        ThrowIndexError(row);
+    }
+    return picture.pixels.subspan(row * width, width);
+}
+
+/// Ink from the left edge of one pixel to the left edge of another, over one or more rows.
+struct Block {
+    int left;
+    int right;
+    int bottom;
+    int top;
+};
+
+/// The runs of ink from the bottom row up, each row from left to right.
+std::vector<Block> FindRuns(const PixelView& picture) {
+    std::array<bool, 256> isInk{};
+    for (std::size_t pixel = 0; pixel < isInk.size(); ++pixel) {
+        isInk[pixel] = ColourOf(picture, pixel) != kWhite;
+    }
+    const auto ink = [&](std::uint8_t pixel) { return isInk[pixel]; };
+
+    std::vector<Block> runs;
+    for (int y = 0; y < picture.height; ++y) {
+        const auto row = RowFromTop(picture, picture.height - 1 - y);
+        auto left = std::find_if(row.begin(), row.end(), ink);
+        while (left != row.end()) {
+            const auto right = std::find_if_not(left, row.end(), ink);
+            runs.push_back({static_cast<int>(left - row.begin()), static_cast<int>(right - row.begin()), y, y + 1});
+            left = std::find_if(right, row.end(), ink);
+        }
+    }
+    return runs;
+}
+
+std::vector<Block> MergeEqualRuns(const std::vector<Block>& runs, int width) {
+    std::vector<Block> blocks;
+    std::vector<int> latestWithLeftEdge(std::max(width, 0), kNotFound);
+    for (const Block& run : runs) {
+        int& latest = latestWithLeftEdge[run.left];
+        if (latest != kNotFound && blocks[latest].top == run.bottom && blocks[latest].right == run.right) {
+            blocks[latest].top = run.top;
+        } else {
+            latest = static_cast<int>(blocks.size());
+            blocks.push_back(run);
+        }
+    }
+    return blocks;
+}
+
+Box BoxOf(const Block& block) {
+    return {static_cast<double>(block.left), static_cast<double>(block.bottom), static_cast<double>(block.right),
+            static_cast<double>(block.top)};
+}
+
+/// The left edge, right edge and bottom of a rectangle.
+using Footing = std::tuple<double, double, double>;
+
+Footing FootingOf(const TOutlineObject& rectangle) {
+    return {rectangle.X1, rectangle.X2, rectangle.Y1};
+}
+
+Footing FootingOnTopOf(const TOutlineObject& rectangle) {
+    return {rectangle.X1, rectangle.X2, rectangle.Y2};
+}
+
+/// The boxes, rounded as for clipping; nothing unless every element is an upright rectangle with an area.
+std::optional<std::vector<Box>> UprightBoxes(const TBoardOutlineObjectList& elements) {
+    constexpr double kExactLimit = 0x1p53;
+    constexpr Box kExactRange{-kExactLimit, -kExactLimit, kExactLimit, kExactLimit};
+    std::vector<Box> boxes;
+    boxes.reserve(elements.size());
+    for (const TOutlineObject& element : elements) {
+        const Box box{RoundHalfEven(element.X1), RoundHalfEven(element.Y1), RoundHalfEven(element.X2),
+                      RoundHalfEven(element.Y2)};
+        const bool hasArea = box.Width() > 0.0 && box.Height() > 0.0;
+        if (element.Element != etRectangle || element.StartAngle != 0.0 || !hasArea || !Encloses(kExactRange, box)) {
+            return std::nullopt;
+        }
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+/// A union takes the properties of its first outline.
+OutlineProperties PropertiesOfOutline(const TOutlineObject& rectangle) {
+    TShapeList outlines;
+    ElementsToPolygons({rectangle}, kClipTolerance, outlines);
+    return outlines.First();
+}
+
+}  // namespace
+
+bool BitMapToList(const PixelView& picture, RowMerging merging, TBoardOutlineObjectList& list) {
+    std::vector<Block> blocks = FindRuns(picture);
+    if (merging == RowMerging::EqualRuns) {
+        blocks = MergeEqualRuns(blocks, picture.width);
+    }
+    AddListProperties(list, {});
+    list.Reserve(list.Count() + static_cast<int>(blocks.size()));
+    for (const Block& block : blocks) {
+        list[AddBoundingRectangle(list, BoxOf(block))].LoopLabel = block.bottom;
+    }
+    CountLoops(list);
+    return !list.empty();
+}
+
+bool BitmapRowsToList(const PixelView& picture, TShapeList& rows) {
+    TShapeList traced(std::vector<TBoardOutlineObjectList>(std::max(picture.height, 0)));
+    for (const Block& run : FindRuns(picture)) {
+        for (int x = run.left; x < run.right; ++x) {
+            AddBoundingRectangle(traced[run.bottom], BoxOf({x, x + 1, run.bottom, run.top}));
+        }
+    }
+    traced.Append(std::move(rows));
+    rows = std::move(traced);
+    return !rows.empty();
+}
+
+bool BitmapRowToList(const PixelView& picture, int row, Point start, TBoardOutlineObjectList& list) {
+    const auto pixels = RowFromTop(picture, row);
+    for (int x = 0; x < picture.width; ++x) {
+        if (ColourOf(picture, pixels[x]) == kBlack) {
+            AddBoundingRectangle(list, {x == 0 ? start.x : x, start.y, x + 1.0, start.y + 1.0});
+        }
+    }
+    return !list.empty();
+}
+
+bool OptimiseBitmapRow(TBoardOutlineObjectList& row) {
+    if (!ContainsRectanglesOnly(row)) {
+        return false;
+    }
+    for (TOutlineObject& rectangle : row.TakeItems()) {
+        if (!row.empty() && PointEqual(rectangle.X1, row.Last().X2, 0.0)) {
+            row.Last().SetEnd(rectangle.End());
+        } else {
+            row.Add(std::move(rectangle));
+        }
+    }
+    return true;
+}
+
+void OptimiseBitmapRowLists(TShapeList& rows) {
+    for (TBoardOutlineObjectList& row : rows) {
+        OptimiseBitmapRow(row);
+    }
+}
+
+void MergeWithRectanglesAbove(TShapeList& rows, int startRow, int position) {
+    TOutlineObject& base = rows[startRow][position];
+    for (int row = startRow + 1; row < rows.Count(); ++row) {
+        const int match = rows[row].IndexWhere(
+            [&](const TOutlineObject& rectangle) { return FootingOf(rectangle) == FootingOnTopOf(base); });
+        if (match != kNotFound) {
+            base.Y2 = rows[row].Extract(match).Y2;
+        }
+    }
+}
+
+void OptimiseBitmapVertically(TShapeList& rows) {
+    // The rectangles of the rows below, by what would continue them: the lowest and leftmost first.
+    std::multimap<Footing, TOutlineObject*> bases;
+    for (TBoardOutlineObjectList& row : rows) {
+        std::vector<TOutlineObject*> reachingThisRow;
+        for (TOutlineObject& rectangle : row.TakeItems()) {
+            const auto [base, end] = bases.equal_range(FootingOf(rectangle));
+            if (base == end) {
+                row.Add(std::move(rectangle));
+            } else {
+                base->second->Y2 = rectangle.Y2;
+                reachingThisRow.push_back(bases.extract(base).mapped());
+            }
+        }
+        for (TOutlineObject& rectangle : row) {
+            reachingThisRow.push_back(&rectangle);
+        }
+        for (TOutlineObject* rectangle : reachingThisRow) {
+            bases.emplace(FootingOnTopOf(*rectangle), rectangle);
+        }
+    }
+}
+
+bool BitMapListToShapes(TBoardOutlineObjectList rectangles, TShapeList& shapes, ReportSink& sink) {
+    std::optional<std::vector<Box>> boxes = UprightBoxes(rectangles);
+    if (!boxes || rectangles.empty() || !shapes.empty()) {
+        TShapeList lists;
+        MoveObjectsToListsExt(rectangles, lists);
+        return ElementsToShapesExt(lists, shapes, sink);
+    }
+    const OutlineProperties properties = PropertiesOfOutline(rectangles.First());
+    rectangles.SetItems({});  // Gives the memory back before the shapes take theirs.
+    shapes = TraceRectangleUnion(std::move(*boxes));
+    for (TBoardOutlineObjectList& shape : shapes) {
+        AddListProperties(shape, properties);
+        DeleteZeroLengthLines(shape, kShortestUnitedLine);
+    }
+    return true;
+}
+
+bool BitMapListToShapesExt(const TBoardOutlineObjectList& rectangles, TShapeList& shapes, ReportSink& sink) {
+    TShapeList outlines;
+    const bool united = ElementsToPolygons(rectangles, kClipTolerance, outlines) && UniteOutlineLists(outlines, sink);
+    shapes.Append(std::move(outlines));
+    return united;
+}
+
+}  // namespace quorvel
