@@ -1,0 +1,76 @@
+// Grouping holes, and tracing a picture into regions with holes.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+
+#include "geometry/clipping/clipper_bridge.h"
+#include "geometry/clipping/hole_grouping.h"
+#include "geometry/list/list_transforms.h"
+#include "geometry/tracing/bitmap_tracing.h"
+#include "geometry/vector_math.h"
+
+namespace quorvel {
+namespace {
+
+constexpr double kPitch = 10.0 * kCoordsPerMil;
+
+TBoardOutlineObjectList RegularPolygon(Point centre, double radius, int sides) {
+    TBoardOutlineObjectList shape;
+    const auto vertex = [&](int i) { return PolarPoint(centre, radius, kFullTurn * (i % sides) / sides); };
+    for (int i = 0; i < sides; ++i) {
+        shape.AddLine(vertex(i), vertex(i + 1));
+    }
+    return shape;
+}
+
+/// A disc with as many vertices as there are shapes, half of them inside it and half beside it.
+TShapeList DiscWithHoles(int count) {
+    const int columns = static_cast<int>(std::ceil(std::sqrt(count / 2.0)));
+    const double side = columns * kPitch;
+    TShapeList shapes{RegularPolygon({side / 2, side / 2}, side, count)};
+    for (int i = 1; i < count; ++i) {
+        const int row = i / 2 / columns;
+        const int column = i / 2 % columns;
+        shapes.Add(RegularPolygon({column * kPitch + (i % 2) * 2 * side, row * kPitch}, kPitch / 3, 8));
+    }
+    return shapes;
+}
+
+void GroupHoles(benchmark::State& state) {
+    const TShapeList shapes = DiscWithHoles(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        TShapeList groups;
+        benchmark::DoNotOptimize(GroupShapesWithHoles(shapes, kClipTolerance, groups));
+    }
+}
+BENCHMARK(GroupHoles)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+struct SilentSink final : ReportSink {
+    void ShowMessage(std::string_view) override {}
+    void ShowError(std::string_view) override {}
+    void ShowReport(const TStringList&) override {}
+};
+
+/// A square of about that many pixels at 65% ink: one huge shape, full of holes and of corners that touch.
+void TraceNoise(benchmark::State& state) {
+    constexpr TColor kPalette[] = {0xFFFFFF, 0x000000};
+    const int side = static_cast<int>(std::sqrt(state.range(0)));
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(side) * side);
+    std::mt19937 random(1);
+    std::ranges::generate(pixels, [&] { return std::bernoulli_distribution(0.65)(random); });
+    SilentSink sink;
+    for (auto _ : state) {
+        TBoardOutlineObjectList runs;
+        BitMapToList({side, side, pixels, kPalette}, RowMerging::None, runs);
+        ApplyFactor(runs, kCoordsPerMil);
+        TShapeList rings;
+        BitMapListToShapes(std::move(runs), rings, sink);
+        TShapeList regions;
+        benchmark::DoNotOptimize(GroupShapesWithHoles(std::move(rings), kClipTolerance, regions));
+    }
+}
+BENCHMARK(TraceNoise)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,179 @@
+#include "geometry/clipping/clipper_bridge.h"
+
+#include <numbers>
+#include <random>
+
+#include "geometry/clipping/shape_booleans.h"
+#include "geometry/clipping/simple_polygons.h"
+#include "tests/geometry/clipping/clipping_support.h"
+
+namespace quorvel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+TEST(ClipperBridge, RoundsHalvesToEvenAndMeasuresSignedAreas) {
+    EXPECT_EQ(ToClipperPoint({2.5, 3.5}), (ClipperPoint{2, 4}));
+    EXPECT_THROW(ToClipperPoint({1e19, 0}), std::range_error);
+    EXPECT_THROW(ToClipperPoint({0, NAN}), std::range_error);
+
+    TShapeList squares{RectangleOf({0, 0, 1, 1}), PolygonOf({{0, 0}, {0, 2}, {2, 2}, {2, 0}})};
+    EXPECT_EQ(OutlineListArea(squares[0]), 1.0);
+    EXPECT_EQ(OutlineListArea(squares[1]), -4.0);
+    CalculateAreaOfLists(squares);
+    EXPECT_EQ(squares[1].fArea, 4.0);
+}
+
+TEST(ClipperBridge, KeepsAllOfAPolygonThatRevisitsItsFirstVertex) {
+    TBoardOutlineObjectList list;
+    ASSERT_TRUE(ClipperPolygonToOutlineList({{0, 0}, {4, 0}, {4, 4}, {4, 4}, {0, 0}, {-4, 0}, {-4, -4}}, list));
+    EXPECT_EQ(list.Count(), 6);
+    EXPECT_EQ(SignedArea(list), 16.0);
+
+    TShapeList lists;
+    EXPECT_FALSE(ClipperPolygonsToOutlineLists({{{0, 0}, {1, 0}, {0, 1}}, {}, {{0, 0}, {1, 0}, {0, 1}}}, lists));
+    EXPECT_EQ(lists.Count(), 1);
+}
+
+TEST(ClipperBridge, CutsAPolygonWhereAVertexLiesOnAnEdge) {
+    ClipperPolygons loops;
+    AppendSimplePolygons({{0, 0}, {12, 6}, {12, 20}, {8, 4}, {6, 20}, {4, 2}, {0, 20}}, loops);
+    EXPECT_THAT(loops,
+                UnorderedElementsAre(ClipperPolygon{{8, 4}, {12, 6}, {12, 20}}, ClipperPolygon{{4, 2}, {8, 4}, {6, 20}},
+                                     ClipperPolygon{{0, 0}, {4, 2}, {0, 20}}));
+}
+
+TEST(ClipperBridge, CombinesTheOtherListsWithTheFirstAndKeepsItsProperties) {
+    using Operation = bool (*)(TShapeList&, ReportSink&);
+    const std::pair<Operation, double> cases[] = {
+        {ClipWithUnion, 112}, {ClipWithIntersection, 20}, {ClipWithDiff, 12}, {ClipWithXor, 92}};
+    for (const auto& [operation, area] : cases) {
+        // The clockwise triangle lies in the square before it and must not make a hole in that.
+        TShapeList lists{BoxInMils(0, 0, 10, 10, "first"), BoxInMils(2, 2, 6, 6),
+                         PolygonOf({{3 * kMil, 3 * kMil}, {3 * kMil, 4 * kMil}, {4 * kMil, 3 * kMil}}),
+                         BoxInMils(8, 8, 12, 12)};
+        RecordingSink sink;
+        ASSERT_TRUE(operation(lists, sink));
+        EXPECT_EQ(TotalAreaInMils(lists), area);
+        EXPECT_EQ(lists.Last().fListName, "first");
+    }
+}
+
+TEST(ClipperBridge, UnitesInTheListsOwnDirections) {
+    TShapeList lists{BoxInMils(20, 0, 21, 1), BoxInMils(0, 0, 10, 10),
+                     PolygonOf({{kMil, kMil}, {kMil, 3 * kMil}, {3 * kMil, kMil}})};
+    RecordingSink sink;
+    ASSERT_TRUE(UniteOutlineLists(lists, sink));
+    EXPECT_THAT(AreasInMils(lists), UnorderedElementsAre(1, 100, -2));
+}
+
+TEST(ClipperBridge, AFailedRunLeavesTheInputUntouched) {
+    const TShapeList cases[] = {{},
+                                {BoxInMils(0, 0, 1, 1), CircleInMils({}, 1)},
+                                {PolygonOf({{0, 0}, {5, 5}})},
+                                {BoxInMils(0, 0, 1, 1), RectangleOf({0, 0, 5e18, 5})}};
+    for (const TShapeList& input : cases) {
+        TShapeList lists = input;
+        TShapeList results;
+        RecordingSink sink;
+        EXPECT_FALSE(ClipOutlineListSelf(lists, ClipType::Union, sink));
+        EXPECT_FALSE(UniteOutlineLists(lists, sink));
+        EXPECT_FALSE(ClipOutlineListSelfToResult(lists, ClipType::Union, results));
+        EXPECT_EQ(lists, input);
+        EXPECT_THAT(results, IsEmpty());
+    }
+}
+
+TEST(ClipperBridge, ReportsAFirstListThatCannotBeConvertedAndThrowsForAnother) {
+    TShapeList lists{RectangleOf({0, 0, 1e30, 1}), BoxInMils(0, 0, 2, 2)};
+    TShapeList swapped{lists[1], lists[0]};
+    RecordingSink sink;
+    EXPECT_THROW(ClipWithUnion(swapped, sink), std::range_error);
+    EXPECT_TRUE(ClipWithUnion(lists, sink));
+    EXPECT_THAT(AreasInMils(lists), ElementsAre(4));
+    EXPECT_EQ(sink.reports.Count(), 1);
+}
+
+TEST(ClipperBridge, AreasOfRandomShapesAddUp) {
+    std::mt19937 random(1);
+    std::uniform_real_distribution<double> reach(20 * kMil, 100 * kMil);
+    const auto star = [&](double x) {
+        ClipperPolygon polygon;
+        for (int i = 0; i < 15; ++i) {
+            const double angle = DegToRad(i * 24.0);
+            polygon.push_back(ToClipperPoint(Point{x, 0} + Point{std::cos(angle), std::sin(angle)} * reach(random)));
+        }
+        TBoardOutlineObjectList shape;
+        ClipperPolygonToOutlineList(polygon, shape);
+        return shape;
+    };
+    for (int round = 0; round < 100; ++round) {
+        const TShapeList pair{star(0), star(round * 2 * kMil)};
+        const auto area = [&](ClipType type) {
+            TShapeList results;
+            EXPECT_TRUE(ClipOutlineListSelfToResult(pair, type, results));
+            return TotalAreaInMils(results);
+        };
+        const double overlap = area(ClipType::Intersection);
+        EXPECT_NEAR(area(ClipType::Union) + overlap, TotalAreaInMils(pair), 0.1);
+        EXPECT_NEAR(area(ClipType::Xor) + 2 * overlap, TotalAreaInMils(pair), 0.1);
+        EXPECT_NEAR(area(ClipType::Difference) + overlap, AreaInMils(pair[1]), 0.1);
+    }
+}
+
+TEST(ClipperBridge, TwoSetsAreStrokedAndTheResultGetsItsArcsBack) {
+    TShapeList clips{CircleInMils({50, 50}, 20)};
+    TShapeList subjects{BoxInMils(0, 0, 100, 100)};
+    TShapeList results{BoxInMils(0, 0, 1, 1)};
+    RecordingSink sink;
+    ASSERT_TRUE(ClipListsWithDifference(clips, subjects, results, sink));
+
+    EXPECT_EQ(clips[0].Count(), 36);
+    ASSERT_EQ(results.Count(), 3);
+    EXPECT_EQ(AreaInMils(results[1]), 10000);
+    EXPECT_NEAR(std::abs(AreaInMils(results[2])), std::numbers::pi * 400, 1.0);
+}
+
+TEST(ClipperBridge, TwoSetsSayWhichOfThemIsUnsupported) {
+    TShapeList none;
+    TShapeList good{CircleInMils({}, 10)};
+    TShapeList bad{Unclippable()};
+    TShapeList results;
+    RecordingSink sink;
+    EXPECT_FALSE(ClipListsWithUnion(none, good, results, sink));
+    EXPECT_EQ(good[0].Count(), 1);
+    EXPECT_FALSE(ClipListsWithXor(bad, good, results, sink));
+    EXPECT_FALSE(ClipListsWithIntersection(good, bad, results, sink));
+    EXPECT_THAT(sink.errors, ElementsAre("Un-supported element in Polygon Clipper input data",
+                                         "Un-supported element in Polygon Clipper Subtract data"));
+}
+
+TEST(ClipperBridge, OffsetKeepsTheLargestPieceAndResetsTheProperties) {
+    // Two squares joined by a thin neck, the small one at either end.
+    for (const int side : {1, -1}) {
+        TBoardOutlineObjectList shape;
+        ClipperPolygon polygon{{0, 0},    {100, 0},  {100, 100}, {52, 100}, {52, 120}, {70, 120},
+                               {70, 160}, {30, 160}, {30, 120},  {48, 120}, {48, 100}, {0, 100}};
+        for (ClipperPoint& vertex : polygon) {
+            vertex.Y *= side;
+        }
+        ClipperPolygonToOutlineList(polygon, shape);
+        shape.fListName = "dumb-bell";
+        shape.fOffSet = -10;
+        ASSERT_TRUE(OffsetOutlineList(shape));
+        EXPECT_EQ(SignedArea(shape), 80 * 80);
+        EXPECT_EQ(static_cast<OutlineProperties&>(shape), OutlineProperties());
+
+        shape.fOffSet = 1e30;
+        EXPECT_FALSE(OffsetOutlineList(shape));
+        EXPECT_EQ(shape.Count(), 4);
+        shape.fOffSet = -50;
+        EXPECT_FALSE(OffsetOutlineList(shape));
+        EXPECT_THAT(shape, IsEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::test
