@@ -13,7 +13,6 @@
 #include "geometry/list/list_transforms.h"
 #include "geometry/list/moving.h"
 #include "geometry/spatial/box_index.h"
-#include "geometry/tracing/tidying.h"
 
 namespace quorvel {
 namespace {
@@ -36,17 +35,17 @@ bool IsFinishedPolygon(const TBoardOutlineObjectList& list, double tolerance) {
 }
 
 TShapeList ChainEach(TShapeList lists, double tolerance) {
-    TShapeList shapes;
-    shapes.Reserve(lists.Count());
-    for (TBoardOutlineObjectList& list : lists) {
-        if (IsFinishedPolygon(list, tolerance)) {
+    if (std::ranges::all_of(lists, [&](const auto& list) { return IsFinishedPolygon(list, tolerance); })) {
+        for (TBoardOutlineObjectList& list : lists) {
             list.fClosed = true;
-            shapes.Add(std::move(list));
-        } else {
-            TShapeList chained;
-            CreateShapesWithErrorList(std::move(list), tolerance, chained);
-            shapes.Append(std::move(chained));
         }
+        return lists;
+    }
+    TShapeList shapes;
+    for (TBoardOutlineObjectList& list : lists) {
+        TShapeList chained;
+        CreateShapesWithErrorList(std::move(list), tolerance, chained);
+        shapes.Append(std::move(chained));
     }
     return shapes;
 }
@@ -118,22 +117,28 @@ std::vector<int> FindOwners(const std::vector<Ring>& rings, const std::vector<in
     return owners;
 }
 
-TBoardOutlineObjectList MergeLoops(TShapeList loops) {
-    const int elementCount = CountElementsinLists(loops);
-    TBoardOutlineObjectList merged = std::move(loops.First());
-    AssignLoopLabelForList(merged, 0);
-    if (loops.Count() > 1) {
-        OutlineProperties properties = loops[1];
-        properties.fListName = merged.fListName;
-        properties.fBodyHeight = merged.fBodyHeight;
-        AddListProperties(merged, properties);
-        merged.Reserve(elementCount);
+/// Takes the outer shape and its holes out of `shapes`.
+TBoardOutlineObjectList MergeLoops(TShapeList& shapes, int outer, const std::vector<int>& holes) {
+    TBoardOutlineObjectList merged = std::move(shapes[outer]);
+    SetLoopLabelsToZero(merged);
+    if (holes.empty()) {
+        return merged;
     }
-    for (int label = 1; label < loops.Count(); ++label) {
-        AssignLoopLabelForList(loops[label], label);
-        merged.Append(loops[label].TakeItems());
+    OutlineProperties properties = shapes[holes.front()];
+    properties.fListName = merged.fListName;
+    properties.fBodyHeight = merged.fBodyHeight;
+    properties.fNumLoops = 1;
+    AddListProperties(merged, properties);
+
+    int elementCount = merged.Count();
+    for (const int hole : holes) {
+        elementCount += shapes[hole].Count();
     }
-    merged.fNumLoops = loops.Count();
+    merged.Reserve(elementCount);
+    for (const int hole : holes) {
+        AssignLoopLabelForList(shapes[hole], merged.fNumLoops++);
+        merged.Append(shapes[hole].TakeItems());
+    }
     return merged;
 }
 
@@ -179,39 +184,29 @@ bool MeetInOnePiece(const ScaledShape& shape, const ScaledShape& other) {
 
 }  // namespace
 
-TShapeGroupList NestShapes(TShapeList lists, double tolerance) {
-    TShapeList shapes = ChainEach(std::move(lists), tolerance);
+bool GroupShapesWithHoles(TShapeList lists, double tolerance, TShapeList& shapes) {
+    TShapeList chained = ChainEach(std::move(lists), tolerance);
     std::vector<Ring> rings;
-    rings.reserve(shapes.size());
-    for (TBoardOutlineObjectList& shape : shapes) {
+    rings.reserve(chained.size());
+    for (TBoardOutlineObjectList& shape : chained) {
         shape.fArea = rings.emplace_back(RingOfShape(shape, tolerance)).Area();
     }
     const std::vector<int> order = LargestFirst(rings);
     const std::vector<int> owners = FindOwners(rings, order);
-    rings.clear();
+    rings = std::vector<Ring>();
 
-    TShapeGroupList groups;
-    std::vector<int> groupOf(shapes.size(), kNotFound);
+    std::vector<std::vector<int>> holes(owners.size());
+    for (int i = 0; i < chained.Count(); ++i) {
+        if (owners[i] != kNotFound) {
+            holes[owners[i]].push_back(i);
+        }
+    }
+    TShapeList merged;
+    merged.Reserve(static_cast<int>(std::ranges::count(owners, kNotFound)));
     for (const int i : order) {
         if (owners[i] == kNotFound) {
-            groupOf[i] = groups.Add({});
-            groups.Last().Add(std::move(shapes[i]));
+            merged.Add(MergeLoops(chained, i, holes[i]));
         }
-    }
-    for (int i = 0; i < shapes.Count(); ++i) {
-        if (owners[i] != kNotFound) {
-            groups[groupOf[owners[i]]].Add(std::move(shapes[i]));
-        }
-    }
-    return groups;
-}
-
-bool GroupShapesWithHoles(TShapeList lists, double tolerance, TShapeList& shapes) {
-    TShapeGroupList groups = NestShapes(std::move(lists), tolerance);
-    TShapeList merged;
-    merged.Reserve(groups.Count());
-    for (TShapeList& group : groups) {
-        merged.Add(MergeLoops(std::move(group)));
     }
     shapes.Append(std::move(merged));
     return !shapes.empty();

@@ -5,19 +5,13 @@
 
 namespace quorvel {
 
-/// One group per outer shape, the largest first: the outer shape, then its holes in their order in `lists`.
+/// Chains each list into shapes with `tolerance` and appends one list per outer shape, the largest first: loop 0 is
+/// the outer shape, loops 1 and up are its holes in their order in `lists`. The list has the outer shape's name and
+/// body height, and the other properties of its first hole if it has one. True when `shapes` is not empty afterwards.
 ///
-/// Each list is first chained into shapes with `tolerance`. A shape is a hole of a larger one that it overlaps, even
-/// in part; merely touching is no overlap. A shape inside a hole is an outer shape again. An open chain, and a shape
-/// that cannot be stroked to lines, is a group by itself. The unit and the shapes' directions do not matter.
-///
-/// Smoothing can push neighbours into each other and so turn one into a hole: nest a traced picture first, and
-/// smooth each group afterwards.
-TShapeGroupList NestShapes(TShapeList lists, double tolerance);
-
-/// Appends each group of NestShapes as one list: loop 0 is the outer shape, loops 1 and up are its holes. The list
-/// has the outer shape's name and body height, and the other properties of its first hole if it has one. True when
-/// `shapes` is not empty afterwards.
+/// A shape is a hole of a larger one that it overlaps, even in part; merely touching is no overlap. A shape inside a
+/// hole is an outer shape again. An open chain, and a shape that cannot be stroked to lines, stays by itself. The unit
+/// and the shapes' directions do not matter.
 bool GroupShapesWithHoles(TShapeList lists, double tolerance, TShapeList& shapes);
 
 /// Appends to each list, last first, the later lists that meet it in exactly one piece, and removes those. It ends

@@ -14,7 +14,6 @@
 #include "geometry/list/moving.h"
 #include "geometry/shapes/adders.h"
 #include "geometry/shapes/track_polygons.h"
-#include "geometry/tracing/rectangle_union.h"
 
 namespace quorvel {
 namespace {
@@ -81,6 +80,12 @@ std::vector<Block> MergeEqualRuns(const std::vector<Block>& runs, int width) {
 Box BoxOf(const Block& block) {
     return {static_cast<double>(block.left), static_cast<double>(block.bottom), static_cast<double>(block.right),
             static_cast<double>(block.top)};
+}
+
+std::vector<Box> BoxesOf(const std::vector<Block>& blocks) {
+    std::vector<Box> boxes(blocks.size());
+    std::ranges::transform(blocks, boxes.begin(), BoxOf);
+    return boxes;
 }
 
 /// The left edge, right edge and bottom of a rectangle.
@@ -220,8 +225,10 @@ bool BitMapListToShapes(TBoardOutlineObjectList rectangles, TShapeList& shapes, 
     }
     const OutlineProperties properties = PropertiesOfOutline(rectangles.First());
     rectangles.SetItems({});  // Gives the memory back before the shapes take theirs.
-    shapes = TraceRectangleUnion(std::move(*boxes));
-    for (TBoardOutlineObjectList& shape : shapes) {
+    const RectangleUnion united(std::move(*boxes));
+    shapes.Reserve(united.RingCount());
+    for (int ring = 0; ring < united.RingCount(); ++ring) {
+        TBoardOutlineObjectList& shape = shapes[shapes.Add(united.LinesOf(ring))];
         AddListProperties(shape, properties);
         DeleteZeroLengthLines(shape, kShortestUnitedLine);
     }
@@ -233,6 +240,27 @@ bool BitMapListToShapesExt(const TBoardOutlineObjectList& rectangles, TShapeList
     const bool united = ElementsToPolygons(rectangles, kClipTolerance, outlines) && UniteOutlineLists(outlines, sink);
     shapes.Append(std::move(outlines));
     return united;
+}
+
+TracedRegions::TracedRegions(const PixelView& picture)
+    : ink_(BoxesOf(FindRuns(picture))), nextHole_(ink_.RingCount(), kNotFound) {
+    for (int ring = ink_.RingCount() - 1; ring >= 0; --ring) {
+        const int outer = ink_.OuterRingOf(ring);
+        if (outer == ring) {
+            outerRings_.Add(ring);
+        } else {
+            nextHole_[ring] = std::exchange(nextHole_[outer], ring);
+        }
+    }
+    std::ranges::sort(outerRings_, {}, [this](int ring) { return std::pair(-ink_.AreaOf(ring), ring); });
+}
+
+TShapeList TracedRegions::Region(int index) const {
+    TShapeList shapes;
+    for (int ring = outerRings_[index]; ring != kNotFound; ring = nextHole_[ring]) {
+        shapes.Add(ink_.LinesOf(ring));
+    }
+    return shapes;
 }
 
 }  // namespace quorvel

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "geometry/list/outline_list.h"
 #include "geometry/report_sink.h"
+#include "geometry/tracing/rectangle_union.h"
 
 namespace quorvel {
 
@@ -51,5 +53,23 @@ bool BitMapListToShapes(TBoardOutlineObjectList rectangles, TShapeList& shapes, 
 
 /// Appends the union of the elements' outlines in their own directions, or on failure the outlines themselves.
 bool BitMapListToShapesExt(const TBoardOutlineObjectList& rectangles, TShapeList& shapes, ReportSink& sink);
+
+/// The regions that BitMapToList, BitMapListToShapes and GroupShapesWithHoles find, in the same order, but in pixels
+/// and made one at a time: a large picture then never exists as elements all at once. It also knows each region's
+/// holes before any smoothing, which can push two neighbours into each other so that one would pass for a hole.
+class TracedRegions {
+public:
+    explicit TracedRegions(const PixelView& picture);
+
+    int Count() const { return outerRings_.Count(); }
+
+    /// The outer shape, then its holes.
+    TShapeList Region(int index) const;
+
+private:
+    RectangleUnion ink_;
+    List<int> outerRings_;
+    std::vector<int> nextHole_;  ///< For each ring, the one that follows it in its region.
+};
 
 }  // namespace quorvel

@@ -4,14 +4,12 @@
 #include <limits>
 #include <utility>
 
+#include "geometry/vector_math.h"
+
 namespace quorvel {
 namespace {
 
-/// A vertex of a boundary, which runs with the covered area on its left.
-struct Corner {
-    Point point;
-    int next = kNotFound;
-};
+using Corner = RectangleUnion::Corner;
 
 /// The left or right end of a covered span of one row.
 struct Side {
@@ -57,6 +55,9 @@ void JoinRows(const std::vector<Side>& below, std::vector<Side>& above, double y
             ++lower;
         } else if (lower == below.end() || upper->Precedes(*lower)) {
             upper->lowerCorner = addCorner(upper->x, upper->isLeft);
+            if (!upper->isLeft) {
+                corners.back().opposite = std::prev(upper)->lowerCorner;
+            }
             ++upper;
         } else {
             (upper++)->lowerCorner = (lower++)->lowerCorner;
@@ -67,11 +68,13 @@ void JoinRows(const std::vector<Side>& below, std::vector<Side>& above, double y
 /// The corners of all boundaries, from the bottom up and from left to right.
 std::vector<Corner> SweepCorners(std::vector<Box> boxes) {
     constexpr double kNever = std::numeric_limits<double>::infinity();
+    constexpr std::size_t kCornersPerBox = 4;
     const auto lowerLeft = [](const Box& box) { return std::pair(box.yl, box.xl); };
     if (!std::ranges::is_sorted(boxes, {}, lowerLeft)) {
         std::ranges::sort(boxes, {}, lowerLeft);
     }
     std::vector<Corner> corners;
+    corners.reserve(kCornersPerBox * boxes.size());
     std::vector<Box> row;
     std::vector<Side> below;
     std::vector<Side> above;
@@ -94,58 +97,52 @@ std::vector<Corner> SweepCorners(std::vector<Box> boxes) {
     return corners;
 }
 
-struct RingNumbers {
-    std::vector<int> ringOfCorner;
-    std::vector<int> cornerCounts;
-};
-
-/// Rings are numbered in the order of their first corners.
-RingNumbers NumberRings(const std::vector<Corner>& corners) {
-    RingNumbers numbers{.ringOfCorner = std::vector<int>(corners.size(), kNotFound)};
-    for (int first = 0; first < std::ssize(corners); ++first) {
-        int count = 0;
-        for (int at = first; numbers.ringOfCorner[at] == kNotFound; at = corners[at].next) {
-            numbers.ringOfCorner[at] = static_cast<int>(numbers.cornerCounts.size());
-            ++count;
-        }
-        if (count > 0) {
-            numbers.cornerCounts.push_back(count);
-        }
-    }
-    return numbers;
-}
-
-/// Cuts each ring in two wherever it passes a point twice. A ring touches itself only across uncovered area, so the
-/// places of its cuts never interleave and one numbering serves for all of them.
-void SplitWhereRingsTouchThemselves(std::vector<Corner>& corners) {
-    const std::vector<int> ringOf = NumberRings(corners).ringOfCorner;
-    for (std::size_t i = 1; i < corners.size(); ++i) {
-        if (corners[i].point == corners[i - 1].point && ringOf[i] == ringOf[i - 1]) {
-            std::swap(corners[i].next, corners[i - 1].next);
-        }
-    }
-}
-
 }  // namespace
 
-TShapeList TraceRectangleUnion(std::vector<Box> boxes) {
-    std::vector<Corner> corners = SweepCorners(std::move(boxes));
-    SplitWhereRingsTouchThemselves(corners);
-    const RingNumbers numbers = NumberRings(corners);
-
-    TShapeList rings;
-    rings.Reserve(static_cast<int>(numbers.cornerCounts.size()));
-    for (int first = 0; first < std::ssize(corners); ++first) {
-        if (numbers.ringOfCorner[first] == rings.Count()) {
-            const int count = numbers.cornerCounts[rings.size()];
-            TBoardOutlineObjectList& ring = rings[rings.Add({})];
-            ring.Reserve(count);
-            for (int at = first; ring.Count() < count; at = corners[at].next) {
-                ring.AddLine(corners[at].point, corners[corners[at].next].point);
-            }
+RectangleUnion::RectangleUnion(std::vector<Box> boxes) : corners_(SweepCorners(std::move(boxes))) {
+    // Each ring is cut in two wherever it passes a point twice. It touches itself only across uncovered area, so the
+    // places of its cuts never interleave and one numbering serves for all of them.
+    std::vector<int> ringOf = FindRings();
+    for (std::size_t i = 1; i < corners_.size(); ++i) {
+        if (corners_[i].point == corners_[i - 1].point && ringOf[i] == ringOf[i - 1]) {
+            std::swap(corners_[i], corners_[i - 1]);
         }
     }
-    return rings;
+    ringOf = FindRings();
+
+    // Only a hole rises from its first corner. Across the covered area lies an earlier ring of the same piece.
+    for (int ring = 0; ring < RingCount(); ++ring) {
+        const int opposite = corners_[rings_[ring].firstCorner].opposite;
+        rings_[ring].outer = opposite == kNotFound ? ring : rings_[ringOf[opposite]].outer;
+    }
+}
+
+std::vector<int> RectangleUnion::FindRings() {
+    rings_.Clear();
+    std::vector<int> ringOf(corners_.size(), kNotFound);
+    for (int first = 0; first < std::ssize(corners_); ++first) {
+        RingInfo ring{.firstCorner = first};
+        const Point origin = corners_[first].point;
+        for (int at = first; ringOf[at] == kNotFound; at = corners_[at].next) {
+            ringOf[at] = RingCount();
+            ++ring.cornerCount;
+            ring.area += CrossProduct(corners_[at].point - origin, corners_[corners_[at].next].point - origin) / 2.0;
+        }
+        if (ring.cornerCount > 0) {
+            rings_.Add(ring);
+        }
+    }
+    return ringOf;
+}
+
+TBoardOutlineObjectList RectangleUnion::LinesOf(int ring) const {
+    const RingInfo& info = rings_[ring];
+    TBoardOutlineObjectList lines;
+    lines.Reserve(info.cornerCount);
+    for (int at = info.firstCorner; lines.Count() < info.cornerCount; at = corners_[at].next) {
+        lines.AddLine(corners_[at].point, corners_[corners_[at].next].point);
+    }
+    return lines;
 }
 
 }  // namespace quorvel

@@ -10,13 +10,21 @@
 namespace quorvel::test {
 namespace {
 
-/// Each group as its shapes' names run together, groups divided by blanks.
-std::string Nesting(TShapeList shapes, double tolerance = kClipTolerance) {
+/// Each group as the names of the lists that its loops came from, groups divided by blanks.
+std::string Nesting(TShapeList lists, double tolerance = kClipTolerance) {
+    for (TBoardOutlineObjectList& list : lists) {
+        for (TOutlineObject& element : list) {
+            element.Comment = list.fListName;
+        }
+    }
+    TShapeList groups;
+    GroupShapesWithHoles(std::move(lists), tolerance, groups);
     std::string text;
-    for (const TShapeList& group : NestShapes(std::move(shapes), tolerance)) {
+    for (const TBoardOutlineObjectList& group : groups) {
         text += text.empty() ? "" : " ";
-        for (const TBoardOutlineObjectList& shape : group) {
-            text += shape.fListName.str();
+        int label = kNotFound;
+        for (const TOutlineObject& element : group) {
+            text += std::exchange(label, element.LoopLabel) != element.LoopLabel ? element.Comment.str() : "";
         }
     }
     return text;
@@ -38,7 +46,7 @@ TEST(HoleGrouping, FindsTheOwnerOfEachShape) {
         {{BoxInMils(4, 4, 5, 5, "b"), BoxInMils(3, 3, 7, 7, "B"), BoxInMils(2, 2, 8, 8, "a"), outer}, "Aa Bb"},
         {{outer, BoxInMils(2, 2, 6, 6, "a"), BoxInMils(5, 5, 8, 8, "b"), BoxInMils(2, 2, 6, 6, "c")}, "Aabc"},
         {{BoxInMils(1, 1, 9, 9, "a"), disc}, "Oa"},
-        {{outer, withGap}, "Aa GapErrors"},
+        {{outer, withGap}, "Aa a"},
     };
     for (auto [shapes, expected] : cases) {
         EXPECT_EQ(Nesting(shapes), expected);

@@ -210,6 +210,23 @@ TEST(BitmapTracing, RegionsWithHolesCoverExactlyTheInk) {
     }
 }
 
+TEST(BitmapTracing, RegionsMadeOneAtATimeAreThoseOfGrouping) {
+    for (const Picture& picture : HardPictures()) {
+        TShapeList grouped;
+        GroupShapesWithHoles(ShapesOf(picture), kClipTolerance, grouped);
+        const TracedRegions regions(picture.View());
+        ASSERT_EQ(regions.Count(), grouped.Count());
+        for (int i = 0; i < regions.Count(); ++i) {
+            TShapeList shapes = regions.Region(i);
+            TBoardOutlineObjectList loops;
+            MoveObjectsFromLists(loops, shapes);
+            ApplyFactor(loops, kMil);
+            ASSERT_EQ(BoxesOf(loops), BoxesOf(grouped[i]));
+        }
+    }
+    EXPECT_EQ(TracedRegions(Drawn("..").View()).Count(), 0);
+}
+
 TEST(Smoothing, TheBandMustBeWiderThanTheChain) {
     TBoardOutlineObjectList chain;
     chain.AddLine({0, 0}, {3 - 1.6, 4 + 1.2});
