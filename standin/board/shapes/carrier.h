@@ -1,0 +1,68 @@
+// Moving, turning and flipping what a group holds.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "standin/board/shapes/shapes.h"
+
+namespace quorvel::standin {
+
+/// Where a group stands: its own frame is mirrored about the x axis when flipped, then turned, then moved.
+struct Pose {
+    TCoordPoint location;
+    double rotation = 0.0;
+    bool flipped = false;
+};
+
+/// The exact place in its group's frame of a point that was last put at `rounded`. With it, rounding errors do not
+/// add up from one change of pose to the next, and the way back is exact.
+struct Anchor {
+    TCoordPoint rounded;
+    Vec local;
+};
+
+/// Takes the parts of a group from one pose to another.
+class Carrier {
+public:
+    /// `anchors` is the group's memory of the points carried last time, in the order in which they came.
+    Carrier(const Pose& from, const Pose& to, std::vector<Anchor>& anchors) : from_(from), to_(to), anchors_(anchors) {}
+
+    bool Flips() const { return from_.flipped != to_.flipped; }
+    /// False for a plain move.
+    bool Turns() const { return Flips() || from_.rotation != to_.rotation; }
+
+    void CarryPoint(TCoord& x, TCoord& y);
+    /// `offset` is added to the result.
+    void CarryAngle(double& degrees, double offset = 0.0) const;
+    /// The angles of a counter-clockwise arc.
+    void CarryArc(double& start, double& end) const;
+    void CarryLayer(TV7_Layer& layer) const;
+
+private:
+    Pose from_;
+    Pose to_;
+    std::vector<Anchor>& anchors_;
+    std::size_t next_ = 0;
+};
+
+void CarryData(TrackData& track, Carrier& carrier);
+void CarryData(ArcData& arc, Carrier& carrier);
+void CarryData(FillData& fill, Carrier& carrier);
+void CarryData(TextData& text, Carrier& carrier);
+void CarryData(PadData& pad, Carrier& carrier);
+void CarryData(ViaData& via, Carrier& carrier);
+void CarryData(RegionData& region, Carrier& carrier);
+void CarryData(PolygonData& polygon, Carrier& carrier);
+void CarryData(ComponentData& component, Carrier& carrier);
+void CarryData(BodyData& body, Carrier& carrier);
+
+/// The remaining kinds have at most a location.
+template <typename State>
+void CarryData(State& state, Carrier& carrier) {
+    if constexpr (requires { state.x; }) {
+        carrier.CarryPoint(state.x, state.y);
+    }
+}
+
+}  // namespace quorvel::standin
