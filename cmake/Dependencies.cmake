@@ -7,6 +7,7 @@ pkg_check_modules(Clipper REQUIRED IMPORTED_TARGET polyclipping)
 find_package(PNG REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(Fontconfig REQUIRED)
+find_path(HERSHEY_FOLDER futural.jhf PATHS /usr/share/hershey-fonts REQUIRED)
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

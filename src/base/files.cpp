@@ -76,9 +76,9 @@ public:
         return content;
     }
 
-    void Write(ByteView bytes) {
+    void Write(std::string_view bytes) {
         while (!bytes.empty()) {
-            bytes = bytes.subspan(Retried([&] { return ::write(descriptor_, bytes.data(), bytes.size()); }));
+            bytes.remove_prefix(Retried([&] { return ::write(descriptor_, bytes.data(), bytes.size()); }));
         }
     }
 
@@ -115,7 +115,7 @@ std::optional<fs::path> ReplaceableName(fs::path path) {
     return path;
 }
 
-void ReplaceFile(const fs::path& target, ByteView bytes) {
+void ReplaceFile(const fs::path& target, const std::function<void(OpenFile&)>& write) {
     constexpr mode_t kNewFileMode = 0666;  // Less the process's mask.
     const fs::file_status old = fs::status(target);
     if (fs::exists(old)) {
@@ -127,7 +127,7 @@ void ReplaceFile(const fs::path& target, ByteView bytes) {
     const fs::path temporary = target.parent_path() / fmt::format(".quorvel-{:08x}{:08x}.tmp", random(), random());
     OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL, fs::exists(old) ? S_IRUSR | S_IWUSR : kNewFileMode);
     try {
-        file.Write(bytes);
+        write(file);
         if (fs::exists(old)) {
             file.SetPermissions(old.permissions() & fs::perms::all);
         }
@@ -185,18 +185,24 @@ TStringList LoadLines(const std::string& path) {
     return TextToLines(bytes.substr(bytes.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0));
 }
 
-void WriteFileBytes(const std::string& path, ByteView bytes) {
+void WriteFileInPieces(const std::string& path, const std::function<void(const TextSink&)>& produce) {
+    const auto write = [&](OpenFile& file) { produce([&](std::string_view piece) { file.Write(piece); }); };
     Attempt("write file", path, [&] {
         if (const auto target = ReplaceableName(path)) {
-            ReplaceFile(*target, bytes);
+            ReplaceFile(*target, write);
         } else {
-            OpenFile(path, O_WRONLY | O_APPEND).Write(bytes);
+            OpenFile stream(path, O_WRONLY | O_APPEND);
+            write(stream);
         }
     });
 }
 
+void WriteFileBytes(const std::string& path, ByteView bytes) {
+    WriteFileText(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
 void WriteFileText(const std::string& path, std::string_view text) {
-    WriteFileBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    WriteFileInPieces(path, [&](const TextSink& sink) { sink(text); });
 }
 
 void SaveLines(const std::string& path, const TStringList& lines) {

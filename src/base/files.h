@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -34,5 +35,10 @@ TStringList LoadLines(const std::string& path);
 void WriteFileBytes(const std::string& path, ByteView bytes);
 void WriteFileText(const std::string& path, std::string_view text);
 void SaveLines(const std::string& path, const TStringList& lines);
+
+/// Takes the next piece of a file.
+using TextSink = std::function<void(std::string_view)>;
+/// For a file that need not be in memory as a whole: `produce` hands it to the sink piece by piece.
+void WriteFileInPieces(const std::string& path, const std::function<void(const TextSink&)>& produce);
 
 }  // namespace quorvel

@@ -52,7 +52,7 @@ private:
     std::shared_ptr<PcbFootprint> current_;
 };
 
-/// BoardServer makes them. A new board has no objects, an outline without points and two conductors.
+/// PcbServer makes them. A new board has no objects, an outline without points and two conductors.
 class PcbBoard final : public IPCB_Board, public std::enable_shared_from_this<PcbBoard> {
 public:
     static std::shared_ptr<PcbBoard> Create(std::shared_ptr<EditorContext> context, bool isLibrary);

@@ -68,8 +68,9 @@ public:
         if (Fault::Strikes()) {
             return nullptr;
         }
-        return std::make_shared<PcbDielectric>(
-            [board = board_, layer = layer_]() -> DielectricData& { return board->Edit().EditLayer(layer).dielectric; });
+        return std::make_shared<PcbDielectric>([board = board_, layer = layer_]() -> DielectricData& {
+            return board->Edit().EditLayer(layer).dielectric;
+        });
     }
 };
 
@@ -260,7 +261,8 @@ LayerObjectPtr PcbBoard::LayerHandle(TV7_Layer layer) const {
 }
 
 LayerStackPtr PcbBoard::StackHandle(int substack) const {
-    return Reuse(stackHandles_[substack], [&] { return std::make_shared<PcbLayerStack>(StackView(Handle(), substack)); });
+    return Reuse(stackHandles_[substack],
+                 [&] { return std::make_shared<PcbLayerStack>(StackView(Handle(), substack)); });
 }
 
 std::unique_ptr<IPCB_LayerObjectIterator> PcbBoard::MechanicalLayerIterator() const {

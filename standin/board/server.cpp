@@ -60,26 +60,26 @@ PrimitivePtr HandleOf(const ObjectPtr& object) {
 
 }  // namespace
 
-BoardServer::BoardServer() : optionsHandle_(std::make_shared<PcbSystemOptions>(options_)) {}
+PcbServer::PcbServer() : optionsHandle_(std::make_shared<PcbSystemOptions>(options_)) {}
 
-std::shared_ptr<PcbBoard> BoardServer::NewBoard(const std::string& fileName) {
+std::shared_ptr<PcbBoard> PcbServer::NewBoard(const std::string& fileName) {
     boards_.emplace_back(PcbBoard::Create(context_, false))->SetFileName(fileName);
     return boards_.back();
 }
 
-std::shared_ptr<PcbBoard> BoardServer::NewLibrary(const std::string& fileName) {
+std::shared_ptr<PcbBoard> PcbServer::NewLibrary(const std::string& fileName) {
     boards_.emplace_back(PcbBoard::Create(context_, true))->SetFileName(fileName);
     return boards_.back();
 }
 
-void BoardServer::CloseBoard(const std::shared_ptr<PcbBoard>& board) {
+void PcbServer::CloseBoard(const std::shared_ptr<PcbBoard>& board) {
     board->RemoveAll();
     if (board == current_) {
         current_.reset();
     }
 }
 
-bool BoardServer::RunProcess(std::string_view process, std::string_view parameters) {
+bool PcbServer::RunProcess(std::string_view process, std::string_view parameters) {
     const auto found =
         std::ranges::find_if(kProcesses, [&](const Process& known) { return SameText(known.name, process); });
     if (found == kProcesses.end()) {
@@ -93,41 +93,41 @@ bool BoardServer::RunProcess(std::string_view process, std::string_view paramete
     return true;
 }
 
-BoardPtr BoardServer::GetCurrentPCBBoard() const {
+BoardPtr PcbServer::GetCurrentPCBBoard() const {
     return Fault::Strikes() ? nullptr : current_;
 }
 
-LibraryPtr BoardServer::GetCurrentPCBLibrary() const {
+LibraryPtr PcbServer::GetCurrentPCBLibrary() const {
     return Fault::Strikes() || !current_ ? nullptr : current_->Library();
 }
 
-SystemOptionsPtr BoardServer::SystemOptions() const {
+SystemOptionsPtr PcbServer::SystemOptions() const {
     return Fault::Strikes() ? nullptr : optionsHandle_;
 }
 
-PrimitivePtr BoardServer::PCBObjectFactory(TObjectId kind, TDimensionKind /*dimension*/, TObjectCreationMode /*mode*/) {
+PrimitivePtr PcbServer::PCBObjectFactory(TObjectId kind, TDimensionKind /*dimension*/, TObjectCreationMode /*mode*/) {
     return Fault::Strikes() ? nullptr : HandleOf(NewObject(kind));
 }
 
-RulePtr BoardServer::PCBRuleFactory(TRuleKind kind) {
+RulePtr PcbServer::PCBRuleFactory(TRuleKind kind) {
     return Fault::Strikes() ? nullptr : As<IPCB_Rule>(NewRule(kind));
 }
 
-ContourPtr BoardServer::PCBContourFactory() {
+ContourPtr PcbServer::PCBContourFactory() {
     return Fault::Strikes() ? nullptr : NewContour();
 }
 
-LibComponentPtr BoardServer::CreatePCBLibComp() {
+LibComponentPtr PcbServer::CreatePCBLibComp() {
     return Fault::Strikes() ? nullptr : std::make_shared<PcbFootprint>();
 }
 
-void BoardServer::PreProcess() {
+void PcbServer::PreProcess() {
     Fault::Strikes();
     ++bracketDepth_;
     context_->journal.Record("PreProcess");
 }
 
-void BoardServer::PostProcess() {
+void PcbServer::PostProcess() {
     Fault::Strikes();
     if (bracketDepth_ == 0) {
         throw EditorError("PostProcess without PreProcess");

@@ -17,9 +17,9 @@ struct SystemOptionsData {
     TColor sheetAreaColour = 0xffffff;
 };
 
-class BoardServer final : public IPCB_ServerInterface {
+class PcbServer final : public IPCB_ServerInterface {
 public:
-    BoardServer();
+    PcbServer();
 
     // These do not make the new board current. The server keeps it, so that its objects can always report it.
     std::shared_ptr<PcbBoard> NewBoard(const std::string& fileName = {});

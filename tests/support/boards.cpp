@@ -131,10 +131,8 @@ void SetStack(const BoardPtr& board, const std::vector<StackLayer>& layers, TLay
 
 void AddSubstack(const BoardPtr& board, const std::string& name, bool flex, std::vector<TV7_Layer> conductors) {
     std::vector<StackData>& substacks = Concrete<PcbBoard>(board)->Edit().substacks;
-    substacks.push_back({.name = name,
-                         .id = std::to_string(substacks.size() + 2),
-                         .flex = flex,
-                         .conductors = std::move(conductors)});
+    substacks.push_back(
+        {.name = name, .id = std::to_string(substacks.size() + 2), .flex = flex, .conductors = std::move(conductors)});
 }
 
 Ring PointsOf(const ContourPtr& contour) {

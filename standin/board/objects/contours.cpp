@@ -85,7 +85,7 @@ Ring PointsOf(const ContourPtr& contour) {
         throw EditorError("No contour was given");
     }
     Ring points(CheckedCount(contour->GetState_Count()));
-    for (int i = 0; TCoordPoint& point : points) {
+    for (int i = 0; TCoordPoint & point : points) {
         point = {contour->GetState_PointX(i), contour->GetState_PointY(i)};
         ++i;
     }

@@ -46,7 +46,7 @@ bool Spans(const ViaData& via, TV7_Layer layer, const StackData* stack) {
         return layer == eV6_MultiLayer;
     }
     if (std::min(via.startLayer, via.stopLayer) == eV6_TopLayer &&
- std::max(via.startLayer, via.stopLayer) == eV6_BottomLayer) {
+        std::max(via.startLayer, via.stopLayer) == eV6_BottomLayer) {
         return true;  // It goes through the whole board, planes included.
     }
     if (stack) {
