@@ -1,4 +1,4 @@
-// Grouping holes, and tracing a picture into regions with holes.
+// Grouping holes, and tracing a picture into regions.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -6,7 +6,6 @@
 
 #include "geometry/clipping/clipper_bridge.h"
 #include "geometry/clipping/hole_grouping.h"
-#include "geometry/list/list_transforms.h"
 #include "geometry/tracing/bitmap_tracing.h"
 #include "geometry/vector_math.h"
 
@@ -24,7 +23,7 @@ TBoardOutlineObjectList RegularPolygon(Point centre, double radius, int sides) {
     return shape;
 }
 
-/// A disc with as many vertices as there are shapes, half of them inside it and half beside it.
+/// A disc with as many vertices as there are shapes, half of them drilled holes in it and half octagons beside it.
 TShapeList DiscWithHoles(int count) {
     const int columns = static_cast<int>(std::ceil(std::sqrt(count / 2.0)));
     const double side = columns * kPitch;
@@ -32,25 +31,31 @@ TShapeList DiscWithHoles(int count) {
     for (int i = 1; i < count; ++i) {
         const int row = i / 2 / columns;
         const int column = i / 2 % columns;
-        shapes.Add(RegularPolygon({column * kPitch + (i % 2) * 2 * side, row * kPitch}, kPitch / 3, 8));
+        const Point place{column * kPitch, row * kPitch};
+        if (i % 2 == 0) {
+            shapes[shapes.Add({})].AddCircle(place, kPitch / 3);
+        } else {
+            shapes.Add(RegularPolygon(place + Point{2 * side, 0.0}, kPitch / 3, 8));
+        }
     }
     return shapes;
 }
 
 void GroupHoles(benchmark::State& state) {
     const TShapeList shapes = DiscWithHoles(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        TShapeList groups;
-        benchmark::DoNotOptimize(GroupShapesWithHoles(shapes, kClipTolerance, groups));
+    TShapeList groups;
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        groups.Clear();
+        TShapeList input = shapes;
+        state.ResumeTiming();
+        if (!GroupShapesWithHoles(std::move(input), kClipTolerance, groups) ||
+            groups.Count() != shapes.Count() / 2 + 1) {
+            state.SkipWithError("The holes were not found");
+        }
     }
 }
 BENCHMARK(GroupHoles)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
-
-struct SilentSink final : ReportSink {
-    void ShowMessage(std::string_view) override {}
-    void ShowError(std::string_view) override {}
-    void ShowReport(const TStringList&) override {}
-};
 
 /// A square of about that many pixels at 65% ink: one huge shape, full of holes and of corners that touch.
 void TraceNoise(benchmark::State& state) {
@@ -59,15 +64,8 @@ void TraceNoise(benchmark::State& state) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(side) * side);
     std::mt19937 random(1);
     std::ranges::generate(pixels, [&] { return std::bernoulli_distribution(0.65)(random); });
-    SilentSink sink;
-    for (auto _ : state) {
-        TBoardOutlineObjectList runs;
-        BitMapToList({side, side, pixels, kPalette}, RowMerging::None, runs);
-        ApplyFactor(runs, kCoordsPerMil);
-        TShapeList rings;
-        BitMapListToShapes(std::move(runs), rings, sink);
-        TShapeList regions;
-        benchmark::DoNotOptimize(GroupShapesWithHoles(std::move(rings), kClipTolerance, regions));
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(TracedRegions({side, side, pixels, kPalette}).Count());
     }
 }
 BENCHMARK(TraceNoise)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

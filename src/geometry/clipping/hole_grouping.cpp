@@ -71,46 +71,60 @@ Ring RingOfShape(const TBoardOutlineObjectList& shape, double tolerance) {
     return ContainsLinesOnly(stroked) ? RingOfLines(stroked) : Ring();
 }
 
-/// Indexes by falling area, equal ones in their own order.
-std::vector<int> LargestFirst(const std::vector<Ring>& rings) {
-    std::vector<int> order(rings.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, std::greater(), [&](int i) { return rings[i].Area(); });
-    return order;
-}
+/// The order in which rings may become outer shapes: by falling area, equal ones in their own order.
+struct LargerFirst {
+    const std::vector<Ring>& rings;
+
+    bool operator()(int a, int b) const { return std::pair(-rings[a].Area(), a) < std::pair(-rings[b].Area(), b); }
+};
 
 bool ShareArea(const Box& a, const Box& b) {
     const Box common = Intersected(a, b);
     return common.Width() > 0.0 && common.Height() > 0.0;
 }
 
-/// For each ring, the outer ring that it is a hole of, or kNotFound. `order` is LargestFirst.
-std::vector<int> FindOwners(const std::vector<Ring>& rings, const std::vector<int>& order) {
-    std::vector<Box> boxes;
-    boxes.reserve(order.size());
-    for (const int i : order) {
-        if (rings[i].Area() > 0.0) {
-            boxes.push_back(rings[i].Bounds());
+/// The larger rings that overlap a ring, from the next larger outwards. The first that holds all of it shields it
+/// from the rest.
+std::vector<int> FindOverlapping(const std::vector<Ring>& rings, const BoxIndex& index, int subject) {
+    const Ring& ring = rings[subject];
+    const LargerFirst largerFirst{rings};
+    std::vector<int> candidates = index.Overlapping(ring.Bounds());
+    std::erase_if(candidates,
+                  [&](int i) { return !largerFirst(i, subject) || !ShareArea(rings[i].Bounds(), ring.Bounds()); });
+    std::vector<int> overlapping;
+    std::ranges::make_heap(candidates, largerFirst);
+    for (; !candidates.empty(); candidates.pop_back()) {
+        std::ranges::pop_heap(candidates, largerFirst);
+        const Ring& larger = rings[candidates.back()];
+        const RingRelation relation = larger.RelationOf(ring);
+        if (relation.inside) {
+            overlapping.push_back(candidates.back());
+        }
+        if (!relation.outside && larger.Area() > ring.Area()) {
+            break;
         }
     }
+    return overlapping;
+}
+
+/// For each ring, the outer ring that it is a hole of, or kNotFound. `order` is that of LargerFirst.
+std::vector<int> FindOwners(const std::vector<Ring>& rings, const std::vector<int>& order) {
+    std::vector<Box> boxes(rings.size());
+    std::ranges::transform(rings, boxes.begin(), &Ring::Bounds);
     const BoxIndex index(boxes);
+    // Searching in the rings' own order is faster, as neighbours in it tend to be neighbours in the plane.
+    std::vector<std::vector<int>> overlapping(rings.size());
+    for (int i = 0; i < std::ssize(rings); ++i) {
+        if (rings[i].Area() > 0.0) {
+            overlapping[i] = FindOverlapping(rings, index, i);
+        }
+    }
 
     std::vector<int> owners(rings.size(), kNotFound);
-    for (int rank = 0; rank < std::ssize(boxes); ++rank) {
-        const Ring& ring = rings[order[rank]];
-        // From the next larger ring outwards. The first that holds all of this one shields it from the rest.
-        const std::vector<int> neighbours = index.Overlapping(boxes[rank]);
-        for (const int largerRank : neighbours | std::views::reverse) {
-            if (largerRank >= rank || !ShareArea(boxes[largerRank], boxes[rank])) {
-                continue;
-            }
-            const int larger = order[largerRank];
-            const RingRelation relation = rings[larger].RelationOf(ring);
-            if (relation.inside && owners[larger] == kNotFound) {
-                owners[order[rank]] = larger;
-            }
-            if (!relation.outside && rings[larger].Area() > ring.Area()) {
-                break;
+    for (const int i : order) {
+        for (const int larger : overlapping[i]) {
+            if (owners[larger] == kNotFound) {
+                owners[i] = larger;
             }
         }
     }
@@ -191,7 +205,9 @@ bool GroupShapesWithHoles(TShapeList lists, double tolerance, TShapeList& shapes
     for (TBoardOutlineObjectList& shape : chained) {
         shape.fArea = rings.emplace_back(RingOfShape(shape, tolerance)).Area();
     }
-    const std::vector<int> order = LargestFirst(rings);
+    std::vector<int> order(rings.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, LargerFirst{rings});
     const std::vector<int> owners = FindOwners(rings, order);
     rings = std::vector<Ring>();
 
