@@ -44,7 +44,7 @@ bool ElementPool::IsInReach(const TOutlineObject& candidate, const TOutlineObjec
 }
 
 int ElementPool::FindCandidate(const TOutlineObject& current, int from) {
-    if (!index_) {
+    if (!ends_) {
         const int scanEnd = std::min(from + kScanLength, elements_.Count());
         for (int i = from; i < scanEnd; ++i) {
             if (IsChainable(i) && IsInReach(elements_[i], current)) {
@@ -56,36 +56,29 @@ int ElementPool::FindCandidate(const TOutlineObject& current, int from) {
         }
         BuildIndex();
     }
-
-    const int lowest = index_->allEnds.LowestNear(current.End(), [=](int id) { return id >= from; });
-    if (!ReachesFurther(current)) {
-        return lowest;
-    }
-    const int arc = index_->arcEnds.LowestNear(
-        current.End(), [=](int id) { return id >= from && (lowest == kNotFound || id < lowest); });
-    return arc == kNotFound ? lowest : arc;
+    return ends_->LowestNear(current.End(), [&](int id) { return id >= from && IsInReach(elements_[id], current); });
 }
 
 void ElementPool::BuildIndex() {
-    const auto arcCount = std::count_if(elements_.begin() + first_, elements_.end(),
-                                        [this](const TOutlineObject& element) { return ReachesFurther(element); });
-    index_ = EndIndex{PointGrid(rules_.tolerance, 2 * (elements_.Count() - first_)),
-                      PointGrid(FurtherReach(), 2 * static_cast<int>(arcCount))};
+    const bool hasArcs = std::any_of(elements_.begin() + first_, elements_.end(),
+                                     [this](const TOutlineObject& element) { return ReachesFurther(element); });
+    ends_.emplace(hasArcs ? FurtherReach() : rules_.tolerance, 2 * (elements_.Count() - first_));
     for (int i = first_; i < elements_.Count(); ++i) {
         Index(i);
     }
 }
 
-void ElementPool::UpdateIndex(int index, void (PointGrid::*update)(int, Point)) {
-    if (!index_ || !IsChainable(index)) {
-        return;
+void ElementPool::Index(int index) {
+    if (ends_ && IsChainable(index)) {
+        ends_->Add(index, elements_[index].Start());
+        ends_->Add(index, elements_[index].End());
     }
-    const TOutlineObject& element = elements_[index];
-    for (const Point end : {element.Start(), element.End()}) {
-        (index_->allEnds.*update)(index, end);
-        if (ReachesFurther(element)) {
-            (index_->arcEnds.*update)(index, end);
-        }
+}
+
+void ElementPool::Unindex(int index) {
+    if (ends_) {
+        ends_->Remove(index, elements_[index].Start());
+        ends_->Remove(index, elements_[index].End());
     }
 }
 

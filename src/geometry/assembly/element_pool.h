@@ -56,11 +56,6 @@ public:
     }
 
 private:
-    struct EndIndex {
-        PointGrid allEnds;
-        PointGrid arcEnds;  ///< With the arcs' wider reach.
-    };
-
     /// The lowest remaining index from `from` up that has an end within reach of the end of `current`.
     int FindCandidate(const TOutlineObject& current, int from);
     bool IsChainable(int index) const { return !taken_[index] && !rules_.isSelfClosed(elements_[index].Element); }
@@ -72,15 +67,14 @@ private:
     TOutlineObject Take(int index);
 
     void BuildIndex();
-    void Index(int index) { UpdateIndex(index, &PointGrid::Add); }
-    void Unindex(int index) { UpdateIndex(index, &PointGrid::Remove); }
-    void UpdateIndex(int index, void (PointGrid::*update)(int, Point));
+    void Index(int index);
+    void Unindex(int index);
 
     List<TOutlineObject> elements_;
     ChainRules rules_;
     std::vector<bool> taken_;
     int first_ = 0;  ///< The lowest index not taken.
-    std::optional<EndIndex> index_;
+    std::optional<PointGrid> ends_;
 };
 
 }  // namespace quorvel

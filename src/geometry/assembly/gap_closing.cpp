@@ -35,12 +35,12 @@ bool JoinNearArcs(TOutlineObject& first, TOutlineObject& second, double toleranc
 
 /// Where one of the two is a line, it is the line that moves.
 bool JoinEnds(TOutlineObject& first, TOutlineObject& second, double tolerance) {
-    const bool near = PointsWithinTolerance(first.End(), second.Start(), tolerance);
+    const bool isNear = PointsWithinTolerance(first.End(), second.Start(), tolerance);
     if (AreArcs(first, second)) {
-        return near ? JoinNearArcs(first, second, tolerance)
-                    : JoinArcsAtIntersectionPointExt(first, second, tolerance, false);
+        return isNear ? JoinNearArcs(first, second, tolerance)
+                      : JoinArcsAtIntersectionPointExt(first, second, tolerance, false);
     }
-    if (!near || !IsLineOrArc(first) || !IsLineOrArc(second)) {
+    if (!isNear || !IsLineOrArc(first) || !IsLineOrArc(second)) {
         return false;
     }
     if (second.Element == etLine) {
@@ -59,11 +59,11 @@ bool CloseGap(TOutlineObject& first, TOutlineObject& second, double tolerance) {
 using PointTest = bool (*)(Point, Point, double);
 
 /// True when `next` starts at `point`, if need be after being reversed.
-bool TurnToStartAt(TOutlineObject& next, Point point, PointTest near, double tolerance) {
-    if (near(next.Start(), point, tolerance)) {
+bool TurnToStartAt(TOutlineObject& next, Point point, PointTest agree, double tolerance) {
+    if (agree(next.Start(), point, tolerance)) {
         return true;
     }
-    if (!near(next.End(), point, tolerance)) {
+    if (!agree(next.End(), point, tolerance)) {
         return false;
     }
     SwapPoints(next);
