@@ -28,6 +28,8 @@ struct CommonData {
     NetPtr net;
     /// Empty until somebody asks for it.
     SharedText uniqueId;
+
+    bool operator==(const CommonData&) const = default;
 };
 
 struct TrackData {
@@ -71,6 +73,8 @@ struct TextData {
     bool italic = false;
     bool inverted = false;
     TCoord invertedBorder = 0;
+
+    bool operator==(const TextData&) const = default;
 };
 
 /// How a pad or via meets the internal planes.
@@ -157,6 +161,8 @@ struct PolygonData {
     TCoord neckWidthThreshold = 5 * kCoordsPerMil;
     TCoord arcApproximation = kCoordsPerMil / 2;
     double islandAreaThreshold = 0.0;
+
+    bool operator==(const PolygonData&) const = default;
 };
 
 struct DimensionData {

@@ -16,6 +16,7 @@ struct Vec {
     double x = 0.0;
     double y = 0.0;
 
+    bool operator==(const Vec&) const = default;
     friend Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
     friend Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
 };
