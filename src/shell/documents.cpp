@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "base/files.h"
+#include "base/scope_exit.h"
 #include "base/text.h"
 #include "host/client/indexed.h"
 #include "host/client/processes.h"
@@ -65,8 +66,15 @@ ServerDocumentPtr CreateDocumentOfKind(const std::string& fileName, const std::s
     if (!document) {
         return nullptr;
     }
+    bool named = false;
+    const ScopeExit discardUnnamed([&] {
+        if (!named) {
+            Client()->CloseDocument(document);
+        }
+    });
     document->SetFileName(fileName);
-    return SameText(document->GetFileName(), fileName) ? document : nullptr;
+    named = SameText(document->GetFileName(), fileName);
+    return named ? document : nullptr;
 }
 
 bool TryCreateDocument(const std::string& fileName, const std::string& kind) {
@@ -99,7 +107,11 @@ List<ServerDocumentPtr> GetAllServerDocuments() {
     List<ServerDocumentPtr> documents;
     try {
         for (const ServerModulePtr& module : Collect(Client(), &IClient::GetCount, &IClient::ServerModule)) {
-            documents.Append(Collect(module, &IServerModule::GetDocumentCount, &IServerModule::Documents));
+            for (int index = 0; index < module->GetDocumentCount(); ++index) {
+                if (ServerDocumentPtr document = module->Documents(index)) {
+                    documents.Add(std::move(document));
+                }
+            }
         }
     } catch (const std::exception&) {
         ShowError(msg::kProblemGettingDocumentList);

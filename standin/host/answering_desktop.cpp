@@ -1,0 +1,31 @@
+#include "standin/host/answering_desktop.h"
+
+#include <fmt/core.h>
+
+namespace quorvel::standin {
+
+bool AnsweringDesktop::ShowBox(const MessageBox& box) {
+    showedError_ = showedError_ || box.kind == BoxKind::kError;
+    if (!yes_ || box.buttons == BoxButtons::kOk) {
+        return desktop_.ShowBox(box);
+    }
+    console_.Print(box.text);
+    console_.Print(box.buttons == BoxButtons::kYesNo ? "Yes" : "OK");
+    return true;
+}
+
+std::optional<std::string> AnsweringDesktop::ChooseFile(const FileDialog& dialog) {
+    if (files_.empty()) {
+        return desktop_.ChooseFile(dialog);
+    }
+    const std::string path = dialog.Complete(files_.front());
+    files_.pop_front();
+    // A real dialog would not offer it, and the plug-in passes over a missing picture without a word.
+    if (dialog.purpose == FileDialog::Purpose::kOpen && !FileExists(path)) {
+        ShowBox({BoxKind::kError, fmt::format("There is no file \"{}\"", path)});
+        return std::nullopt;
+    }
+    return path;
+}
+
+}  // namespace quorvel::standin

@@ -1,0 +1,163 @@
+#include "standin/host/host.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/paths.h"
+#include "base/text.h"
+#include "platform/module/module_file.h"
+#include "standin/desktop/terminal_desktop.h"
+#include "standin/file/board_file.h"
+#include "standin/host/answering_desktop.h"
+#include "standin/host/libraries.h"
+#include "standin/host/progress_bar.h"
+#include "standin/view/svg_view.h"
+
+namespace quorvel::standin {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kPluginLibrary[] = "libquorvel.so";
+constexpr char kUntitledBoard[] = "Untitled.PcbDoc";
+
+std::string BesideProgram(const char* fileName) {
+    return ExtractFilePath(ThisModulePath()) + fileName;
+}
+
+/// --home, or else the program's folder in one of the user's XDG folders.
+fs::path UserFolder(const HostOptions& options, const char* variable, const char* belowHome) {
+    if (options.home) {
+        return fs::absolute(*options.home);
+    }
+    if (const char* folder = std::getenv(variable); folder && fs::path(folder).is_absolute()) {
+        return fs::path(folder) / "quorvel";
+    }
+    const char* const home = std::getenv("HOME");
+    return fs::absolute(fs::path(home ? home : "") / belowHome / "quorvel");
+}
+
+std::string DescribeMessage(const PanelMessage& message) {
+    TStringList fields = {message.Class, message.Document, message.Source, message.MessageText};
+    fields.DeleteIf([](const std::string& field) { return field.empty(); });
+    return Join(fields, " | ");
+}
+
+class Host {
+public:
+    Host(const HostOptions& options, const Console& console, bool showProgress)
+        : options_(options),
+          console_(console),
+          points_(options.points),
+          terminal_(console, UserFolder(options, "XDG_CACHE_HOME", ".cache") / "clipboard"),
+          windows_(options.desktop ? LoadWindowDesktop(BesideProgram(kWindowLibrary)) : nullptr),
+          desktop_(windows_ ? static_cast<IDesktop&>(*windows_) : terminal_, console, options.yes, options.files),
+          editor_(desktop_, UserFolder(options, "XDG_CONFIG_HOME", ".config") / "settings.conf", ThisModulePath()),
+          plugin_(LoadPlugin(editor_, BesideProgram(kPluginLibrary))) {
+        editor_.Server().SetPicker([this](const IPCB_Board& board, const auto& prompt) { return Pick(board, prompt); });
+        editor_.Projects().Panel().onMessage = [this](const auto& message) { PrintMessage(message); };
+        if (showProgress) {
+            editor_.Status().onProgress = ProgressBar(console.err);
+        }
+    }
+
+    bool Run() {
+        CheckCommandNames();
+        const std::shared_ptr<PcbBoard> board = OpenBoard();
+        StoreSettings();
+        if (options_.list) {
+            console_.Print(LinesToText(plugin_->GetCommandNames()));
+        }
+        const bool succeeded = RunCommands();
+        if (succeeded && options_.save) {
+            SaveBoard(*board, *options_.save);
+        }
+        if (succeeded && options_.view) {
+            SaveBoardView(*board, *options_.view);
+        }
+        if (windows_ && windows_->OwnsClipboard()) {
+            console_.PrintError("Serving the clipboard until another program takes it over");
+            windows_->ServeClipboard();
+        }
+        return succeeded;
+    }
+
+private:
+    void CheckCommandNames() const {
+        for (const std::string& command : options_.commands) {
+            if (IndexOfText(plugin_->GetCommandNames(), command) == kNotFound) {
+                throw UsageError(fmt::format("unknown command \"{}\"; --list prints the commands", command));
+            }
+        }
+    }
+
+    std::shared_ptr<PcbBoard> OpenBoard() {
+        PcbServer& server = editor_.Server();
+        auto board = editor_.OpenBoard(options_.board ? LoadBoard(server, fs::absolute(*options_.board))
+                                                      : server.NewBoard(fs::absolute(kUntitledBoard)));
+        if (options_.selectAll) {
+            board->SelectAll();
+        }
+        return board;
+    }
+
+    void StoreSettings() {
+        const SettingsFile file(editor_.GetSettingsPath(), [this](const std::string& text) {
+            desktop_.ShowBox({BoxKind::kWarning, text});
+        });
+        for (const Setting& setting : options_.settings) {
+            file.Write(kPluginSettingsKey, setting.name, setting.value);
+        }
+    }
+
+    bool RunCommands() {
+        return std::ranges::all_of(options_.commands, [this](const std::string& command) {
+            return plugin_->RunCommand(command, nullptr, {}) && !desktop_.ShowedError();
+        });
+    }
+
+    /// The stand-in has no board window, so a point that no option gives is typed in on either desktop.
+    std::optional<TCoordPoint> Pick(const IPCB_Board& board, const std::string& prompt) {
+        if (points_.empty()) {
+            const std::string question = prompt + " (X,Y in mils)";
+            const auto answer =
+                windows_ ? windows_->AskText({prompt, question}) : console_.Ask(question, "--point X,Y");
+            if (!answer) {
+                return std::nullopt;
+            }
+            points_.push_back(ParsePoint(*answer));
+        }
+        const TCoordPoint offset = points_.front();
+        points_.pop_front();
+        return TCoordPoint{RoundToCoord(static_cast<double>(board.GetState_XOrigin()) + offset.X),
+                           RoundToCoord(static_cast<double>(board.GetState_YOrigin()) + offset.Y)};
+    }
+
+    void PrintMessage(const PanelMessage& message) const {
+        if (ContainsText(message.Class, "Error")) {
+            console_.PrintError(DescribeMessage(message));
+        } else {
+            console_.Print(DescribeMessage(message));
+        }
+    }
+
+    const HostOptions& options_;
+    Console console_;
+    std::deque<TCoordPoint> points_;
+    TerminalDesktop terminal_;
+    std::unique_ptr<IWindowDesktop> windows_;
+    AnsweringDesktop desktop_;
+    Editor editor_;
+    ServerModulePtr plugin_;
+};
+
+}  // namespace
+
+bool RunHost(const HostOptions& options, const Console& console, bool showProgress) {
+    return Host(options, console, showProgress).Run();
+}
+
+}  // namespace quorvel::standin

@@ -1,0 +1,13 @@
+// One run of quorvel-host.
+#pragma once
+
+#include "standin/desktop/console.h"
+#include "standin/host/options.h"
+
+namespace quorvel::standin {
+
+/// Loads the plug-in from beside the program and does what the options ask. False when a command showed an error;
+/// the commands after it are not run and nothing is saved. Throws UsageError before anything is changed, and FileError.
+bool RunHost(const HostOptions& options, const Console& console, bool showProgress);
+
+}  // namespace quorvel::standin

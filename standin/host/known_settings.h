@@ -1,0 +1,21 @@
+// The plug-in's settings that --set accepts. The host cannot ask the plug-in, so it keeps its own table.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/settings/settings_file.h"
+
+namespace quorvel::standin {
+
+inline constexpr std::string_view kPluginSettingsKey = R"(HKEY_CURRENT_USER\Software\Brenmoor\Quorvel)";
+
+struct Setting {
+    std::string name;
+    SettingValue value;
+};
+
+/// "NAME=VALUE"; the name ignores case. Throws UsageError for an unknown name or a value of the wrong kind.
+Setting ParseSetting(std::string_view assignment);
+
+}  // namespace quorvel::standin

@@ -1,0 +1,84 @@
+#include "standin/host/options.h"
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "base/number_text.h"
+#include "base/string_list.h"
+
+namespace quorvel::standin {
+namespace {
+
+constexpr char kDescription[] = "Runs the commands of the Quorvel plug-in, in order, in a stand-in board editor.";
+constexpr char kFooter[] =
+    "Exit status: 0; 1 when a file could not be read or written or a command showed an error; 2 for wrong usage.";
+
+void AddPath(CLI::App& app, const char* name, const char* placeholder, std::optional<std::string>& path,
+             const char* description) {
+    app.add_option(name, path, description)->type_name(placeholder)->check([](const std::string& text) {
+        return text.empty() ? "the path is empty" : "";
+    });
+}
+
+/// An option that takes one value each time it is given.
+void AddRepeatable(CLI::App& app, const char* name, const char* placeholder, std::vector<std::string>& values,
+                   const char* description) {
+    app.add_option(name, values, description)->type_name(placeholder)->allow_extra_args(false);
+}
+
+}  // namespace
+
+std::optional<HostOptions> ParseOptions(int argc, const char* const* argv, const Console& console) {
+    HostOptions options;
+    std::vector<std::string> settings;
+    std::vector<std::string> files;
+    std::vector<std::string> points;
+
+    CLI::App app(kDescription, "quorvel-host");
+    app.footer(kFooter);
+    app.add_option("COMMAND", options.commands, "One of the commands that --list prints")->type_name("");
+    app.add_flag("--list", options.list, "Print the registered commands");
+    AddPath(app, "--board", "FILE", options.board, "Open a board or library; without it, an empty board");
+    app.add_flag("--select-all", options.selectAll, "Select every object first");
+    AddRepeatable(app, "--set", "NAME=VALUE", settings, "Store a setting, such as UseRegion=true");
+    AddRepeatable(app, "--file", "PATH", files, "The answer to the next file dialog");
+    AddRepeatable(app, "--point", "X,Y", points, "The answer to the next pick, in mils from the origin");
+    app.add_flag("--yes", options.yes, "Answer Yes to questions");
+    AddPath(app, "--save", "FILE", options.save, "Write the board afterwards, when every command succeeded");
+    AddPath(app, "--view", "FILE.svg", options.view, "Draw the board afterwards");
+    AddPath(app, "--home", "DIR", options.home, "Where settings and the terminal's clipboard live");
+    app.add_flag("--desktop", options.desktop, "Use real windows and the desktop's clipboard");
+
+    try {
+        if (argc <= 1) {
+            throw CLI::CallForHelp();
+        }
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        console.Print(app.help());
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        throw UsageError(error.what());
+    }
+
+    options.files.assign(files.begin(), files.end());
+    std::ranges::transform(settings, std::back_inserter(options.settings), ParseSetting);
+    std::ranges::transform(points, std::back_inserter(options.points), ParsePoint);
+    return options;
+}
+
+TCoordPoint ParsePoint(std::string_view text) {
+    try {
+        if (const TStringList mils = Split(text, ','); mils.Count() == 2) {
+            return {RoundToCoord(StrToFloat(mils[0]) * kCoordsPerMil),
+                    RoundToCoord(StrToFloat(mils[1]) * kCoordsPerMil)};
+        }
+    } catch (const std::invalid_argument&) {
+    } catch (const std::range_error&) {
+        throw UsageError(fmt::format("the point \"{}\" lies beyond the editor's range", text));
+    }
+    throw UsageError(fmt::format("\"{}\" is not a point; give X,Y in mils", text));
+}
+
+}  // namespace quorvel::standin

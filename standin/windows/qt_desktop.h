@@ -1,0 +1,39 @@
+// The window desktop, on Qt Widgets.
+#pragma once
+
+#include <QApplication>
+
+#include "standin/desktop/window_desktop.h"
+#include "standin/windows/qt_clipboard.h"
+
+namespace quorvel::standin {
+
+/// It is the program's QApplication. When no display can be opened, the program ends with a message and status 1.
+class QtDesktop final : public IWindowDesktop {
+public:
+    QtDesktop();
+
+    bool ShowBox(const MessageBox& box) override;
+    std::optional<std::string> AskText(const TextPrompt& prompt) override;
+    std::optional<std::string> ChooseFile(const FileDialog& dialog) override;
+    ModalResult ShowModal(Form& form) override;
+    ScreenRect MonitorArea(ScreenRect window) override;
+    /// Modal, since the host ends with its last command.
+    void HelpJump(const std::string& helpFile, const std::string& topic) override;
+    Clipboard& GetClipboard() override { return clipboard_; }
+    void SetBusyCursor(bool busy) override;
+    void ProcessMessages() override;
+    void PauseAndDropClicks(std::chrono::milliseconds pause) override;
+
+    bool OwnsClipboard() const override;
+    void ServeClipboard() override;
+
+private:
+    char programName_[sizeof "quorvel-host"] = "quorvel-host";
+    char* arguments_[2] = {programName_, nullptr};
+    int argumentCount_ = 1;
+    std::optional<QApplication> application_;
+    QtClipboard clipboard_;
+};
+
+}  // namespace quorvel::standin
