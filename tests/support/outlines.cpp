@@ -68,6 +68,26 @@ TBoardOutlineObjectList RoundedRectangleOf(Box box, double radius) {
     return shape;
 }
 
+TOutlineObject ArcOf(Point centre, double radius, double from, double to) {
+    return {etArc, {}, {}, centre, radius, from, to, to < from};
+}
+
+TBoardOutlineObjectList Concatenated(const TShapeList& lists) {
+    TBoardOutlineObjectList all;
+    for (const TBoardOutlineObjectList& list : lists) {
+        all.Append(list);
+    }
+    return all;
+}
+
+std::string KindsOf(const TBoardOutlineObjectList& list) {
+    std::string kinds;
+    for (const TOutlineObject& element : list) {
+        kinds += element.Element <= etCircle ? "LAC"[static_cast<int>(element.Element)] : '?';
+    }
+    return kinds;
+}
+
 double SignedArea(const TBoardOutlineObjectList& loops) {
     double area = 0.0;
     for (const TOutlineObject& element : loops) {

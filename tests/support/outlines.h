@@ -29,6 +29,15 @@ TBoardOutlineObjectList RectangleOf(Box box);
 /// Four lines and four quarter arcs, counter-clockwise.
 TBoardOutlineObjectList RoundedRectangleOf(Box box, double radius);
 
+/// An arc from the angle `from` to the angle `to`, in degrees, which runs clockwise when `to` is the smaller.
+TOutlineObject ArcOf(Point centre, double radius, double from, double to);
+
+/// The elements of all the lists, in order.
+TBoardOutlineObjectList Concatenated(const TShapeList& lists);
+
+/// A letter for each element: L for a line, A for an arc, C for a circle, ? for the rest.
+std::string KindsOf(const TBoardOutlineObjectList& list);
+
 /// The exact area inside closed loops of lines, arcs and circles; counter-clockwise counts as positive.
 double SignedArea(const TBoardOutlineObjectList& loops);
 

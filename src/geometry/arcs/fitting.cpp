@@ -8,13 +8,12 @@
 #include "geometry/arcs/chords.h"
 #include "geometry/arcs/ring_order.h"
 #include "geometry/assembly/gap_closing.h"
-#include "geometry/assembly/loops.h"
 #include "geometry/assembly/shapes.h"
 #include "geometry/element/element_arc_data.h"
+#include "geometry/element/element_checks.h"
 #include "geometry/element/element_measures.h"
 #include "geometry/list/contents.h"
 #include "geometry/list/deletion.h"
-#include "geometry/list/list_measures.h"
 #include "geometry/list/moving.h"
 #include "geometry/repair/gaps.h"
 #include "geometry/shapes/recognition.h"
@@ -117,18 +116,12 @@ private:
     bool foundArc_ = false;
 };
 
-/// The one shape that `fitted` forms. Crumbs that are left over when it closes within the tolerance do not count.
-std::optional<TBoardOutlineObjectList> SingleShape(TBoardOutlineObjectList fitted, double tolerance) {
-    TShapeList shapes;
-    if (!CreateShapesWithErrorList(std::move(fitted), tolerance, shapes)) {
-        return std::nullopt;
-    }
-    const auto matters = [&](const auto& shape) { return shape.fClosed && GetAverageLength(shape) > 2 * tolerance; };
-    if (std::any_of(shapes.begin() + 1, shapes.end(), matters)) {
-        return std::nullopt;
-    }
-    AssignLoopLabelForList(shapes.First(), 0);
-    return std::move(shapes.First());
+/// Chains `fitted` into one shape. False when that fails or leaves out more than the crumbs that a chain does not
+/// need to close within the tolerance.
+bool MakeOnlyShape(TBoardOutlineObjectList& fitted, double tolerance) {
+    const auto needed = std::ranges::count_if(
+        fitted, [&](const TOutlineObject& element) { return !ZeroLengthCheck(element, 2 * tolerance); });
+    return MakeShapeExt(fitted, tolerance) && fitted.Count() >= needed;
 }
 
 void JoinArcCutByRingStart(TBoardOutlineObjectList& ring, double tolerance) {
@@ -192,11 +185,10 @@ bool LinesToArcs(TBoardOutlineObjectList& ring, double tolerance, bool isCircle)
     if (!walk.FoundArc()) {
         return true;
     }
-    std::optional<TBoardOutlineObjectList> shape = SingleShape(std::move(fitted), tolerance);
-    if (!shape) {
+    if (!MakeOnlyShape(fitted, tolerance)) {
         return false;
     }
-    ring.SetItems(shape->TakeItems());
+    ring.SetItems(fitted.TakeItems());
     JoinArcCutByRingStart(ring, tolerance);
     return true;
 }

@@ -9,7 +9,7 @@ namespace quorvel {
 /// A chord much longer than the run's is a flat and stays a line. The ring then starts at its longest line.
 /// With `isCircle` an arc may start at a sharp corner too.
 /// A single element, a rectangle and a list that holds anything but lines are left alone (true).
-/// False, with the lines kept, when the fitted elements form no shape, or several.
+/// False, with the lines kept, when the fitted elements do not all belong to one closed shape.
 bool LinesToArcs(TBoardOutlineObjectList& ring, double tolerance, bool isCircle = false);
 
 /// LinesToArcs on every list. When some fail, the result is false and the first list records them: their number

@@ -138,6 +138,14 @@ bool CreateShapes(TBoardOutlineObjectList elements, double tolerance, double clo
     return true;
 }
 
+void CreateSilkScreenOutline(const TBoardOutlineObjectList& elements, TShapeList& shapes, double tolerance) {
+    const GapKeeping matcher{IsPadOrHole, tolerance, tolerance};
+    ElementPool pool(elements, matcher.Rules());
+    while (!pool.empty()) {
+        shapes.Add(TakeChain(pool, matcher).elements);
+    }
+}
+
 bool CreateLoops(TBoardOutlineObjectList& list, TBoardOutlineObjectList& source, double tolerance,
                  double closeTolerance, TShapeList& loops) {
     const GapKeeping matcher{IsLoopByItself, tolerance, closeTolerance};

@@ -20,6 +20,9 @@ bool CreateListsOfEndMatchingElements(TBoardOutlineObjectList elements, double t
 /// Appends closed shapes without closing their gaps. Stops with false at the first chain that stays open.
 bool CreateShapes(TBoardOutlineObjectList elements, double tolerance, double closeTolerance, TShapeList& shapes);
 
+/// Appends every chain, closed or open, as a list with default properties. No gap is closed.
+void CreateSilkScreenOutline(const TBoardOutlineObjectList& elements, TShapeList& shapes, double tolerance);
+
 /// Moves the elements of `source` into closed `loops` without closing their gaps. At the first chain that stays open
 /// the elements of `loops` and of that chain go to the front of `list`, which may be `source`, and the result is false.
 bool CreateLoops(TBoardOutlineObjectList& list, TBoardOutlineObjectList& source, double tolerance,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "geometry/element/element_checks.h"
@@ -20,35 +21,41 @@ bool TakeOut(TBoardOutlineObjectList& list, const std::vector<int>& indexes, Lis
     return !indexes.empty();
 }
 
-/// The middles of duplicates agree as their ends do, but for rounding; this allows for that and for a tolerance of 0.
-double ToleranceOfMiddles(const TBoardOutlineObjectList& list, double tolerance) {
-    constexpr double kSlack = 1e-11;
-    double largest = 1.0;
-    for (const TOutlineObject& element : list) {
-        for (const double coordinate : {element.X1, element.Y1, element.X2, element.Y2}) {
-            largest = std::isfinite(coordinate) ? std::max(largest, std::abs(coordinate)) : largest;
+/// The lines and arcs of a list by their middles, which do not depend on the direction and which the lines of a fan
+/// do not share. Searching these few bytes, not the elements, keeps a large list in the processor's cache.
+struct Middles {
+    std::vector<std::pair<int, Point>> ofElements;
+    double largestCoordinate = 1.0;
+};
+
+Middles MiddlesOf(const TBoardOutlineObjectList& list) {
+    Middles middles;
+    middles.ofElements.reserve(list.size());
+    for (int i = 0; i < list.Count(); ++i) {
+        const TOutlineObject& e = list[i];
+        const double largest = std::max({std::abs(e.X1), std::abs(e.Y1), std::abs(e.X2), std::abs(e.Y2)});
+        if ((e.Element == etLine || e.Element == etArc) && std::isfinite(largest)) {
+            middles.ofElements.emplace_back(i, CalcCenterPointOfLine(e));
+            middles.largestCoordinate = std::max(middles.largestCoordinate, largest);
         }
     }
-    return tolerance + kSlack * largest;
+    return middles;
 }
 
 }  // namespace
 
 bool RemoveDuplicateLinesAndArcs(TBoardOutlineObjectList& list, double tolerance, List<TOutlineObject>& removed) {
-    // By the middle, which does not depend on the direction and which the lines of a fan do not share.
-    PointGrid earlier(ToleranceOfMiddles(list, tolerance), list.Count());
+    // The middles of duplicates agree as their ends do; the slack allows for rounding and for a tolerance of 0.
+    constexpr double kSlack = 1e-11;
+    const Middles middles = MiddlesOf(list);
+    PointGrid earlier(tolerance + kSlack * middles.largestCoordinate, list.Count());
     std::vector<int> duplicates;
-    for (int i = 0; i < list.Count(); ++i) {
-        const TOutlineObject& element = list[i];
-        if (element.Element != etLine && element.Element != etArc) {
-            continue;
-        }
-        const Point middle = CalcCenterPointOfLine(element);
-        const auto isTwin = [&](int other) { return DuplicateObjectCheck(list[other], element, tolerance); };
+    for (const auto& [index, middle] : middles.ofElements) {
+        const auto isTwin = [&, i = index](int other) { return DuplicateObjectCheck(list[other], list[i], tolerance); };
         if (earlier.LowestNear(middle, isTwin) != kNotFound) {
-            duplicates.push_back(i);
+            duplicates.push_back(index);
         }
-        earlier.Add(i, middle);
+        earlier.Add(index, middle);
     }
     return TakeOut(list, duplicates, removed);
 }

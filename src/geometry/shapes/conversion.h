@@ -36,9 +36,6 @@ bool ConvertShapesToDrilledHoleElements(TBoardOutlineObjectList& list, double to
 /// Drops the first shape and keeps the others as loops. False, with nothing changed, when a chain stays open.
 bool ConvertShapesToCutOutElements(TBoardOutlineObjectList& list, double tolerance);
 
-/// Appends each chain that the elements form, closed or open, as a list of its own. No gap is closed.
-void CreateSilkScreenOutline(const TBoardOutlineObjectList& elements, TShapeList& shapes, double tolerance);
-
 /// ShowOutlineObjects on each shape.
 void ShowShapes(const TShapeList& shapes, ReportSink& sink);
 

@@ -20,7 +20,7 @@ void ExpandOctagonalShape(TBoardOutlineObjectList& octagon, double expansion);
 void ExpandRoundedRectangleShape(TBoardOutlineObjectList& shape, double expansion);
 
 /// A slot (three lines and an arc) or a round hole (a line and an arc) that the board's edge cuts. The line on the
-/// edge goes, and the shape becomes the closed band between its wall and the expanded wall.
+/// edge goes, and the shape becomes the band between its wall and the expanded wall; a slot's is not in chain order.
 void ExpandCastellatedSlot(TBoardOutlineObjectList& slot, double expansion, double tolerance);
 void ExpandCastellatedRoundHole(TBoardOutlineObjectList& hole, double expansion);
 
