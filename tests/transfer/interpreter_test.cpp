@@ -169,6 +169,7 @@ TEST(MetafileInterpreter, WhatLeavesTheCoordinateRangeIsRefused) {
         {{kEmrWindowExtent, {kLeast, 1}}, {kEmrViewportExtent, {-1, 1}}, kSolid, {kEmrRectangle, {0, 0, kMost, 0}}},
         {{kEmrRoundRect, {0, 9, 9, 0, kLeast, kMost}}},
         {Arial(kLeast, 0), kAbc},
+        {Arial(-100'000, 0), kAbc},
     };
     for (const std::vector<Emr>& records : cases) {
         EXPECT_THAT([&] { Objects(MakeEmf(records)); }, ThrowsMessage<MetafileError>(HasSubstr("coordinate range")))

@@ -1,5 +1,6 @@
 #include "transfer/paste/interpreter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -177,7 +178,9 @@ private:
     void Handle(const TextRecord& record) {
         const double radians = DegToRad(state_.fontRotation);
         const Point toBaseline = Rounded(Point{std::sin(radians), std::cos(radians)} * state_.fontDescent);
-        result_.objects.emplace_back(TextProperties{.location = ToBoard(AsPoint(record.reference) + toBaseline),
+        // A character is about as wide as it is high.
+        const double length = static_cast<double>(record.text.size()) * state_.fontHeight;
+        result_.objects.emplace_back(TextProperties{.location = ToBoard(AsPoint(record.reference) + toBaseline, length),
                                                     .size = ToLength(state_.fontHeight),
                                                     .width = ToLength(state_.penWidth),
                                                     .rotation = kFullTurn - state_.fontRotation,

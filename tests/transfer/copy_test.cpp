@@ -1,0 +1,297 @@
+#include "platform/metafile/reader.h"
+#include "tests/transfer/transfer_fixture.h"
+
+namespace quorvel::test {
+namespace {
+
+using enum ClipboardFormat;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Key;
+using testing::SizeIs;
+
+constexpr TColor kUnpainted = -1;
+
+/// By the alternate fill rule.
+bool Encloses(const std::vector<CanvasPoint>& polygon, double x, double y) {
+    bool inside = false;
+    CanvasPoint a = polygon.back();
+    for (const CanvasPoint b : polygon) {
+        if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y)) {
+            inside = !inside;
+        }
+        a = b;
+    }
+    return inside;
+}
+
+/// The lines, filled polygons and filled circles of a high-resolution copy.
+class Picture {
+public:
+    explicit Picture(ByteView emf) {
+        TColor colour = kUnpainted;
+        ReadEmfRecords(emf, [&](const MetafileRecord& record) {
+            if (const auto* created = std::get_if<CreateToolRecord>(&record)) {
+                const auto* brush = std::get_if<Brush>(&created->tool);
+                colour = brush != nullptr ? brush->colour : colour;
+            } else if (const auto* polygon = std::get_if<PolygonRecord>(&record)) {
+                polygons.push_back(polygon->points);
+                areas_.emplace_back(colour, std::bind_front(Encloses, polygon->points));
+            } else if (const auto* ellipse = std::get_if<EllipseRecord>(&record)) {
+                areas_.emplace_back(colour, [box = ellipse->box](double x, double y) {
+                    const double radius = (box.right + 1 - box.left) / 2.0;
+                    return std::hypot(x - box.left - radius, y - box.top + radius) < radius;
+                });
+            } else if (const auto* line = std::get_if<PolylineRecord>(&record)) {
+                lines.push_back(line->points);
+            }
+        });
+    }
+
+    /// In mils from the origin.
+    TColor ColourAt(double x, double y) const {
+        TColor seen = kUnpainted;
+        for (const auto& [colour, covers] : areas_) {
+            seen = covers(x, y) ? colour : seen;
+        }
+        return seen;
+    }
+
+    std::vector<std::vector<CanvasPoint>> polygons;
+    std::vector<std::vector<CanvasPoint>> lines;
+
+private:
+    std::vector<std::pair<TColor, std::function<bool(double, double)>>> areas_;
+};
+
+class Copy : public TransferTest {
+protected:
+    const Bytes& CopySelected() {
+        Engine().GetSelectedObjects(CopyTarget::kClipboard);
+        return clipboard.at(kEnhancedMetafile);
+    }
+
+    const Bytes& CopyAll() {
+        board->SelectAll();
+        return CopySelected();
+    }
+
+    TColor ColourOf(TV6_Layer layer) const { return board->GetState_LayerColor(layer); }
+};
+
+TEST_F(Copy, EachResolutionHasItsOwnFrameAndMapping) {
+    AddTrack(board, eV6_TopLayer, At(-1.5, 30), At(1999.5, 1030), 0);
+
+    const EmfHeader high = ReadEmfHeader(CopyAll());
+    EXPECT_EQ(high.frame, (CanvasRect{0, 0, 53400, 26900}));
+    EXPECT_EQ(high.creator, "Brenmoor");
+    EXPECT_EQ(high.description, "Quorvel");
+    EXPECT_THAT(SplitEmf(CopyAll()), IsSupersetOf<Emr>({{kEmrMapMode, {8}},
+                                                        {kEmrViewportExtent, {2000, 1000}},
+                                                        {kEmrWindowOrigin, {-11, 1040}},
+                                                        {kEmrWindowExtent, {2000, -1000}}}));
+
+    settings.SetBooleanInRegistry(setting::kHiRes, false);
+    const EmfHeader normal = ReadEmfHeader(CopyAll());
+    EXPECT_EQ(normal.frame, (CanvasRect{0, 0, 5424, 2778})) << "205 by 105 pixels";
+    EXPECT_EQ(normal.description, "PCB Quorvel");
+    EXPECT_THAT(SplitEmf(CopyAll()), IsSupersetOf<Emr>({{kEmrViewportExtent, {200, 100}},
+                                                        {kEmrWindowOrigin, {-26, 1055}},
+                                                        {kEmrWindowExtent, {2000, -1000}}}));
+}
+
+TEST_F(Copy, AnExtentMayTouchCoordinateZeroAndHaveNoHeight) {
+    board->Edit().origin = {};
+    AddTrack(board, eV6_TopLayer, {0, 0}, {Mils(100), 0}, 0);
+    AddTrack(board, eV6_TopLayer, {Mils(200), 0}, {Mils(300), 0}, 0);
+    EXPECT_THAT(SplitEmf(CopyAll()), Contains(Emr{kEmrViewportExtent, {300, 1}}));
+
+    settings.SetBooleanInRegistry(setting::kHiRes, false);
+    EXPECT_THAT(SplitEmf(CopyAll()),
+                IsSupersetOf<Emr>({{kEmrViewportExtent, {30, 1}}, {kEmrWindowExtent, {300, -10}}}));
+}
+
+TEST_F(Copy, DrawsOnlyWhatIsSelectedAndShown) {
+    const auto track = [&](const Container& owner, TV6_Layer layer, int y, bool selected) {
+        const auto added = AddTrack(owner, layer, At(0, y), At(10, y), 0);
+        added->SetState_Selected(selected);
+        return added;
+    };
+    track(board, eV6_TopLayer, 1, true);
+    track(board, eV6_TopLayer, 2, false);
+    track(board, eV6_TopLayer, 3, true)->SetState_IsKeepout(true);
+    track(AddPolygon(board, eV6_TopLayer, Square(0, 0, 9)), eV6_TopLayer, 4, true);
+    track(board, eV6_BottomLayer, 900, true);
+    board->SetState_LayerIsDisplayed(eV6_BottomLayer, false);
+    const auto component = AddComponent(board, "R1", At(0, 5));
+    track(component, eV6_TopLayer, 5, false);
+    component->SetState_NameOn(false);
+    component->SetState_Selected(true);
+
+    const Bytes emf = CopySelected();
+    EXPECT_THAT(Picture(emf).lines, ElementsAre(ElementsAre(CanvasPoint{0, 1}, CanvasPoint{10, 1}),
+                                                ElementsAre(CanvasPoint{0, 5}, CanvasPoint{10, 5})));
+    EXPECT_THAT(SplitEmf(emf), Contains(Emr{kEmrViewportExtent, {10, 899}})) << "the hidden track counts";
+
+    component->SetState_NameOn(true);
+    EXPECT_GT(Picture(CopySelected()).lines.size(), 2U);
+}
+
+TEST_F(Copy, PadsHaveTheirShapesAndHoles) {
+    const auto pad = [&](int x, TShape shape, int hole = 0) -> standin::PadData& {
+        return AddPad(board, eV6_TopLayer, At(x, 0), Mils(100), Mils(60), shape, Mils(hole))->Edit();
+    };
+    pad(0, eRounded, 20);
+    pad(200, eRectangular).rotation = 90;
+    pad(400, eOctagonal);
+    pad(600, eRoundedRectangular).top.cornerRadius = Mils(20);
+    pad(800, eRoundedRectangular).top.cornerRadius = Mils(30);
+    pad(1000, eRoundedRectangular).top.cornerRadius = 0;
+    standin::PadData& slot = pad(1200, eRectangular, 20);
+    slot.holeType = eSlotHole;
+    slot.holeWidth = Mils(50);
+    slot.holeRotation = 90;
+    standin::PadData& square = pad(1400, eRectangular, 40);
+    square.holeType = eSquareHole;
+    square.holeRotation = 45;
+
+    const TColor copper = ColourOf(eV6_TopLayer);
+    const TColor hole = ColourOf(eV6_PadHoleLayer);
+    ASSERT_NE(copper, hole);
+    const std::vector<std::tuple<double, double, TColor>> probes{
+        {0, 8, hole},      {48, 0, copper},       {45, 25, kUnpainted}, {228, 48, copper},     {240, 0, kUnpainted},
+        {448, 10, copper}, {448, 28, kUnpainted}, {642, 22, copper},    {647, 27, kUnpainted}, {848, 0, copper},
+        {815, 28, copper}, {845, 25, kUnpainted}, {1049, 29, copper},   {1200, 23, hole},      {1215, 0, copper},
+        {1425, 0, hole},   {1418, 18, copper}};
+    const Picture picture(CopyAll());
+    for (const auto& [x, y, colour] : probes) {
+        EXPECT_EQ(picture.ColourAt(x, y), colour) << x << ", " << y;
+    }
+}
+
+TEST_F(Copy, HolesAreDrawnOnlyWhileTheirLayerIsShown) {
+    AddVia(board, At(0, 0));
+    AddPad(board, eV6_MultiLayer, At(100, 0), Mils(40), Mils(40), eRounded, Mils(20));
+    EXPECT_EQ(Picture(CopyAll()).ColourAt(0, 0), ColourOf(eV6_ViaHoleLayer));
+
+    board->SetState_LayerIsDisplayed(eV6_ViaHoleLayer, false);
+    board->SetState_LayerIsDisplayed(eV6_PadHoleLayer, false);
+    const Picture picture(CopyAll());
+    EXPECT_EQ(picture.ColourAt(0, 0), ColourOf(eV6_MultiLayer));
+    EXPECT_EQ(picture.ColourAt(100, 0), ColourOf(eV6_MultiLayer));
+}
+
+TEST_F(Copy, RegionsAndTheBoardShapeAreFilledEverywhereButInTheirHoles) {
+    const std::vector<Ring> holes{Square(20, 20, 20), Square(60, 20, 20), Square(60, 60, 20)};
+    const auto expectShape = [&](const Picture& picture, TColor colour) {
+        EXPECT_THAT(picture.polygons, SizeIs(1));
+        for (double x = -4.7; x < 110; x += 5) {
+            for (double y = -4.4; y < 110; y += 5) {
+                const auto within = [&](double left, double bottom, double side) {
+                    return x > left && x < left + side && y > bottom && y < bottom + side;
+                };
+                const bool filled =
+                    within(0, 0, 100) && !within(20, 20, 20) && !within(60, 20, 20) && !within(60, 60, 20);
+                ASSERT_EQ(picture.ColourAt(x, y), filled ? colour : kUnpainted) << x << ", " << y;
+            }
+        }
+    };
+
+    const auto region = AddRegion(board, eV6_TopLayer, Square(0, 0, 100), holes);
+    expectShape(Picture(CopyAll()), ColourOf(eV6_TopLayer));
+
+    board->Remove(region);
+    SetOutline(board, Square(0, 0, 100));
+    for (const Ring& hole : holes) {
+        AddBoardCutout(board, hole);
+    }
+    AddTrack(board, eV6_TopLayer, At(0, 0), At(100, 100))->SetState_Selected(true);
+    settings.SetBooleanInRegistry(setting::kIncludeBoardShape, true);
+    expectShape(Picture(CopySelected()), server.Options().boardAreaColour);
+}
+
+TEST_F(Copy, AnOutlineMayHaveAnyLengthButOnlyTheEnhancedFormatHoldsTheLongest) {
+    Ring saw{At(40'000, -50), At(0, -50)};
+    for (int x = 0; x <= 40'000; ++x) {
+        saw.push_back(At(x, x % 2));
+    }
+    AddRegion(board, eV6_TopLayer, saw);
+
+    EXPECT_THAT(Picture(CopyAll()).polygons, ElementsAre(SizeIs(saw.size())));
+    EXPECT_THAT(desktop.Errors(), ElementsAre("MetaFilePict transfer to clipboard failed"));
+}
+
+TEST_F(Copy, ThePourOfASelectedPolygonHasItsHolesInTheBackgroundColour) {
+    const auto polygon = AddPolygon(board, eV6_TopLayer, Square(0, 0, 100));
+    AddRegion(polygon, eV6_TopLayer, Square(0, 0, 100), {Square(40, 40, 20)});
+    AddRegion(AddPolygon(board, eV6_TopLayer, Square(200, 0, 100)), eV6_TopLayer, Square(200, 0, 100));
+    polygon->SetState_Selected(true);
+
+    const Picture picture(CopySelected());
+    EXPECT_EQ(picture.ColourAt(10, 10), ColourOf(eV6_TopLayer));
+    EXPECT_EQ(picture.ColourAt(50, 50), server.Options().sheetAreaColour);
+    EXPECT_EQ(picture.ColourAt(250, 50), kUnpainted);
+
+    settings.SetBooleanInRegistry(setting::kIncludeBoardShape, true);
+    EXPECT_EQ(Picture(CopySelected()).ColourAt(50, 50), server.Options().boardAreaColour);
+
+    Engine().GetSelectedObjectsFromPcbLibrary(CopyTarget::kClipboard);
+    EXPECT_THAT(Picture(clipboard.at(kEnhancedMetafile)).polygons, IsEmpty());
+}
+
+TEST_F(Copy, WithNothingSelectedOnlyTheBoardCommandsSaySo) {
+    AddTrack(board, eV6_TopLayer, At(0, 0), At(10, 10));
+    desktop.clipboard.SetText("kept");
+
+    Engine().GetSelectedObjectsFromPcbLibrary(CopyTarget::kClipboard);
+    EXPECT_THAT(desktop.boxes, IsEmpty());
+    Engine().GetSelectedObjects(CopyTarget::kEmfFile);
+    Engine().GetSelectedObjectsExt(CopyTarget::kClipboard);
+    server.SetCurrentBoard(nullptr);
+    Engine().GetSelectedObjects(CopyTarget::kClipboard);
+
+    const MessageBox box{BoxKind::kInformation, "No Objects Selected"};
+    EXPECT_THAT(desktop.boxes, ElementsAre(box, box, box));
+    EXPECT_THAT(desktop.fileDialogs, IsEmpty());
+    EXPECT_EQ(desktop.clipboard.GetText(), "kept");
+}
+
+TEST_F(Copy, ReplacesTheClipboardWithBothFormatsAndReportsEachFailure) {
+    AddTrack(board, eV6_TopLayer, At(0, 0), At(10, 10))->SetState_Selected(true);
+    desktop.clipboard.SetText("old");
+    Engine().GetSelectedObjectsExt(CopyTarget::kClipboard);
+    EXPECT_THAT(clipboard, ElementsAre(Key(kText)));
+
+    TGetQuorvelData(nullptr, drawingState).GetSelectedObjects(CopyTarget::kClipboard);
+    EXPECT_THAT(clipboard, ElementsAre(Key(kMetafilePicture), Key(kEnhancedMetafile)));
+
+    const Fault fault = Fault::Throw("Put");
+    Engine().GetSelectedObjects(CopyTarget::kClipboard);
+    EXPECT_THAT(desktop.Errors(),
+                ElementsAre("Reg not assigned in GetDataForQuorvel", "MetaFilePict transfer to clipboard failed",
+                            "EMF transfer to clipboard failed"));
+}
+
+TEST_F(Copy, AFileIsWrittenOnlyWhenOneIsChosenAndAFailureIsShown) {
+    AddTrack(board, eV6_TopLayer, At(0, 0), At(10, 10))->SetState_Selected(true);
+
+    Engine().GetSelectedObjects(CopyTarget::kEmfFile);
+    EXPECT_EQ(desktop.fileDialogs.Last().fileName, home / "Test.emf");
+    EXPECT_FALSE(FileExists(home / "Test.emf"));
+
+    desktop.files = {home / "picture"};
+    Engine().GetSelectedObjects(CopyTarget::kEmfFile);
+    EXPECT_THAT(Picture(ReadFileBytes(home / "picture.emf")).lines, SizeIs(1));
+    EXPECT_THAT(desktop.boxes, IsEmpty());
+    EXPECT_THAT(clipboard, IsEmpty());
+
+    desktop.files = {home / "missing/picture.emf"};
+    Engine().GetSelectedObjects(CopyTarget::kEmfFile);
+    EXPECT_THAT(desktop.Errors(), ElementsAre(HasSubstr("missing/picture.emf")));
+}
+
+}  // namespace
+}  // namespace quorvel::test

@@ -1,0 +1,243 @@
+#include <random>
+
+#include "board/coordinates.h"
+#include "geometry/vector_math.h"
+#include "tests/transfer/transfer_fixture.h"
+#include "transfer/paste/placing.h"
+
+namespace quorvel::test {
+namespace {
+
+using enum ClipboardFormat;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int kSampleObjects = 22;
+
+class Paste : public TransferTest {
+protected:
+    void PasteInto(PasteTarget target = PasteTarget::kBoard) { Engine().PlaceObjectsFromClipboard(target); }
+
+    void PlaceSample(const std::string& name) {
+        PlaceMetafileFile(board, SourcePath("tests/data/metafiles/" + name), kCoordsPerMil, drawingState);
+    }
+};
+
+TEST_F(Paste, PutsSelectedObjectsOnTheCurrentLayerInOneBracket) {
+    AddTrack(board, eV6_TopOverlay, At(0, 0), At(1, 1))->SetState_Selected(true);
+    board->Edit().currentLayer = eV6_TopOverlay;
+    clipboard = {{kMetafilePicture, SampleMetafile("shapes.wmf")}, {kText, Bytes(300, 'x')}};
+    PasteInto();
+
+    std::vector<std::string> expected(kSampleObjects, "Add");
+    expected.insert(expected.begin(), "PreProcess");
+    expected.insert(expected.end(), {"FullUpdate", "PostProcess"});
+    EXPECT_EQ(journal.Texts(), expected);
+    EXPECT_THAT(desktop.boxes, IsEmpty());
+    for (const PrimitivePtr& object : ObjectsOf(board)) {
+        EXPECT_TRUE(object->GetState_Selected());
+        EXPECT_EQ(object->GetState_V7Layer(), eV6_TopOverlay);
+    }
+    EXPECT_THAT(PointsOf(ObjectsOf<IPCB_Region>(board).at(0)->MainContour()),
+                ElementsAre(At(1000, 100), At(1300, 100), At(1150, 350)));
+    EXPECT_EQ(ObjectsOf<IPCB_Text>(board).at(0)->GetState_Text(), "Rev µ7");
+}
+
+TEST_F(Paste, AFileIsPlacedWithoutBracketOrSelection) {
+    PlaceSample("shapes.emf");
+    EXPECT_EQ(journal.Texts(), std::vector<std::string>(kSampleObjects, "Add"));
+    EXPECT_FALSE(ObjectsOf(board).front()->GetState_Selected());
+
+    for (const char* name : {"shapes.wmf", "inkscape.emf", "inkscape.wmf", "libreoffice.emf"}) {
+        PlaceSample(name);
+    }
+    EXPECT_THAT(desktop.boxes, IsEmpty());
+}
+
+TEST_F(Paste, GoesIntoTheOpenLibraryOrElseTheBoard) {
+    clipboard = {{kEnhancedMetafile, SampleMetafile("shapes.emf")}};
+    PasteInto(PasteTarget::kLibrary);
+    EXPECT_EQ(CountOf(board), kSampleObjects);
+
+    const auto footprint = AddFootprint(OpenLibrary(), "Logo");
+    PasteInto(PasteTarget::kLibrary);
+    EXPECT_EQ(CountOf(footprint), kSampleObjects);
+    EXPECT_EQ(CountOf(board), kSampleObjects);
+
+    clipboard.clear();
+    Engine().GetSelectedObjectsFromPcbLibrary(CopyTarget::kClipboard);
+    EXPECT_TRUE(clipboard.contains(kEnhancedMetafile));
+}
+
+TEST_F(Paste, ABadMetafileOrAMissingBoardChangesNothing) {
+    const Emr pen{kEmrPen, {1, 0, 7, 0, 0}};
+    const Emr line{kEmrLineTo, {5, 5}};
+    Bytes shortWmf = SampleMetafile("shapes.wmf");
+    shortWmf.pop_back();
+    const std::vector<std::tuple<ClipboardFormat, Bytes, std::string>> cases{
+        {kEnhancedMetafile, MakeEmf({pen, line, {kEmrArc, {1}}}), "damaged"},
+        {kEnhancedMetafile, MakeEmf({pen, line, {kEmrLineTo, {500'000, 0}}}), "coordinate range"},
+        {kEnhancedMetafile, {}, "damaged"},
+        {kMetafilePicture, shortWmf, "damaged"}};
+    for (const auto& [format, bytes, reason] : cases) {
+        desktop.boxes.Clear();
+        clipboard = {{format, bytes}};
+        PasteInto();
+        WriteFileBytes(home / "bad", bytes);
+        PlaceMetafileFile(board, home / "bad", kCoordsPerMil, drawingState);
+        EXPECT_THAT(desktop.Errors(), ElementsAre(HasSubstr(reason), HasSubstr(reason)));
+    }
+
+    server.SetCurrentBoard(nullptr);
+    clipboard = {{kEnhancedMetafile, MakeEmf({pen, line})}};
+    PasteInto();
+    EXPECT_THAT(desktop.Errors().Last(), HasSubstr("No board"));
+
+    EXPECT_THAT(journal.Texts(), IsEmpty());
+    EXPECT_EQ(drawingState, MetafileDrawingState());
+}
+
+TEST_F(Paste, GoesOnWhenTheEditorMakesNoObjectAndClosesItsBracketWhenItThrows) {
+    clipboard = {{kEnhancedMetafile, SampleMetafile("shapes.emf")}};
+    {
+        const Fault fault = Fault::YieldNothing("PCBObjectFactory", {.after = 1, .times = kSampleObjects - 2});
+        PasteInto();
+        EXPECT_EQ(CountOf(board), 2);
+    }
+    const Fault fault = Fault::Throw("AddPCBObject");
+    EXPECT_THROW(PasteInto(), standin::EditorError);
+    EXPECT_EQ(server.BracketDepth(), 0);
+}
+
+TEST_F(Paste, OtherContentsOfTheClipboardOnlyGiveAMessage) {
+    PasteInto();
+    desktop.clipboard.SetText(std::string(254, 'x') + "µ");
+    PasteInto();
+    desktop.clipboard.SetText(std::string(256, 'x'));
+    PasteInto();
+    clipboard[kBitmap] = {};
+    PasteInto();
+
+    EXPECT_THAT(desktop.boxes,
+                ElementsAre(MessageBox{BoxKind::kError, "Quorvel does not recognise the data on the Clipboard"},
+                            MessageBox{BoxKind::kInformation,
+                                       "You can only place < 256 character text strings from the clipboard"},
+                            MessageBox{BoxKind::kPlain, "Place Bitmap"}));
+    EXPECT_EQ(CountOf(board), 0);
+}
+
+/// Copies all of the board and pastes it into an empty one with the same origin; the parameter is "HiRes".
+class RoundTrip : public TransferTest, public testing::WithParamInterface<bool> {
+protected:
+    std::shared_ptr<PcbBoard> Pasted(ClipboardFormat lost = kMetafilePicture) {
+        settings.SetBooleanInRegistry(setting::kHiRes, GetParam());
+        editor.OpenBoard(board)->SelectAll();
+        Engine().GetSelectedObjects(CopyTarget::kClipboard);
+        clipboard.erase(lost);
+
+        const auto target = editor.OpenBoard(server.NewBoard(home / "Target.PcbDoc"));
+        target->Edit().origin = kOrigin;
+        Engine().PlaceObjectsFromClipboard(PasteTarget::kBoard);
+        EXPECT_THAT(desktop.boxes, IsEmpty());
+        return target;
+    }
+
+    static TCoord Cut(TCoord length) { return length / kCoordsPerMil * kCoordsPerMil; }
+    static TCoordPoint Cut(TCoord x, TCoord y) {
+        return {Cut(x - kOrigin.X) + kOrigin.X, Cut(y - kOrigin.Y) + kOrigin.Y};
+    }
+
+    static void ExpectCut(const IPCB_Track& before, const IPCB_Track& after) {
+        EXPECT_EQ((TCoordPoint{after.GetState_X1(), after.GetState_Y1()}),
+                  Cut(before.GetState_X1(), before.GetState_Y1()));
+        EXPECT_EQ((TCoordPoint{after.GetState_X2(), after.GetState_Y2()}),
+                  Cut(before.GetState_X2(), before.GetState_Y2()));
+        EXPECT_EQ(after.GetState_Width(), Cut(before.GetState_Width()));
+    }
+
+    static void ExpectCut(const IPCB_Arc& before, const IPCB_Arc& after) {
+        EXPECT_EQ((TCoordPoint{after.GetState_CenterX(), after.GetState_CenterY()}),
+                  Cut(before.GetState_CenterX(), before.GetState_CenterY()));
+        EXPECT_EQ(after.GetState_Radius(), Cut(before.GetState_Radius()));
+        EXPECT_EQ(after.GetState_LineWidth(), Cut(before.GetState_LineWidth()));
+        const CoordEnds was = ArcEndPoints(before);
+        const CoordEnds is = ArcEndPoints(after);
+        EXPECT_LE(IntegerDistance(was.start, is.start), Mils(3));
+        EXPECT_LE(IntegerDistance(was.end, is.end), Mils(3));
+        EXPECT_EQ(after.GetState_EndAngle() == kFullTurn, before.GetState_EndAngle() == kFullTurn);
+    }
+
+    static void ExpectCut(const IPCB_Pad& before, const IPCB_Pad& after) {
+        EXPECT_EQ(ToCoordPoint(LocationOf(after)), Cut(before.GetState_XLocation(), before.GetState_YLocation()));
+        EXPECT_EQ(after.GetState_TopXSize(), 2 * Cut(before.GetState_TopXSize() / 2));
+        EXPECT_EQ(after.GetState_TopYSize(), after.GetState_TopXSize());
+    }
+
+    template <typename Interface>
+    void ExpectAllCut(const std::shared_ptr<PcbBoard>& target) {
+        const auto before = ObjectsOf<Interface>(board);
+        const auto after = ObjectsOf<Interface>(target);
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < before.size() && !HasFailure(); ++i) {
+            ExpectCut(*before[i], *after[i]);
+        }
+    }
+};
+
+TEST_P(RoundTrip, TracksArcsCirclesAndRoundPadsComeBackInWholeMilsThroughEitherFormat) {
+    std::mt19937 random(5);
+    const auto between = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto anywhere = [&] { return At(between(-900, 900), between(-900, 900)); };
+    for (int i = 0; i < 300; ++i) {
+        const TCoord width = Mils(between(0, 30));
+        const TCoord diameter = Mils(between(0, 60));
+        const double start = between(0, 360);
+        AddTrack(board, eV6_TopLayer, anywhere(), anywhere(), width);
+        AddPad(board, eV6_TopLayer, anywhere(), diameter, diameter);
+        AddArc(board, eV6_TopLayer, anywhere(), diameter, 0, 360, width);
+        AddArc(board, eV6_BottomLayer, anywhere(), Mils(between(4, 200)), start,
+               std::fmod(start + between(40, 320), 360));
+    }
+    for (const ClipboardFormat lost : {kMetafilePicture, kEnhancedMetafile}) {
+        const auto target = Pasted(lost);
+        ExpectAllCut<IPCB_Track>(target);
+        ExpectAllCut<IPCB_Arc>(target);
+        ExpectAllCut<IPCB_Pad>(target);
+    }
+}
+
+TEST_P(RoundTrip, ATrackBeyond16BitCoordinatesComesBack) {
+    AddTrack(board, eV6_TopLayer, At(40'000, 0), At(40'100, 50));
+    ExpectAllCut<IPCB_Track>(Pasted());
+}
+
+TEST_P(RoundTrip, EndsThatNearlyMeetNeverTurnAShortArcIntoALongOneOrBack) {
+    for (int start = 0; start < 359; ++start) {
+        AddArc(board, eV6_TopLayer, At(0.6, -0.3), Mils(30), start, start + 0.7);
+        AddArc(board, eV6_TopLayer, At(0.6, -0.3), Mils(30), start + 0.7, start);
+    }
+    const auto target = Pasted();
+
+    const auto objects = ObjectsOf(target);
+    ASSERT_THAT(objects, SizeIs(CountOf(board)));
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const TCoordRect bounds = objects[i]->BoundingRectangle();
+        EXPECT_EQ(bounds.Right - bounds.Left > Mils(60), i % 2 == 1) << i;
+    }
+    EXPECT_GT(CountOf<IPCB_Track>(target), 0);
+}
+
+TEST_P(RoundTrip, AHoleComesBackAsASecondPad) {
+    AddVia(board, At(5, 5), Mils(40), Mils(8));
+    const auto pads = ObjectsOf<IPCB_Pad>(Pasted());
+    ASSERT_THAT(pads, SizeIs(2));
+    EXPECT_EQ(pads[0]->GetState_TopXSize(), Mils(40));
+    EXPECT_EQ(pads[1]->GetState_TopXSize(), Mils(8));
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, RoundTrip, testing::Bool());
+
+}  // namespace
+}  // namespace quorvel::test
