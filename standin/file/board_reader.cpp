@@ -216,12 +216,11 @@ private:
         if (kind == eNoObject) {
             node.Fail("the key \"kind\" is missing");
         }
-        if (kind != eRuleObject) {
-            return NewObject(kind);
-        }
         TRuleKind rule = eRule_Clearance;
-        ReadKey(node, "rule", rule);
-        return NewRule(rule);
+        if (kind == eRuleObject) {
+            ReadKey(node, "rule", rule);
+        }
+        return DefaultObject(kind, rule);
     }
 
     void ReadObject(const JsonNode& node, PcbObject& object, int depth) {

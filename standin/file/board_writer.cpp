@@ -264,9 +264,7 @@ private:
     const PcbObject& Prototype(TObjectId kind) {
         ObjectPtr& prototype = prototypes_[kind];
         if (!prototype) {
-            prototype = kind == kFootprintObject ? std::make_shared<PcbFootprint>()
-                        : kind == eRuleObject    ? NewRule(eRule_Clearance)
-                                                 : NewObject(kind);
+            prototype = DefaultObject(kind);
         }
         return *prototype;
     }

@@ -7,7 +7,8 @@
 #include <type_traits>
 
 #include "standin/board/board_data.h"
-#include "standin/board/objects/data.h"
+#include "standin/board/objects/components.h"
+#include "standin/board/objects/factory.h"
 
 namespace quorvel::standin {
 
@@ -358,6 +359,19 @@ inline constexpr auto kNames<TLayerStackStyle> =
                                             {eLayerStacks_InsidePairs, "internal-pairs"},
                                             {eLayerStackBuildup, "build-up"},
                                             {eLayerStackCustom, "custom"}});
+
+/// What an object of the file starts from.
+inline ObjectPtr DefaultObject(TObjectId kind, TRuleKind rule = eRule_Clearance) {
+    if (kind == kFootprintObject) {
+        return std::make_shared<PcbFootprint>();
+    }
+    ObjectPtr object = kind == eRuleObject ? NewRule(rule) : NewObject(kind);
+    if (kind == eComponentObject) {
+        // A file that only names a component does not ask for lettering across its pads.
+        static_cast<PcbComponent&>(*object).Edit().nameOn = false;
+    }
+    return object;
+}
 
 /// What an entry of a table by layer starts from.
 template <typename Value>
