@@ -140,7 +140,8 @@ TEST_F(StandinBoardFile, AMistakeIsNamedWithItsPlace) {
         {object(nested), "nested too deeply"},
     };
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&, &file = text] { ParseBoard(server, file, "bad.json"); },
+        const auto parse = [&, &file = text] { ParseBoard(server, file, "bad.json"); };
+        EXPECT_THAT(parse,
                     testing::ThrowsMessage<FileError>(testing::AllOf(HasSubstr("bad.json"), HasSubstr(message))));
     }
 }
