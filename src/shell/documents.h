@@ -26,7 +26,7 @@ std::optional<std::string> NavigateParameters(const std::string& path);
 /// Does nothing when the file is missing or has no NavigateParameters.
 void NavigateToFile(const std::string& fileName);
 
-/// A new, empty document under that name; null when the editor makes none or refuses the name.
+/// A new, empty document under that name; null, and nothing left open, when the editor refuses the kind or the name.
 ServerDocumentPtr CreateDocumentOfKind(const std::string& fileName, const std::string& kind);
 /// The same, with an exception shown in an error box.
 bool TryCreateDocument(const std::string& fileName, const std::string& kind);

@@ -75,7 +75,7 @@ public:
         if (succeeded && options_.save) {
             SaveBoard(*board, *options_.save);
         }
-        if (succeeded && options_.view) {
+        if (options_.view) {
             SaveBoardView(*board, *options_.view);
         }
         if (windows_ && windows_->OwnsClipboard()) {

@@ -7,7 +7,8 @@
 namespace quorvel::standin {
 
 /// Loads the plug-in from beside the program and does what the options ask. False when a command showed an error;
-/// the commands after it are not run and nothing is saved. Throws UsageError before anything is changed, and FileError.
+/// the commands after it are not run and the board is not saved. Throws FileError, and UsageError before
+/// anything is changed.
 bool RunHost(const HostOptions& options, const Console& console, bool showProgress);
 
 }  // namespace quorvel::standin

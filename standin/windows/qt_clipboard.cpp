@@ -23,15 +23,23 @@ QByteArray AsPng(const QImage& image) {
 
 }  // namespace
 
+QtClipboard::QtClipboard() {
+    // QClipboard::ownsClipboard stays true when the next owner empties the clipboard before it fills it.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { offered_.clear(); });
+}
+
 void QtClipboard::Clear() {
+    // X11 refuses a change that is stamped earlier than the last one, and Qt learns the time from its events.
+    QGuiApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     offered_.clear();
     QGuiApplication::clipboard()->clear();
 }
 
 void QtClipboard::Put(ClipboardFormat format, ByteView bytes) {
-    offered_[format].assign(bytes.begin(), bytes.end());
+    auto offer = offered_;
+    offer[format].assign(bytes.begin(), bytes.end());
     auto* const contents = new QMimeData;
-    for (const auto& [offeredFormat, offeredBytes] : offered_) {
+    for (const auto& [offeredFormat, offeredBytes] : offer) {
         const QByteArray data(reinterpret_cast<const char*>(offeredBytes.data()), std::ssize(offeredBytes));
         if (offeredFormat == kText) {
             contents->setText(QString::fromUtf8(data));
@@ -42,6 +50,7 @@ void QtClipboard::Put(ClipboardFormat format, ByteView bytes) {
         }
     }
     QGuiApplication::clipboard()->setMimeData(contents);
+    offered_ = std::move(offer);
 }
 
 std::optional<Bytes> QtClipboard::Held(ClipboardFormat format) const {

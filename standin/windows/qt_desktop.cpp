@@ -1,7 +1,6 @@
 #include "standin/windows/qt_desktop.h"
 
 #include <QBoxLayout>
-#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -73,11 +72,12 @@ struct ClickDropper final : QObject {
 
 }  // namespace
 
-QtDesktop::QtDesktop() {
+std::unique_ptr<QApplication> QtDesktop::OpenDisplay() {
     const QtMessageHandler usual = qInstallMessageHandler(ReportMissingDisplay);
-    application_.emplace(argumentCount_, arguments_);
+    auto application = std::make_unique<QApplication>(argumentCount_, arguments_);
     qInstallMessageHandler(usual);
     QApplication::setQuitOnLastWindowClosed(false);
+    return application;
 }
 
 bool QtDesktop::ShowBox(const MessageBox& box) {
@@ -160,10 +160,6 @@ void QtDesktop::PauseAndDropClicks(std::chrono::milliseconds pause) {
     ClickDropper dropper;
     application_->installEventFilter(&dropper);
     QApplication::processEvents();
-}
-
-bool QtDesktop::OwnsClipboard() const {
-    return QApplication::clipboard()->ownsClipboard();
 }
 
 void QtDesktop::ServeClipboard() {

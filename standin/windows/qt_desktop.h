@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <memory>
 
 #include "standin/desktop/window_desktop.h"
 #include "standin/windows/qt_clipboard.h"
@@ -11,8 +12,6 @@ namespace quorvel::standin {
 /// It is the program's QApplication. When no display can be opened, the program ends with a message and status 1.
 class QtDesktop final : public IWindowDesktop {
 public:
-    QtDesktop();
-
     bool ShowBox(const MessageBox& box) override;
     std::optional<std::string> AskText(const TextPrompt& prompt) override;
     std::optional<std::string> ChooseFile(const FileDialog& dialog) override;
@@ -25,14 +24,16 @@ public:
     void ProcessMessages() override;
     void PauseAndDropClicks(std::chrono::milliseconds pause) override;
 
-    bool OwnsClipboard() const override;
+    bool OwnsClipboard() const override { return clipboard_.IsOwned(); }
     void ServeClipboard() override;
 
 private:
+    std::unique_ptr<QApplication> OpenDisplay();
+
     char programName_[sizeof "quorvel-host"] = "quorvel-host";
     char* arguments_[2] = {programName_, nullptr};
     int argumentCount_ = 1;
-    std::optional<QApplication> application_;
+    std::unique_ptr<QApplication> application_ = OpenDisplay();
     QtClipboard clipboard_;
 };
 

@@ -55,7 +55,7 @@ std::string BinaryPath(std::string_view name) {
     return ExtractFilePath(ThisModulePath()) + std::string(name);
 }
 
-ProgramRun HostRunner::Run(const TStringList& arguments, const std::string& input) const {
+ProgramRun HostRunner::RunHost(const TStringList& arguments, const std::string& input) const {
     TStringList command = {BinaryPath("quorvel-host"), "--home", home.Path()};
     command.Append(arguments);
     return RunProgram(command, input);

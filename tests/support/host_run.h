@@ -27,7 +27,7 @@ std::string BinaryPath(std::string_view name);
 
 /// Runs of the host that share one temporary home, and so their settings and clipboard.
 struct HostRunner {
-    ProgramRun Run(const TStringList& arguments, const std::string& input = {}) const;
+    ProgramRun RunHost(const TStringList& arguments, const std::string& input = {}) const;
 
     TempFolder home;
 };

@@ -1,0 +1,156 @@
+// The real quorvel-host with the real plug-in library.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "base/files.h"
+#include "tests/support/host_run.h"
+
+namespace quorvel::test {
+namespace {
+
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr char kOneTrack[] = R"({"kind": "board", "objects": [
+    {"kind": "track", "layer": 1, "x1": 1000000, "y1": 1000000, "x2": 6000000, "y2": 3000000, "width": 100000}]})";
+
+class HostTest : public testing::Test, public HostRunner {
+protected:
+    HostTest() { WriteFileText(board, kOneTrack); }
+
+    const std::string board = home / "board.json";
+    const std::string saved = home / "saved.json";
+};
+
+TEST_F(HostTest, TheLibraryExportsItsFactoryAloneAndTheTerminalNeedsNoQt) {
+    const ProgramRun symbols = RunProgram({"nm", "--dynamic", "--defined-only", BinaryPath("libquorvel.so")});
+    EXPECT_THAT(TextToLines(symbols.out), ElementsAre(EndsWith(" PluginFactory")));
+
+    const ProgramRun loads = RunProgram({"env", "LD_DEBUG=files", BinaryPath("quorvel-host"), "--list"});
+    EXPECT_THAT(loads.err, AllOf(HasSubstr("libquorvel.so"), Not(HasSubstr("libQt"))));
+}
+
+TEST_F(HostTest, ListPrintsTheNineCommandsInOrder) {
+    const ProgramRun run = RunHost({"--list"});
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_THAT(TextToLines(run.out),
+                ElementsAre("CopyToWindowsClipBoard", "CopyFromPcbLibraryToWindowsClipBoard",
+                            "CreateEmfFromSelectedObjects", "PlaceQuorvelGraphic", "PasteFromWindowsClipBoard",
+                            "PasteFromWindowsClipBoardToPcbLibrary", "QuorvelPreferences", "Help", "AboutQuorvel"));
+}
+
+TEST_F(HostTest, AboutDescribesTheLibraryAndCopiesOnYes) {
+    const std::string clipboard = home / "clipboard/text.txt";
+    const ProgramRun run = RunHost({"AboutQuorvel"});
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_THAT(run.out, ContainsRegex("Name: QuorvelAd19\nDll : libquorvel.so\n.*Version : [1-9].*\nDate: [0-9]{4}-"));
+    EXPECT_THAT(run.err, HasSubstr("--yes"));
+    EXPECT_FALSE(FileExists(clipboard));
+
+    RunHost({"--yes", "AboutQuorvel"});
+    EXPECT_EQ(ReadFileText(clipboard) + "Do you want to copy this to the Windows Clipboard?\n", run.out);
+}
+
+TEST_F(HostTest, AnInstallationInASystemFolderIsAPlugInHoweverOddItsPath) {
+    const std::string folder = home / ("System.dll/" + std::string(220, 'x'));
+    ForceDirectories(folder);
+    for (const char* name : {"quorvel-host", "libquorvel.so"}) {
+        std::filesystem::copy(BinaryPath(name), folder);
+    }
+    const ProgramRun run = RunProgram({folder + "/quorvel-host", "--home", home.Path(), "AboutQuorvel", "Help"});
+    EXPECT_THAT(run.out, AllOf(StartsWith("PlugIn Details :"), HasSubstr("Folder : " + folder + '\n'),
+                               HasSubstr("HTML file does not exist")));
+}
+
+TEST_F(HostTest, BothHelpTopicsAreShipped) {
+    EXPECT_THAT(RunHost({"Help"}).out, AllOf(StartsWith("# Quorvel\n"), Not(HasSubstr("# Quorvel Preferences"))));
+    EXPECT_THAT(RunHost({"QuorvelPreferences"}, "Help\nCancel\n").out, HasSubstr("# Quorvel Preferences\n"));
+}
+
+TEST_F(HostTest, SettingsFromTheCommandLineAndTheDialogOutliveTheRun) {
+    const ProgramRun first = RunHost({"--set", "pcbscalefactor=2", "--set", "PlaceGraphicMode=0", "QuorvelPreferences"},
+                                     "Use Regions=on\nOK\n");
+    EXPECT_EQ(first.status, 0) << first;
+
+    const ProgramRun mistaken = RunHost({"QuorvelPreferences"}, "Scale=3\nOptimise=on\nOK\n");
+    EXPECT_EQ(mistaken.status, 1);
+    EXPECT_EQ(mistaken.err, "Error: \"Optimise\" is disabled\n");
+
+    EXPECT_THAT(RunHost({"QuorvelPreferences"}).out, AllOf(HasSubstr("Scale=2\n"), HasSubstr("Use Regions=on\n")));
+}
+
+TEST_F(HostTest, BadInputGetsOneLineAndChangesNothing) {
+    WriteFileText(home / "cut.json", std::string(kOneTrack).substr(0, 60));
+    WriteFileText(saved, "precious");
+    struct Case {
+        TStringList arguments;
+        int status;
+        std::string mention;
+    };
+    const Case cases[] = {
+        {{"--set", "HiRes=false", "AboutQuorvel", "Nonsense"}, 2, "Nonsense"},
+        {{"--nonsense"}, 2, "--nonsense"},
+        {{"--set", "HiRes=false", "--set", "Nonsense=1"}, 2, "Nonsense"},
+        {{"--set", "HiRes=2"}, 2, "true or false"},
+        {{"--set", "MinFillHeight=1.5"}, 2, "whole number"},
+        {{"--point", "1"}, 2, "X,Y"},
+        {{"--point", "1,1e9"}, 2, "range"},
+        {{"--set", "HiRes=false", "--board", home / "missing.json"}, 1, "missing.json"},
+        {{"--board", home / "cut.json"}, 1, "cut.json"},
+        {{"PasteFromWindowsClipBoard", "AboutQuorvel"}, 1, "Clipboard"},
+    };
+    for (auto [arguments, status, mention] : cases) {
+        SCOPED_TRACE(Join(arguments, " "));
+        arguments.Append({"--save", saved});
+        const ProgramRun run = RunHost(arguments);
+        EXPECT_EQ(run.status, status);
+        EXPECT_THAT(TextToLines(run.err), ElementsAre(HasSubstr(mention)));
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(ReadFileText(saved), "precious");
+        EXPECT_FALSE(FileExists(home / "settings.conf"));
+    }
+    EXPECT_EQ(RunHost({"--save", home / "no/such/folder.json"}).status, 1);
+}
+
+TEST_F(HostTest, OneRunPastesWhatAnotherCopied) {
+    const ProgramRun copy = RunHost({"--board", board, "--select-all", "CopyToWindowsClipBoard"});
+    EXPECT_EQ(copy.status, 0) << copy;
+    const ProgramRun paste = RunHost({"PasteFromWindowsClipBoard", "--save", saved, "--view", home / "view.svg"});
+    EXPECT_EQ(paste.status, 0) << paste;
+    EXPECT_THAT(ReadFileText(saved), HasSubstr(R"("track")"));
+    EXPECT_THAT(ReadFileText(home / "view.svg"), HasSubstr("<svg"));
+}
+
+TEST_F(HostTest, AFileDialogTakesItsAnswerFromTheCommandLineOrIsCancelled) {
+    const ProgramRun run = RunHost({"--board", board, "--select-all", "--file", home / "picture",
+                                    "CreateEmfFromSelectedObjects", "CreateEmfFromSelectedObjects"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(FileExists(home / "picture.emf"));
+    EXPECT_THAT(TextToLines(run.err), ElementsAre(HasSubstr("--file")));
+}
+
+TEST_F(HostTest, TheWindowDesktopWithoutADisplaySaysSo) {
+    const ProgramRun run = RunProgram(
+        {"env", "-u", "DISPLAY", "QT_QPA_PLATFORM=xcb", BinaryPath("quorvel-host"), "--desktop", "AboutQuorvel"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(TextToLines(run.err), ElementsAre(HasSubstr("display")));
+}
+
+TEST_F(HostTest, TheDesktopsClipboardIsServedToAndReadFromAnotherProgram) {
+    const ProgramRun run =
+        RunProgram({"xvfb-run", "--auto-servernum", SourcePath("tests/end_to_end/clipboard-exchange"),
+                    BinaryPath("quorvel-host"), home.Path()});
+    ASSERT_EQ(run.status, 0) << run;
+    EXPECT_THAT(ReadFileText(home / "copied.emf"), HasSubstr(" EMF"));
+    EXPECT_THAT(ReadFileText(home / "pasted.json"), HasSubstr(R"("track")"));
+    EXPECT_THAT(ReadFileText(home / "copied.txt"), HasSubstr("Name: QuorvelAd19"));
+}
+
+}  // namespace
+}  // namespace quorvel::test

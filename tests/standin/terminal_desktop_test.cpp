@@ -1,0 +1,65 @@
+// What a person at the keyboard sees. Runs without one are in tests/end_to_end/.
+#include "standin/desktop/terminal_desktop.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "standin/host/progress_bar.h"
+
+namespace quorvel::standin {
+namespace {
+
+using testing::HasSubstr;
+
+class TerminalDesktopTest : public testing::Test {
+protected:
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    TerminalDesktop desktop{{in, out, err, true}, {}};
+};
+
+TEST_F(TerminalDesktopTest, QuestionsAreAskedAndAnEmptyAnswerDeclines) {
+    in.str(" Y \n\n/tmp/logo\n\n");
+    const MessageBox question = {BoxKind::kConfirmation, "Delete?\n\rReally?", BoxButtons::kYesNo};
+    EXPECT_TRUE(desktop.ShowBox(question));
+    EXPECT_EQ(out.str(), "Delete?\nReally?\n");
+    EXPECT_FALSE(desktop.ShowBox(question));
+    EXPECT_EQ(desktop.ChooseFile({.defaultExtension = ".emf"}), "/tmp/logo.emf");
+    EXPECT_EQ(desktop.ChooseFile({}), std::nullopt);
+}
+
+TEST_F(TerminalDesktopTest, AFormPutsUpWithWrongLinesAndShowsEachChange) {
+    Form form;
+    form.caption = "Options";
+    const Control& box = form.Add({ControlKind::kCheckBox, "Box", "&Fast"});
+    form.Add({.kind = ControlKind::kButton, .caption = "OK", .modalResult = ModalResult::kOk});
+    in.str("Slow=on\nFast=maybe\nFast\nOK=1\n fast = ON \nok\n");
+
+    EXPECT_EQ(desktop.ShowModal(form), ModalResult::kOk);
+    EXPECT_TRUE(box.checked);
+    EXPECT_THAT(out.str(), HasSubstr("Fast=on"));
+    EXPECT_EQ(err.str(),
+              "Options has no control \"Slow\"\n\"Fast\" takes one of: off, on\n\"Fast\" takes a value\n"
+              "\"OK\" takes no value\n");
+}
+
+TEST_F(TerminalDesktopTest, TheProgressBarIsRedrawnOnlyWhenItChangesAndErasedAtTheEnd) {
+    Journal journal;
+    StatusBar status(journal);
+    status.onProgress = ProgressBar(err);
+    status.ProgressStep();
+    status.BeginProgress("Copying", 3000);
+    for (int step = 0; step < 4000; ++step) {
+        status.ProgressStep();
+    }
+    status.EndProgress();
+
+    const std::string shown = err.str();
+    EXPECT_EQ(std::ranges::count(shown, '\r'), 32);
+    EXPECT_TRUE(shown.ends_with("##] Copying\r\x1b[K"));
+}
+
+}  // namespace
+}  // namespace quorvel::standin
