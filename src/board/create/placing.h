@@ -33,6 +33,10 @@ void PlaceOutlineListOnBoard(const BoardPtr& board, TBoardOutlineObjectList& lis
 /// Copies of all the lists as one, with progress under the first one's name.
 void PlaceOutlineListsOnBoard(const BoardPtr& board, const TShapeList& lists, const OutlinePen& pen, bool addOrigin);
 
+/// Only the lines, arcs and circles, 1 mil wide, with progress under the layer's name. Unlike its neighbours it leaves
+/// the change bracket to the caller.
+void PlaceOutlinesAsTracksByLayer(const BoardPtr& board, TBoardOutlineObjectList& list, TV6_Layer layer);
+
 /// Only the texts, in a stroke font: WidthOrHeight high, with strokes of 10 mil.
 void PlaceTextElementsOnBoard(const BoardPtr& board, TBoardOutlineObjectList& list, TV7_Layer layer,
                               PlacingOptions options = {});

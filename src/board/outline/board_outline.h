@@ -10,6 +10,9 @@ namespace quorvel {
 /// nothing changed, when it has none.
 void SetBoardOutlineFromOutlineList(IPCB_BoardOutline& outline, const TBoardOutlineObjectList& list);
 
+/// Replaces the segments by the four quarters of the circle that is the list's first element.
+void SetBoardOutlineFromCircle(IPCB_BoardOutline& outline, const TBoardOutlineObjectList& list);
+
 /// Appends one element per segment. Arcs are all counter-clockwise, so they need not chain; a full turn is a circle.
 void BoardOutlineToOutlineList(const IPCB_BoardOutline& outline, TBoardOutlineObjectList& list);
 
