@@ -1,6 +1,8 @@
 // Board objects: derived geometry, contours, text, components and models.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "standin/file/board_file.h"
 #include "tests/support/boards.h"
 #include "tests/support/files.h"
@@ -142,6 +144,9 @@ TEST_F(StandinObjects, TakingAComponentToItsOwnFrameAndBackChangesNothing) {
     EXPECT_NE(BoardToText(*board), before);
     component->SetState_V7Layer(eV6_BottomLayer);
     component->SetState_Rotation(33.3);
+    EXPECT_EQ(BoardToText(*board), before);
+
+    EXPECT_THROW(component->SetState_XLocation(std::numeric_limits<TCoord>::max() - 1000), std::range_error);
     EXPECT_EQ(BoardToText(*board), before);
 }
 

@@ -59,6 +59,13 @@ std::string NewUniqueId() {
     return id;
 }
 
+void CarryWithParts(PcbObject& object, Carrier& carrier) {
+    object.Carry(carrier);
+    if (const PcbGroup* group = object.AsGroup()) {
+        group->ForEachPart([&](PcbObject& part) { CarryWithParts(part, carrier); });
+    }
+}
+
 }  // namespace
 
 PcbObject::PcbObject(TObjectId kind) : common_{.layer = FirstLayerOf(kind)}, kind_(kind) {}
@@ -215,14 +222,11 @@ void PcbGroup::AddLabel(ObjectPtr label) {
 }
 
 void PcbGroup::ChangePose(const Pose& from, const Pose& to) {
-    Carrier carrier(from, to, anchors_);
-    const std::function<void(PcbObject&)> carry = [&](PcbObject& object) {
-        object.Carry(carrier);
-        if (const PcbGroup* group = object.AsGroup()) {
-            group->ForEachPart(carry);
-        }
-    };
-    carry(*this);
+    std::vector<Anchor> scratch = anchors_;
+    Carrier trial(from, to, scratch, Carrier::Run::Trial);
+    CarryWithParts(*this, trial);
+    Carrier carrier(from, to, anchors_, Carrier::Run::Real);
+    CarryWithParts(*this, carrier);
 }
 
 TCoordRect PcbGroup::MemberBounds(TCoordPoint fallback) const {

@@ -141,7 +141,8 @@ protected:
     using PcbObject::PcbObject;
 
     void AddLabel(ObjectPtr label);
-    /// Carries the group and all that it holds from one pose to another.
+    /// Carries the group and all that it holds from one pose to another. Throws std::range_error, with nothing
+    /// moved, when a point would leave the range of coordinates.
     void ChangePose(const Pose& from, const Pose& to);
     /// The bounds of the members; the point `fallback` without any.
     TCoordRect MemberBounds(TCoordPoint fallback) const;

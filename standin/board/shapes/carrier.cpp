@@ -45,8 +45,10 @@ void Carrier::CarryPoint(TCoord& x, TCoord& y) {
         anchor.local = mirrored(Turned(ToVec(point) - ToVec(from_.location), -from_.rotation), from_);
     }
     anchor.rounded = Rounded(ToVec(to_.location) + ToVec(Rounded(Turned(mirrored(anchor.local, to_), to_.rotation))));
-    x = anchor.rounded.X;
-    y = anchor.rounded.Y;
+    if (run_ == Run::Real) {
+        x = anchor.rounded.X;
+        y = anchor.rounded.Y;
+    }
 }
 
 void Carrier::CarryAngle(double& degrees, double offset) const {

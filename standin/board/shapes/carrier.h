@@ -25,12 +25,16 @@ struct Anchor {
 /// Takes the parts of a group from one pose to another.
 class Carrier {
 public:
-    /// `anchors` is the group's memory of the points carried last time, in the order in which they came.
-    Carrier(const Pose& from, const Pose& to, std::vector<Anchor>& anchors) : from_(from), to_(to), anchors_(anchors) {}
+    /// A trial changes no part; it only throws std::range_error for a point that would leave the coordinates' range.
+    enum class Run { Trial, Real };
 
-    bool Flips() const { return from_.flipped != to_.flipped; }
+    /// `anchors` is the group's memory of the points carried last time, in the order in which they came.
+    Carrier(const Pose& from, const Pose& to, std::vector<Anchor>& anchors, Run run)
+        : from_(from), to_(to), anchors_(anchors), run_(run) {}
+
+    bool Flips() const { return run_ == Run::Real && from_.flipped != to_.flipped; }
     /// False for a plain move.
-    bool Turns() const { return Flips() || from_.rotation != to_.rotation; }
+    bool Turns() const { return Flips() || (run_ == Run::Real && from_.rotation != to_.rotation); }
 
     void CarryPoint(TCoord& x, TCoord& y);
     /// `offset` is added to the result.
@@ -43,6 +47,7 @@ private:
     Pose from_;
     Pose to_;
     std::vector<Anchor>& anchors_;
+    Run run_;
     std::size_t next_ = 0;
 };
 

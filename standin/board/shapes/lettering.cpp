@@ -49,13 +49,20 @@ private:
     std::vector<std::string> glyphs_;
 };
 
-const HersheyFont& StrokeFont(int fontId) {
+const std::string& GlyphOf(char32_t character, int fontId) {
+    // The signs of units; the Greek font has its alphabet in place of the Latin one.
+    const bool micro = character == U'\u00b5' || character == U'\u03bc';
+    const bool ohm = character == U'\u2126' || character == U'\u03a9';
+    if (micro || ohm) {
+        static const HersheyFont greek("greeks");
+        return greek.Glyph(micro ? 'l' : 'X');
+    }
     if (fontId == kSerifFontId) {
         static const HersheyFont serif("timesr");
-        return serif;
+        return serif.Glyph(character);
     }
     static const HersheyFont sans("futural");
-    return sans;
+    return sans.Glyph(character);
 }
 
 int HersheyNumber(char character) {
@@ -80,7 +87,7 @@ std::vector<TStrokeRecord> StrokesOf(const TextData& text) {
         if (character < ' ') {
             continue;
         }
-        const std::string& glyph = StrokeFont(text.fontId).Glyph(character);
+        const std::string& glyph = GlyphOf(character, text.fontId);
         const auto pointAt = [&](std::size_t i) {
             return Rounded(Place(text, {(pen.x + HersheyNumber(glyph[i])) * scale,
                                         (pen.y + kBaseline - HersheyNumber(glyph[i + 1])) * scale}));

@@ -7,8 +7,8 @@
 
 namespace quorvel::standin {
 
-/// The text in a Hershey font: font 3 has serifs, all others have none. A character that the font lacks becomes "?".
-/// Throws FileError when the font is not installed.
+/// The text in a Hershey font: font 3 has serifs, all others have none. It has ASCII, micro and ohm; any other
+/// character becomes "?". Throws FileError when the font is not installed.
 std::vector<TStrokeRecord> StrokesOf(const TextData& text);
 
 struct GlyphRing {
