@@ -1,5 +1,6 @@
 // The copy and paste commands from end to end, on a board of mixed objects.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "tests/support/boards.h"
 #include "tests/support/editor.h"
@@ -49,9 +50,20 @@ struct CopiedBoard : TestEditor {
     MetafileDrawingState drawingState;
 };
 
+/// Untimed: runs `clear` and gives freed memory back to the system. Both sizes then pay for fresh pages, as a user's
+/// single command does; otherwise only the small one would find its memory ready.
+template <typename Action>
+void StartCold(benchmark::State& state, Action clear) {
+    state.PauseTiming();
+    clear();
+    malloc_trim(0);
+    state.ResumeTiming();
+}
+
 void Copy(benchmark::State& state) {
     CopiedBoard source(state.range(0));
     for ([[maybe_unused]] auto iteration : state) {
+        StartCold(state, [&] { source.desktop.clipboard.Clear(); });
         source.Engine().GetSelectedObjects(CopyTarget::kClipboard);
     }
     if (!source.desktop.boxes.empty()) {
@@ -63,9 +75,7 @@ BENCHMARK(Copy)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 void Paste(benchmark::State& state) {
     CopiedBoard source(state.range(0));
     for ([[maybe_unused]] auto iteration : state) {
-        state.PauseTiming();
-        source.board->RemoveAll();
-        state.ResumeTiming();
+        StartCold(state, [&] { source.board->RemoveAll(); });
         source.Engine().PlaceObjectsFromClipboard(PasteTarget::kBoard);
     }
     if (CountOf(source.board) < state.range(0)) {

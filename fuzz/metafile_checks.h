@@ -24,7 +24,7 @@ std::optional<std::invoke_result_t<Action>> UnlessRefused(Action action) {
 /// The interpreter, and the conversion to the other format, whose output must never be damaged.
 inline void CheckEmf(ByteView emf) {
     constexpr TCoordPoint kOrigin{1000 * kCoordsPerMil, 1000 * kCoordsPerMil};
-    UnlessRefused([&] { return InterpretMetafile(emf, {.origin = kOrigin}, {}); });
+    UnlessRefused([&] { return InterpretMetafile(emf, {.origin = kOrigin}, {}, [](const MetafileObject&) {}); });
     if (const auto wmf = UnlessRefused([&] { return EmfToWmf(emf); })) {
         ReadWmfRecords(*wmf, [](const MetafileRecord&) {});
     }

@@ -104,6 +104,7 @@ void TGetQuorvelData::GetSelectedObjectsExt(CopyTarget target) const {
 }
 
 void TGetQuorvelData::PlaceObjectsFromClipboard(PasteTarget target) const {
+    ReadPluginSettings(store_);  // None applies, but every command reports a missing store.
     const LibraryPtr library = target == PasteTarget::kLibrary ? GetCurrentLibrary() : nullptr;
     const Clipboard& clipboard = Desktop().GetClipboard();
     if (clipboard.HasFormat(ClipboardFormat::kMetafilePicture)) {

@@ -150,6 +150,7 @@ TEST_F(Copy, PadsHaveTheirShapesAndHoles) {
     pad(600, eRoundedRectangular).top.cornerRadius = Mils(20);
     pad(800, eRoundedRectangular).top.cornerRadius = Mils(30);
     pad(1000, eRoundedRectangular).top.cornerRadius = 0;
+    pad(-200, eRoundedRectangular).top.cornerRadius = Mils(0.3);
     standin::PadData& slot = pad(1200, eRectangular, 20);
     slot.holeType = eSlotHole;
     slot.holeWidth = Mils(50);
@@ -165,7 +166,7 @@ TEST_F(Copy, PadsHaveTheirShapesAndHoles) {
         {0, 8, hole},      {48, 0, copper},       {45, 25, kUnpainted}, {228, 48, copper},     {240, 0, kUnpainted},
         {448, 10, copper}, {448, 28, kUnpainted}, {642, 22, copper},    {647, 27, kUnpainted}, {848, 0, copper},
         {815, 28, copper}, {845, 25, kUnpainted}, {1049, 29, copper},   {1200, 23, hole},      {1215, 0, copper},
-        {1425, 0, hole},   {1418, 18, copper}};
+        {1425, 0, hole},   {1418, 18, copper},    {-151, 29, copper},   {-249, -29, copper}};
     const Picture picture(CopyAll());
     for (const auto& [x, y, colour] : probes) {
         EXPECT_EQ(picture.ColourAt(x, y), colour) << x << ", " << y;

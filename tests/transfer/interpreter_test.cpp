@@ -55,9 +55,8 @@ struct Describer {
 
 std::vector<std::string> Objects(ByteView emf, const MetafileDrawingState& state = {}) {
     std::vector<std::string> lines;
-    for (const MetafileObject& object : InterpretMetafile(emf, {.origin = kOrigin}, state).objects) {
-        lines.push_back(std::visit(Describer(), object));
-    }
+    InterpretMetafile(emf, {.origin = kOrigin}, state,
+                      [&](const MetafileObject& object) { lines.push_back(std::visit(Describer(), object)); });
     return lines;
 }
 
@@ -155,7 +154,7 @@ TEST(MetafileInterpreter, RecordsBecomeObjects) {
 TEST(MetafileInterpreter, TheDrawingStateCarriesOver) {
     const Bytes first = MakeEmf({PenOf(4), kSolid, kWindow, kViewport, Arial(-100, 0), {kEmrMoveTo, {1, 2}}});
     const Bytes second = MakeEmf({{kEmrLineTo, {3, 4}}, {kEmrEllipse, {0, 40, 30, 10}}, kAbc});
-    EXPECT_THAT(Objects(second, InterpretMetafile(first, {}, {}).state),
+    EXPECT_THAT(Objects(second, InterpretMetafile(first, {}, {}, [](const MetafileObject&) {}).state),
                 ElementsAre("track (1,2) (3,4) w4", "pad (20,20) 40x40", "text (50,81) h79 w4 at 360 abc"));
 }
 

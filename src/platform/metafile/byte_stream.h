@@ -55,7 +55,6 @@ public:
     }
 
     std::uint16_t U16() { return Read<std::uint16_t>(); }
-    std::int16_t I16() { return Read<std::int16_t>(); }
     std::uint32_t U32() { return Read<std::uint32_t>(); }
     std::int32_t I32() { return Read<std::int32_t>(); }
 
@@ -95,7 +94,17 @@ public:
         (Append(fields), ...);
     }
 
-    void WriteZeros(std::size_t count) { bytes_.resize(Size() + count); }
+    void Reserve(std::size_t size) { bytes_.reserve(size); }
+
+    void WriteZeros(std::size_t count) {
+        // Room that is never written costs nothing, while each move of a large picture does.
+        constexpr std::size_t kGrowth = 8;
+        if (Size() + count > bytes_.capacity()) {
+            Reserve(kGrowth * Size() + count);
+        }
+        bytes_.resize(Size() + count);
+    }
+
     void PadToMultipleOf(std::size_t size) { WriteZeros((size - Size() % size) % size); }
 
     /// Overwrites the field at `offset`.

@@ -3,6 +3,7 @@
 #include "platform/metafile/byte_stream.h"
 #include "platform/metafile/formats.h"
 #include "platform/metafile/reader.h"
+#include "platform/metafile/tool_fields.h"
 
 namespace quorvel {
 namespace {
@@ -62,18 +63,8 @@ std::vector<CanvasPoint> ReadFigurePoints(ByteReader& fields) {
     return fields.ReadPoints<Coordinate>(fields.U32());
 }
 
-Pen ReadPen(ByteReader& fields) {
-    return {.style = fields.U32(), .width = fields.ReadPoint<std::int32_t>().x, .colour = fields.I32()};
-}
-
 LogicalFont ReadFont(ByteReader& fields) {
-    LogicalFont font;
-    font.height = fields.ReadPoint<std::int32_t>().x;  // the width follows
-    font.escapement = fields.I32();
-    font.orientation = fields.I32();
-    font.weight = fields.I32();
-    font.italic = fields.Read<std::uint8_t>() != 0;
-    fields.Skip(kFontDetailsSize);
+    LogicalFont font = ReadFontWithoutName<std::int32_t>(fields);
     font.name = ZeroEndedText(ReadUtf16(fields, kFaceNameLength));
     return font;
 }
@@ -98,8 +89,8 @@ std::optional<MetafileRecord> Decode(EmfType type, ByteReader& fields) {
     case EmfType::SetWindowExtent: return MappingRecord{MappingPart::WindowExtent, point()};
     case EmfType::SetViewportOrigin: return MappingRecord{MappingPart::ViewportOrigin, point()};
     case EmfType::SetViewportExtent: return MappingRecord{MappingPart::ViewportExtent, point()};
-    case EmfType::CreatePen: return CreateToolRecord{fields.U32(), ReadPen(fields)};
-    case EmfType::CreateBrush: return CreateToolRecord{fields.U32(), Brush{fields.U32(), fields.I32(), fields.U32()}};
+    case EmfType::CreatePen: return CreateToolRecord{fields.U32(), ReadPen<std::int32_t>(fields)};
+    case EmfType::CreateBrush: return CreateToolRecord{fields.U32(), ReadBrush<std::int32_t>(fields)};
     case EmfType::CreateFont: return CreateToolRecord{fields.U32(), ReadFont(fields)};
     case EmfType::SelectObject: return SelectToolRecord{fields.U32()};
     case EmfType::DeleteObject: return DeleteToolRecord{fields.U32()};

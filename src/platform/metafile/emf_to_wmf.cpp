@@ -20,6 +20,11 @@ constexpr double kLargestShort = std::numeric_limits<std::int16_t>::max();
 constexpr std::uint16_t kVersion = 0x0300;
 constexpr std::uint16_t kUnused = 0;
 
+// Fields of the header that are known only at the end.
+constexpr std::size_t kFileWordsOffset = kPlaceableHeaderSize + 6;
+constexpr std::size_t kObjectCountOffset = kPlaceableHeaderSize + 10;
+constexpr std::size_t kMostRecordWordsOffset = kPlaceableHeaderSize + 12;
+
 /// A count or a handle as the format stores it.
 std::int16_t ShortCount(std::size_t count) {
     if (!std::in_range<std::int16_t>(count)) {
@@ -67,7 +72,11 @@ void WritePlaceableHeader(ByteWriter& out, const CanvasRect& frame) {
 /// Writes the records of an enhanced metafile as those of a 16-bit one, with every length divided by `shrink`.
 class WmfWriter {
 public:
-    WmfWriter(const EmfHeader& header, double shrink) : header_(header), shrink_(shrink) {
+    WmfWriter(const EmfHeader& header, double shrink, std::size_t expectedSize) : header_(header), shrink_(shrink) {
+        out_.Reserve(expectedSize);
+        WritePlaceableHeader(out_, header.frame);
+        out_.Write(kWmfInMemory, kWmfHeaderWords, kVersion);
+        out_.WriteZeros(kPlaceableHeaderSize + kWmfHeaderWords * kWmfWordSize - out_.Size());  // for Finish
         AddRecord(WmfType::SetMapMode, static_cast<std::uint16_t>(kAnisotropicMapping));
     }
 
@@ -77,12 +86,10 @@ public:
     Bytes Finish() {
         UpdateWindow();
         AddRecord(WmfType::EndOfFile);
-        ByteWriter file;
-        WritePlaceableHeader(file, header_.frame);
-        file.Write(kWmfInMemory, kWmfHeaderWords, kVersion,
-                   static_cast<std::uint32_t>(kWmfHeaderWords + out_.Size() / kWmfWordSize), ShortCount(table_.Size()),
-                   mostRecordWords_, kUnused, out_.View());
-        return std::move(file).Take();
+        out_.Patch(kFileWordsOffset, static_cast<std::uint32_t>((out_.Size() - kPlaceableHeaderSize) / kWmfWordSize));
+        out_.Patch(kObjectCountOffset, ShortCount(table_.Size()));
+        out_.Patch(kMostRecordWordsOffset, mostRecordWords_);
+        return std::move(out_).Take();
     }
 
     void operator()(const ModeRecord& record) {
@@ -262,7 +269,7 @@ struct Conversion {
 
 Conversion Convert(ByteView emf, double shrink) {
     const EmfHeader header = ReadEmfHeader(emf);
-    WmfWriter writer(header, shrink);
+    WmfWriter writer(header, shrink, emf.size());
     ReadEmfRecords(emf, [&](const MetafileRecord& record) { std::visit(writer, record); });
     return {writer.Finish(), writer.Reach()};
 }

@@ -5,6 +5,7 @@
 #include "platform/metafile/formats.h"
 #include "platform/metafile/handle_table.h"
 #include "platform/metafile/reader.h"
+#include "platform/metafile/tool_fields.h"
 
 namespace quorvel {
 namespace {
@@ -53,18 +54,8 @@ TextRecord ReadExtTextOut(ByteReader& fields) {
     return {reference, FromWesternCodePage(fields.Take(length))};
 }
 
-Pen ReadPen(ByteReader& fields) {
-    return {.style = fields.U16(), .width = fields.ReadPoint<std::int16_t>().x, .colour = fields.I32()};
-}
-
 LogicalFont ReadFont(ByteReader& fields) {
-    LogicalFont font;
-    font.height = fields.ReadPoint<std::int16_t>().x;  // the width follows
-    font.escapement = fields.I16();
-    font.orientation = fields.I16();
-    font.weight = fields.I16();
-    font.italic = fields.Read<std::uint8_t>() != 0;
-    fields.Skip(kFontDetailsSize);
+    LogicalFont font = ReadFontWithoutName<std::int16_t>(fields);
     // Many programs end the record with the name instead of filling the field.
     font.name = ZeroEndedText(FromWesternCodePage(fields.Take(std::min(fields.Left(), kFaceNameLength))));
     return font;
@@ -80,9 +71,8 @@ std::optional<MetafileRecord> Decode(WmfType type, ByteReader fields, HandleTabl
     case WmfType::SetTextColour: return ModeRecord{CanvasMode::TextColour, fields.U32()};
     case WmfType::SetWindowOrigin: return MappingRecord{MappingPart::WindowOrigin, ReadReversedPoint(fields)};
     case WmfType::SetWindowExtent: return MappingRecord{MappingPart::WindowExtent, ReadReversedPoint(fields)};
-    case WmfType::CreatePen: return CreateToolRecord{handles.Allocate(), ReadPen(fields)};
-    case WmfType::CreateBrush:
-        return CreateToolRecord{handles.Allocate(), Brush{fields.U16(), fields.I32(), fields.U16()}};
+    case WmfType::CreatePen: return CreateToolRecord{handles.Allocate(), ReadPen<std::int16_t>(fields)};
+    case WmfType::CreateBrush: return CreateToolRecord{handles.Allocate(), ReadBrush<std::int16_t>(fields)};
     case WmfType::CreateFont: return CreateToolRecord{handles.Allocate(), ReadFont(fields)};
     case WmfType::CreatePalette:
     case WmfType::CreatePatternBrush:

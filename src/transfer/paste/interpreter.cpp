@@ -49,8 +49,11 @@ double AngleOf(Point direction) {
 /// Works in reals and converts last, so a value too large for the board throws std::range_error and never wraps.
 class Interpreter {
 public:
-    Interpreter(const MetafilePlacement& placement, Interpretation& result)
-        : placement_(placement), result_(result), state_(result.state) {}
+    Interpreter(const MetafilePlacement& placement, const MetafileDrawingState& state,
+                const MetafileObjectHandler& emit)
+        : placement_(placement), emit_(emit), state_(state) {}
+
+    Interpretation Result() const { return {state_, fontFailed_}; }
 
     void MetafileRecordProc(const MetafileRecord& record) {
         std::visit([this](const auto& typed) { Handle(typed); }, record);
@@ -110,15 +113,15 @@ private:
         for (const CanvasPoint point : record.points) {
             region.contour.push_back(ToBoard(AsPoint(point)));
         }
-        result_.objects.emplace_back(std::move(region));
+        emit_(std::move(region));
     }
 
     void Handle(const RectangleRecord& record) {
         if (state_.filled) {
             const FigureBox box = Restored(record.box);
-            result_.objects.emplace_back(FillProperties{.corner1 = ToBoard({box.right, box.bottom}),
-                                                        .corner2 = ToBoard({box.left, box.top}),
-                                                        .layer = placement_.layer});
+            emit_(FillProperties{.corner1 = ToBoard({box.right, box.bottom}),
+                                 .corner2 = ToBoard({box.left, box.top}),
+                                 .layer = placement_.layer});
         }
     }
 
@@ -129,10 +132,10 @@ private:
             return;
         }
         if (state_.filled) {
-            result_.objects.emplace_back(PadProperties{.location = ToBoard(CentreOf(box), std::max(a, b)),
-                                                       .xSize = ToLength(2.0 * a),
-                                                       .ySize = ToLength(2.0 * b),
-                                                       .layer = placement_.layer});
+            emit_(PadProperties{.location = ToBoard(CentreOf(box), std::max(a, b)),
+                                .xSize = ToLength(2.0 * a),
+                                .ySize = ToLength(2.0 * b),
+                                .layer = placement_.layer});
         } else {
             AddArc(CentreOf(box), (a + b) / 2.0, 0.0, kFullTurn);
         }
@@ -180,19 +183,19 @@ private:
         const Point toBaseline = Rounded(Point{std::sin(radians), std::cos(radians)} * state_.fontDescent);
         // A character is about as wide as it is high.
         const double length = static_cast<double>(record.text.size()) * state_.fontHeight;
-        result_.objects.emplace_back(TextProperties{.location = ToBoard(AsPoint(record.reference) + toBaseline, length),
-                                                    .size = ToLength(state_.fontHeight),
-                                                    .width = ToLength(state_.penWidth),
-                                                    .rotation = kFullTurn - state_.fontRotation,
-                                                    .layer = placement_.layer,
-                                                    .text = ToUtf8(record.text)});
+        emit_(TextProperties{.location = ToBoard(AsPoint(record.reference) + toBaseline, length),
+                             .size = ToLength(state_.fontHeight),
+                             .width = ToLength(state_.penWidth),
+                             .rotation = kFullTurn - state_.fontRotation,
+                             .layer = placement_.layer,
+                             .text = ToUtf8(record.text)});
     }
 
     FontMetrics GetMetafileFontMetrics(const LogicalFont& font) {
         try {
             return MeasureFont({.name = font.name, .height = font.height});
         } catch (const FontError&) {
-            result_.fontFailed = true;
+            fontFailed_ = true;
             return {};
         }
     }
@@ -200,19 +203,19 @@ private:
     // The rest takes metafile units.
 
     void AddTrack(Point start, Point end) {
-        result_.objects.emplace_back(TrackProperties{.start = ToBoard(start, PenRadius()),
-                                                     .end = ToBoard(end, PenRadius()),
-                                                     .width = ToLength(state_.penWidth),
-                                                     .layer = placement_.layer});
+        emit_(TrackProperties{.start = ToBoard(start, PenRadius()),
+                              .end = ToBoard(end, PenRadius()),
+                              .width = ToLength(state_.penWidth),
+                              .layer = placement_.layer});
     }
 
     void AddArc(Point centre, double radius, double startAngle, double endAngle) {
-        result_.objects.emplace_back(ArcProperties{.centre = ToBoard(centre, radius + PenRadius()),
-                                                   .radius = ToLength(radius),
-                                                   .width = ToLength(state_.penWidth),
-                                                   .startAngle = startAngle,
-                                                   .endAngle = endAngle,
-                                                   .layer = placement_.layer});
+        emit_(ArcProperties{.centre = ToBoard(centre, radius + PenRadius()),
+                            .radius = ToLength(radius),
+                            .width = ToLength(state_.penWidth),
+                            .startAngle = startAngle,
+                            .endAngle = endAngle,
+                            .layer = placement_.layer});
     }
 
     double PenRadius() const { return state_.penWidth / 2.0; }
@@ -233,21 +236,22 @@ private:
     }
 
     const MetafilePlacement& placement_;
-    Interpretation& result_;
-    MetafileDrawingState& state_;
+    const MetafileObjectHandler& emit_;
+    MetafileDrawingState state_;
+    bool fontFailed_ = false;
 };
 
 }  // namespace
 
-Interpretation InterpretMetafile(ByteView emf, const MetafilePlacement& placement, const MetafileDrawingState& state) {
-    Interpretation result{.state = state};
-    Interpreter interpreter(placement, result);
+Interpretation InterpretMetafile(ByteView emf, const MetafilePlacement& placement, const MetafileDrawingState& state,
+                                 const MetafileObjectHandler& handle) {
+    Interpreter interpreter(placement, state, handle);
     try {
         ReadEmfRecords(emf, [&](const MetafileRecord& record) { interpreter.MetafileRecordProc(record); });
     } catch (const std::range_error&) {
         throw MetafileError("The metafile leaves the board's coordinate range");
     }
-    return result;
+    return interpreter.Result();
 }
 
 }  // namespace quorvel

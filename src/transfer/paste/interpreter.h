@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -43,13 +44,17 @@ struct RegionProperties {
 using MetafileObject =
     std::variant<TrackProperties, ArcProperties, PadProperties, FillProperties, TextProperties, RegionProperties>;
 
+using MetafileObjectHandler = std::function<void(const MetafileObject&)>;
+
 struct Interpretation {
-    std::vector<MetafileObject> objects;  ///< In the order of the records.
-    MetafileDrawingState state;           ///< After the last record.
-    bool fontFailed = false;              ///< A font could not be measured, and its texts have a default height.
+    MetafileDrawingState state;  ///< After the last record.
+    bool fontFailed = false;     ///< A font could not be measured, and its texts have a default height.
 };
 
-/// Throws MetafileError when the metafile is damaged, or when an object would leave the board's coordinate range.
-Interpretation InterpretMetafile(ByteView emf, const MetafilePlacement& placement, const MetafileDrawingState& state);
+/// Gives `handle` the objects in the order of the records. Throws MetafileError, perhaps after some of them, when
+/// the metafile is damaged or an object would leave the board's coordinate range. The same arguments always give the
+/// same objects, so a run that ignores them tells whether the metafile can be placed.
+Interpretation InterpretMetafile(ByteView emf, const MetafilePlacement& placement, const MetafileDrawingState& state,
+                                 const MetafileObjectHandler& handle);
 
 }  // namespace quorvel

@@ -45,36 +45,40 @@ struct ObjectMaker {
     const BoardPtr& board;
 };
 
-/// The objects of the enhanced metafile that `load` gives. Nothing, after an error box, when they cannot be placed.
-std::optional<std::vector<MetafileObject>> Interpret(const BoardPtr& board, int scale, MetafileDrawingState& state,
-                                                     const std::function<Bytes()>& load) {
+MetafilePlacement PlacementOn(const IPCB_Board& board, int scale) {
+    return {.origin = {board.GetState_XOrigin(), board.GetState_YOrigin()},
+            .scale = scale,
+            .layer = board.GetState_CurrentLayerV7()};
+}
+
+/// The enhanced metafile that `load` gives, once a dry run has shown that all of it can be placed.
+/// Otherwise nothing, after an error box.
+std::optional<Bytes> LoadPlaceable(const BoardPtr& board, int scale, const MetafileDrawingState& state,
+                                   const std::function<Bytes()>& load) {
     if (!board) {
         ShowError("No board is open to place the picture on");
         return std::nullopt;
     }
-    const MetafilePlacement placement{.origin = {board->GetState_XOrigin(), board->GetState_YOrigin()},
-                                      .scale = scale,
-                                      .layer = board->GetState_CurrentLayerV7()};
     try {
-        Interpretation result = InterpretMetafile(load(), placement, state);
-        if (result.fontFailed) {
+        Bytes emf = load();
+        if (InterpretMetafile(emf, PlacementOn(*board, scale), state, [](const MetafileObject&) {}).fontFailed) {
             ShowError("Get Text Height Failed");
         }
-        state = result.state;
-        return std::move(result.objects);
+        return emf;
     } catch (const MetafileError& error) {
         ShowError(std::string(error.what()) + ". Nothing was placed.");
         return std::nullopt;
     }
 }
 
-PrimitiveList CreateObjects(const BoardPtr& board, const std::vector<MetafileObject>& objects) {
+PrimitiveList CreateObjects(const BoardPtr& board, ByteView emf, int scale, MetafileDrawingState& state) {
     PrimitiveList created;
-    for (const MetafileObject& object : objects) {
+    const auto create = [&](const MetafileObject& object) {
         if (PrimitivePtr primitive = std::visit(ObjectMaker{board}, object)) {
             created.Add(std::move(primitive));
         }
-    }
+    };
+    state = InterpretMetafile(emf, PlacementOn(*board, scale), state, create).state;
     return created;
 }
 
@@ -87,23 +91,23 @@ void SelectCreatedObjects(const PrimitiveList& created) {
 }  // namespace
 
 void PasteMetafileFromClipboard(const BoardPtr& board, int scale, MetafileDrawingState& state) {
-    const auto objects = Interpret(board, scale, state, [] {
+    const auto emf = LoadPlaceable(board, scale, state, [] {
         return Desktop().GetClipboard().Get(ClipboardFormat::kEnhancedMetafile).value_or(Bytes());
     });
-    if (objects) {
+    if (emf) {
         const ChangeBracket bracket;
-        SelectCreatedObjects(CreateObjects(board, *objects));
+        SelectCreatedObjects(CreateObjects(board, *emf, scale, state));
         board->ViewManager_FullUpdate();
     }
 }
 
 void PlaceMetafileFile(const BoardPtr& board, const std::string& fileName, int scale, MetafileDrawingState& state) {
-    const auto objects = Interpret(board, scale, state, [&] {
+    const auto emf = LoadPlaceable(board, scale, state, [&] {
         Bytes file = ReadFileBytes(fileName);
         return IsEmf(file) ? std::move(file) : WmfToEmf(file);
     });
-    if (objects) {
-        CreateObjects(board, *objects);
+    if (emf) {
+        CreateObjects(board, *emf, scale, state);
     }
 }
 

@@ -165,6 +165,8 @@ TEST(MetafileConversion, TheWindowOfAWmfIsTheFrameAndItsSizeComesBack) {
         checksum[i % 2] ^= wmf[i];
     }
     EXPECT_THAT(checksum, ElementsAre(0, 0));
+    EXPECT_THAT(std::span(wmf).subspan(22, 18), ElementsAre(1, 0, 9, 0, 0, 3, 26, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0))
+        << "26 words, no objects, and no record longer than 5 words";
     EXPECT_EQ(ReadEmfHeader(WmfToEmf(wmf)).frame, FrameForPixels({200, 100}));
 }
 
