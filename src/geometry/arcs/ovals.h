@@ -11,6 +11,7 @@ namespace quorvel {
 
 /// The indexes of the first two lines that share a perpendicular bisector, as the sides of an oval do; `tolerance`
 /// serves its gradient and its intercept. Nothing unless the list holds exactly `elementCount` elements.
+/// A vertical bisector has no intercept, so any two horizontal lines qualify.
 std::optional<std::pair<int, int>> IsOvalShapeTest(const TBoardOutlineObjectList& list, double tolerance,
                                                    int elementCount);
 

@@ -21,21 +21,26 @@ bool TakeOut(TBoardOutlineObjectList& list, const std::vector<int>& indexes, Lis
     return !indexes.empty();
 }
 
-/// The lines and arcs of a list by their middles, which do not depend on the direction and which the lines of a fan
-/// do not share. Searching these few bytes, not the elements, keeps a large list in the processor's cache.
+/// A line or arc by its middle, which does not depend on its direction and which the lines of a fan do not share.
+struct Middle {
+    Point point;
+    int index = 0;
+    int firstNear = kNotFound;  ///< The first element with the same middle, when that is an earlier one.
+};
+
 struct Middles {
-    std::vector<std::pair<int, Point>> ofElements;
+    std::vector<Middle> all;
     double largestCoordinate = 1.0;
 };
 
 Middles MiddlesOf(const TBoardOutlineObjectList& list) {
     Middles middles;
-    middles.ofElements.reserve(list.size());
+    middles.all.reserve(list.size());
     for (int i = 0; i < list.Count(); ++i) {
         const TOutlineObject& e = list[i];
         const double largest = std::max({std::abs(e.X1), std::abs(e.Y1), std::abs(e.X2), std::abs(e.Y2)});
         if ((e.Element == etLine || e.Element == etArc) && std::isfinite(largest)) {
-            middles.ofElements.emplace_back(i, CalcCenterPointOfLine(e));
+            middles.all.push_back({CalcCenterPointOfLine(e), i});
             middles.largestCoordinate = std::max(middles.largestCoordinate, largest);
         }
     }
@@ -48,14 +53,24 @@ bool RemoveDuplicateLinesAndArcs(TBoardOutlineObjectList& list, double tolerance
     // The middles of duplicates agree as their ends do; the slack allows for rounding and for a tolerance of 0.
     constexpr double kSlack = 1e-11;
     const Middles middles = MiddlesOf(list);
-    PointGrid earlier(tolerance + kSlack * middles.largestCoordinate, list.Count());
-    std::vector<int> duplicates;
-    for (const auto& [index, middle] : middles.ofElements) {
-        const auto isTwin = [&, i = index](int other) { return DuplicateObjectCheck(list[other], list[i], tolerance); };
-        if (earlier.LowestNear(middle, isTwin) != kNotFound) {
-            duplicates.push_back(index);
+    PointGrid grid(tolerance + kSlack * middles.largestCoordinate, list.Count());
+
+    // The search does not read the elements, which in a large list would keep it waiting for memory.
+    std::vector<Middle> suspects;
+    for (const Middle& middle : middles.all) {
+        if (const int firstNear = grid.LowestNear(middle.point); firstNear != kNotFound) {
+            suspects.push_back({middle.point, middle.index, firstNear});
         }
-        earlier.Add(index, middle);
+        grid.Add(middle.index, middle.point);
+    }
+    std::vector<int> duplicates;
+    for (const Middle& suspect : suspects) {
+        const auto isEarlierTwin = [&](int other) {
+            return other < suspect.index && DuplicateObjectCheck(list[other], list[suspect.index], tolerance);
+        };
+        if (isEarlierTwin(suspect.firstNear) || grid.LowestNear(suspect.point, isEarlierTwin) != kNotFound) {
+            duplicates.push_back(suspect.index);
+        }
     }
     return TakeOut(list, duplicates, removed);
 }

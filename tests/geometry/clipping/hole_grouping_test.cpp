@@ -128,5 +128,28 @@ TEST(HoleGrouping, VoidsAreTheLaterListsThatMeetAListInOnePiece) {
     EXPECT_EQ(lists[1], fork);
 }
 
+TEST(HoleGrouping, VoidsAreFoundAsByThePlainScan) {
+    std::mt19937 random(5);
+    std::vector<Box> boxes;
+    TShapeList lists;
+    while (lists.Count() < 300) {
+        const Point corner{random() % 60 * 1.0, random() % 60 * 1.0};
+        boxes.push_back(BoxAround(corner, corner + Point{1.0 + random() % 8, 1.0 + random() % 8}));
+        lists.Add(RectangleOf(boxes.back()));
+    }
+    TShapeList expected = lists;
+    for (int i = 0; i < expected.Count(); ++i) {
+        for (int later = expected.Count() - 1; later > i; --later) {
+            const Box common = Intersected(boxes[i], boxes[later]);
+            if (common.Width() > 0 && common.Height() > 0) {
+                expected[i].Append(expected.Extract(later));
+                boxes.erase(boxes.begin() + later);
+            }
+        }
+    }
+    AddVoidsToShapes(lists, kMil);
+    EXPECT_EQ(lists, expected);
+}
+
 }  // namespace
 }  // namespace quorvel::test
