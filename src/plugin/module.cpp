@@ -1,7 +1,5 @@
 #include "plugin/module.h"
 
-#include <stdexcept>
-
 #include "plugin/preferences.h"
 #include "shell/about.h"
 #include "shell/help.h"
@@ -12,10 +10,6 @@ namespace {
 
 constexpr char kHelpFile[] = R"(Help\Quorvel.chm)";
 constexpr char kPreferencesTopic[] = "Quorvel_Preferences";
-
-void PictureCommandNotBuilt() {
-    throw std::runtime_error("This command is not part of this build");
-}
 
 }  // namespace
 
@@ -34,7 +28,7 @@ void TQuorvel::RegisterCommands() {
     add("CopyFromPcbLibraryToWindowsClipBoard",
         [=] { engine().GetSelectedObjectsFromPcbLibrary(CopyTarget::kClipboard); });
     add("CreateEmfFromSelectedObjects", [=] { engine().GetSelectedObjects(CopyTarget::kEmfFile); });
-    add("PlaceQuorvelGraphic", PictureCommandNotBuilt);
+    add("PlaceQuorvelGraphic", [=] { engine().PlaceGraphic(); });
     add("PasteFromWindowsClipBoard", [=] { engine().PlaceObjectsFromClipboard(PasteTarget::kBoard); });
     add("PasteFromWindowsClipBoardToPcbLibrary", [=] { engine().PlaceObjectsFromClipboard(PasteTarget::kLibrary); });
     add("QuorvelPreferences", [this] { TPrefs(&settings_, kHelpFile, kPreferencesTopic).ShowModal(); });

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "board/access/current.h"
+#include "board/access/processes.h"
 #include "board/coordinates.h"
 #include "geometry/list/list_transforms.h"
 #include "geometry/report/clipboard_export.h"
@@ -16,6 +17,7 @@
 #include "transfer/copy/selection.h"
 #include "transfer/copy/selection_drawing.h"
 #include "transfer/paste/placing.h"
+#include "transfer/picture/picture_file.h"
 #include "transfer/settings.h"
 
 namespace quorvel {
@@ -116,6 +118,23 @@ void TGetQuorvelData::PlaceObjectsFromClipboard(PasteTarget target) const {
     } else {
         ShowError("Quorvel does not recognise the data on the Clipboard");
     }
+}
+
+void TGetQuorvelData::PlaceGraphic() const {
+    const TransferSettings settings = ReadPluginSettings(store_);
+    if (store_ == nullptr || !RequireBoard(board_)) {
+        return;
+    }
+    const std::optional<std::string> path = ChoosePictureFile(settings, *store_);
+    if (!path) {
+        return;
+    }
+    if (IsBitmapFileName(*path)) {
+        PlaceBitmapGraphic(board_, *path, settings, *store_);
+    } else if (IsMetafileName(*path)) {
+        PlaceMetafileFile(board_, *path, kCoordsPerMil, drawingState_);
+    }
+    RunZoomRedraw();
 }
 
 }  // namespace quorvel

@@ -25,6 +25,9 @@ public:
     /// Without an open library, PasteTarget::kLibrary pastes into the board.
     void PlaceObjectsFromClipboard(PasteTarget target) const;
 
+    /// Asks for a picture file and places it on the current layer.
+    void PlaceGraphic() const;
+
 private:
     const TGetInfoFromRegistry* store_;
     MetafileDrawingState& drawingState_;

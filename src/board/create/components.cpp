@@ -27,23 +27,6 @@ ComponentPtr CreateComponent(const BoardPtr& board, TCoordPoint location, AddMem
     return component;
 }
 
-/// One region per list. All are on the board before the first joins the component, so that an error on the way
-/// leaves none that belongs to a component which the board does not have.
-template <typename Lists, typename MakeRegion>
-ComponentPtr CreateComponentOfRegions(const BoardPtr& board, TCoordPoint location, Lists& lists, MakeRegion make) {
-    return CreateComponent(board, location, [&](const ComponentPtr& component) {
-        PrimitiveList regions;
-        for (auto& list : lists) {
-            if (RegionPtr region = make(list)) {
-                regions.Add(std::move(region));
-            }
-        }
-        for (const PrimitivePtr& region : regions) {
-            component->AddPCBObject(region);
-        }
-    });
-}
-
 void AddElement(const ComponentPtr& component, const TOutlineObject& element, TV7_Layer layer) {
     switch (element.Element) {
     case etLine:
@@ -89,18 +72,33 @@ ComponentBodyPtr AddBody(IPCB_Component& component, ComponentBodyPtr body) {
 
 }  // namespace
 
+ComponentPtr CreateComponentOfRegions(const BoardPtr& board, TCoordPoint location, int count,
+                                      const std::function<RegionPtr(int index)>& createRegion) {
+    return CreateComponent(board, location, [&](const ComponentPtr& component) {
+        // All are on the board before the first joins the component, so that an error on the way leaves none that
+        // belongs to a component which the board does not have.
+        PrimitiveList regions;
+        for (int i = 0; i < count; ++i) {
+            if (RegionPtr region = createRegion(i)) {
+                regions.Add(std::move(region));
+            }
+        }
+        for (const PrimitivePtr& region : regions) {
+            component->AddPCBObject(region);
+        }
+    });
+}
+
 ComponentPtr CreateComponentFromRegionLists(const BoardPtr& board, const TShapeList& shapes, TCoordPoint location,
                                             TV7_Layer layer) {
-    return CreateComponentOfRegions(board, location, shapes, [&](const TBoardOutlineObjectList& shape) {
-        return CreateRegionOnBoard(board, shape, layer);
-    });
+    return CreateComponentOfRegions(board, location, shapes.Count(),
+                                    [&](int i) { return CreateRegionOnBoard(board, shapes[i], layer); });
 }
 
 ComponentPtr CreateComponentFromShapesWithHoles(const BoardPtr& board, TShapeList outlines, TCoordPoint location,
                                                 TV7_Layer layer) {
-    return CreateComponentOfRegions(board, location, outlines, [&](TBoardOutlineObjectList& loops) {
-        return CreateRegionFromLoops(board, std::move(loops), layer);
-    });
+    return CreateComponentOfRegions(board, location, outlines.Count(),
+                                    [&](int i) { return CreateRegionFromLoops(board, std::move(outlines[i]), layer); });
 }
 
 ComponentPtr CreateComponentFromOutlineList(const BoardPtr& board, const TBoardOutlineObjectList& list,

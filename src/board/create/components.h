@@ -1,6 +1,7 @@
 // New components from outline data, and the bodies that carry a component's model file.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "geometry/list/outline_list.h"
@@ -11,6 +12,9 @@ namespace quorvel {
 // Each adds one component at `location` to the board; null without a board or when the editor makes none. The
 // outline data is in board coordinates. A member that cannot be made is left out.
 
+/// The regions that `createRegion` adds to the board, asked for one at a time.
+ComponentPtr CreateComponentOfRegions(const BoardPtr& board, TCoordPoint location, int count,
+                                      const std::function<RegionPtr(int index)>& createRegion);
 /// CreateRegionOnBoard for each shape.
 ComponentPtr CreateComponentFromRegionLists(const BoardPtr& board, const TShapeList& shapes, TCoordPoint location,
                                             TV7_Layer layer);

@@ -38,6 +38,10 @@ int JoinLines(TBoardOutlineObjectList& list, InLine inLine) {
     });
 }
 
+bool HaveSameGradient(const TOutlineObject& first, const TOutlineObject& second) {
+    return SameValue(CalcGradient(first), CalcGradient(second), kSameGradientTolerance);
+}
+
 bool AreArcs(const TOutlineObject& first, const TOutlineObject& second) {
     return first.Element == etArc && second.Element == etArc;
 }
@@ -80,8 +84,17 @@ int JoinAdjacentLinesWithSameGradient(TBoardOutlineObjectList& list) {
     if (!ContainsLinesOnly(list)) {
         return 0;
     }
-    return JoinLines(list, [](const TOutlineObject& run, const TOutlineObject& line) {
-        return SameValue(CalcGradient(run), CalcGradient(line), kSameGradientTolerance);
+    return JoinLines(list, HaveSameGradient);
+}
+
+int JoinAdjacentLinesWithSameGradient(TBoardOutlineObjectList& list, double maxShift) {
+    if (!ContainsLinesOnly(list)) {
+        return 0;
+    }
+    return JoinLines(list, [maxShift](const TOutlineObject& run, const TOutlineObject& line) {
+        const Point toVertex = run.End() - run.Start();
+        return HaveSameGradient(run, line) && DotProduct(toVertex, line.End() - line.Start()) > 0.0 &&
+               std::abs(CrossProduct(UnitVector(run.Start(), line.End()), toVertex)) <= maxShift;
     });
 }
 

@@ -10,6 +10,8 @@ namespace quorvel {
 /// Merges each run of lines whose gradients agree within 0.05 into its first line and gives the number of lines
 /// removed. Steep lines agree only when exactly vertical. Does nothing unless the list holds lines only.
 int JoinAdjacentLinesWithSameGradient(TBoardOutlineObjectList& list);
+/// The same, but a vertex stays where the chain turns back or the merged line would pass it by more than `maxShift`.
+int JoinAdjacentLinesWithSameGradient(TBoardOutlineObjectList& list, double maxShift);
 void JoinAdjacentLinesWithSameGradientForLists(TShapeList& lists);
 
 /// True when the tangent of the angle between the lines is within `tolerance` of 0, whichever way they run.

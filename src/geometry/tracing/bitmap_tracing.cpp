@@ -126,6 +126,11 @@ OutlineProperties PropertiesOfOutline(const TOutlineObject& rectangle) {
 
 }  // namespace
 
+bool IsInk(const PixelView& picture, int x, int y) {
+    const bool inside = x >= 0 && x < picture.width && y >= 0 && y < picture.height;
+    return inside && ColourOf(picture, RowFromTop(picture, picture.height - 1 - y)[x]) != kWhite;
+}
+
 bool BitMapToList(const PixelView& picture, RowMerging merging, TBoardOutlineObjectList& list) {
     std::vector<Block> blocks = FindRuns(picture);
     if (merging == RowMerging::EqualRuns) {

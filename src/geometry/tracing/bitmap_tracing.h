@@ -19,6 +19,9 @@ struct PixelView {
     std::span<const TColor> palette;       ///< An index beyond it counts as black.
 };
 
+/// Whether the pixel with its lower left corner at (x, y) is ink. Outside the picture there is none.
+bool IsInk(const PixelView& picture, int x, int y);
+
 enum class RowMerging {
     None,      ///< One rectangle for each run of ink in a row.
     EqualRuns  ///< Runs with the same ends in consecutive rows become one taller rectangle.

@@ -5,13 +5,14 @@
 
 #include "geometry/element/element_measures.h"
 #include "geometry/list/deletion.h"
+#include "geometry/repair/joining.h"
 #include "geometry/vector_math.h"
 
 namespace quorvel {
 namespace {
 
 constexpr std::size_t kWindowSize = 8;
-constexpr double kBandInPixels = 2.0;
+constexpr int kBandInPixels = 2;
 /// An area below this share of the former one is only rounding.
 constexpr double kNegligibleShare = 1e-6;
 
@@ -62,6 +63,26 @@ bool LosesItsArea(const TBoardOutlineObjectList& shape, const TBoardOutlineObjec
     return TwiceArea(smoothed) * SignOf(before) <= kNegligibleShare * std::abs(before);
 }
 
+/// True when another edge faces this one across no more than the band, of ink on its left or of paper on its right.
+bool BordersThinFeature(const TOutlineObject& edge, const PixelView& picture) {
+    const auto inkAt = [&](Point point) {
+        return IsInk(picture, static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(point.y)));
+    };
+    const Point along = UnitVector(edge.Start(), edge.End());
+    const Point left{-along.y, along.x};
+    const double length = PointDistance(edge.Start(), edge.End());
+    for (int pixel = 0; pixel < length; ++pixel) {
+        const Point onEdge = edge.Start() + along * (pixel + 0.5);
+        for (int depth = 1; depth <= kBandInPixels; ++depth) {
+            const Point across = left * (depth + 0.5);
+            if (!inkAt(onEdge + across) || inkAt(onEdge - across)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool SmoothingTest(const TBoardOutlineObjectList& chain, double band) {
@@ -99,6 +120,25 @@ void SmoothQuorvelGraphicShape(TBoardOutlineObjectList& shape, double pixelSize)
 
 void SmoothQuorvelLists(TShapeList& shapes, double pixelSize) {
     SmoothClosedShapes(shapes, kBandInPixels * pixelSize);
+}
+
+void SmoothTracedShape(TBoardOutlineObjectList& shape, const PixelView& picture) {
+    constexpr double kPixel = 1.0;
+    TBoardOutlineObjectList stretch;
+    const auto finishStretch = [&] {
+        SmoothQuorvelGraphicShape(stretch, kPixel);
+        JoinAdjacentLinesWithSameGradient(stretch, kPixel);
+        shape.Append(stretch.TakeItems());
+    };
+    for (TOutlineObject& edge : shape.TakeItems()) {
+        if (BordersThinFeature(edge, picture)) {
+            finishStretch();
+            shape.Add(std::move(edge));
+        } else {
+            stretch.Add(std::move(edge));
+        }
+    }
+    finishStretch();
 }
 
 void QuorvelRemoveVerticlePixelLines(TBoardOutlineObjectList& shape, double pixelSize, double tolerance) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "geometry/list/outline_list.h"
+#include "geometry/tracing/bitmap_tracing.h"
 
 namespace quorvel {
 
@@ -17,6 +18,10 @@ void SmoothClosedShapes(TShapeList& shapes, double band);
 /// SmoothClosedShape with a band of two pixels.
 void SmoothQuorvelGraphicShape(TBoardOutlineObjectList& shape, double pixelSize);
 void SmoothQuorvelLists(TShapeList& shapes, double pixelSize);
+
+/// Smooths a shape that TracedRegions found in `picture`, still in pixels, and joins its lines of one gradient. The
+/// edges of strokes and gaps no wider than the band stay exact: smoothed from both sides, they would be worn through.
+void SmoothTracedShape(TBoardOutlineObjectList& shape, const PixelView& picture);
 
 /// Removes each vertical step of one pixel, other than the first and last element; its neighbours meet at half its
 /// height.

@@ -7,6 +7,7 @@ namespace quorvel {
 
 // The states of SetStatusBarState.
 inline constexpr int kStatusBarReset = -1;
+inline constexpr int kStatusBarActivity = 1;
 inline constexpr int kStatusBarClear = 2;
 inline constexpr int kStatusBarText = 3;
 
