@@ -18,6 +18,7 @@
 #include "transfer/copy/selection_drawing.h"
 #include "transfer/paste/placing.h"
 #include "transfer/picture/picture_file.h"
+#include "transfer/refusals.h"
 #include "transfer/settings.h"
 
 namespace quorvel {

@@ -11,6 +11,7 @@
 #include "platform/metafile/conversion.h"
 #include "platform/metafile/reader.h"
 #include "shell/boxes.h"
+#include "transfer/refusals.h"
 
 namespace quorvel {
 namespace {
@@ -55,8 +56,7 @@ MetafilePlacement PlacementOn(const IPCB_Board& board, int scale) {
 /// Otherwise nothing, after an error box.
 std::optional<Bytes> LoadPlaceable(const BoardPtr& board, int scale, const MetafileDrawingState& state,
                                    const std::function<Bytes()>& load) {
-    if (!board) {
-        ShowError("No board is open to place the picture on");
+    if (!RequireBoard(board)) {
         return std::nullopt;
     }
     try {
@@ -66,7 +66,7 @@ std::optional<Bytes> LoadPlaceable(const BoardPtr& board, int scale, const Metaf
         }
         return emf;
     } catch (const MetafileError& error) {
-        ShowError(std::string(error.what()) + ". Nothing was placed.");
+        ShowNothingPlaced(error);
         return std::nullopt;
     }
 }

@@ -112,7 +112,10 @@ void CreateGraphicUsingRectangles(const GraphicTarget& target, const TBitmap& bi
 void CreateGraphicUsingLines(const GraphicTarget& target, const TBitmap& bitmap, const PictureFrame& frame,
                              double minWidth) {
     TBoardOutlineObjectList list = GraphicToRectangles(bitmap, frame, RowMerging::None);
-    GraphicRectanglesToLines(list, minWidth);
+    // Decided once for all rows: their own heights differ by rounding, which at the limit would give a mixture.
+    if (kCoordsPerMil * frame.scale > minWidth) {
+        GraphicRectanglesToLines(list, 0.0);
+    }
     GraphicToPcb(target, std::move(list));
 }
 

@@ -10,10 +10,9 @@
 #include "board/access/processes.h"
 #include "host/client/session.h"
 #include "host/pcb/board.h"
-#include "shell/boxes.h"
 #include "shell/setting_names.h"
-#include "transfer/paste/placing.h"
 #include "transfer/picture/bitmap_placement.h"
+#include "transfer/refusals.h"
 
 namespace quorvel {
 namespace {
