@@ -9,10 +9,6 @@ namespace {
 
 constexpr char kQuote = '"';
 
-bool EndsBareItem(char c) {
-    return c == ',' || IsBlankOrControl(c);
-}
-
 /// Takes the characters before `stop` off `text`.
 std::string_view TakeUntil(std::string_view& text, std::string_view::const_iterator stop) {
     const std::string_view taken(text.begin(), stop);
@@ -26,14 +22,13 @@ bool TakePrefix(std::string_view& text, char c) {
     return found;
 }
 
-void SkipBlanks(std::string_view& text) {
-    TakeUntil(text, std::ranges::find_if_not(text, IsBlankOrControl));
-}
-
 /// A quote that is never closed runs to the end of the text.
-std::string TakeCommaTextItem(std::string_view& text) {
+std::string TakeItem(std::string_view& text, char delimiter, Blanks blanks) {
     if (!TakePrefix(text, kQuote)) {
-        return std::string(TakeUntil(text, std::ranges::find_if(text, EndsBareItem)));
+        const auto endsItem = [&](char c) {
+            return c == delimiter || (blanks == Blanks::kSeparate && IsBlankOrControl(c));
+        };
+        return std::string(TakeUntil(text, std::ranges::find_if(text, endsItem)));
     }
     std::string item;
     while (true) {
@@ -44,6 +39,13 @@ std::string TakeCommaTextItem(std::string_view& text) {
         }
         item += kQuote;
     }
+}
+
+std::string QuoteItem(std::string_view item, char delimiter) {
+    if (std::ranges::none_of(item, [&](char c) { return c == kQuote || c == delimiter || IsBlankOrControl(c); })) {
+        return std::string(item);
+    }
+    return kQuote + ReplaceAll(item, "\"", "\"\"") + kQuote;
 }
 
 }  // namespace
@@ -78,34 +80,44 @@ TStringList Split(std::string_view text, char separator) {
     return items;
 }
 
-std::string QuoteCommaTextItem(std::string_view item) {
-    if (std::ranges::none_of(item, [](char c) { return c == kQuote || EndsBareItem(c); })) {
-        return std::string(item);
-    }
-    return kQuote + ReplaceAll(item, "\"", "\"\"") + kQuote;
-}
-
-std::string ToCommaText(const TStringList& items) {
+std::string ToDelimitedText(const TStringList& items, char delimiter) {
     if (items.Count() == 1 && items.First().empty()) {
         return "\"\"";  // Unquoted, it would read back as no item at all.
     }
     TStringList quoted;
     for (const std::string& item : items) {
-        quoted.Add(QuoteCommaTextItem(item));
+        quoted.Add(QuoteItem(item, delimiter));
     }
-    return Join(quoted, ",");
+    return Join(quoted, {&delimiter, 1});
+}
+
+TStringList FromDelimitedText(std::string_view text, char delimiter, Blanks blanks) {
+    const auto skipBlanks = [&] {
+        if (blanks == Blanks::kSeparate) {
+            TakeUntil(text, std::ranges::find_if_not(text, IsBlankOrControl));
+        }
+    };
+    TStringList items;
+    skipBlanks();
+    for (bool more = !text.empty(); more;) {
+        items.Add(TakeItem(text, delimiter, blanks));
+        skipBlanks();
+        more = TakePrefix(text, delimiter) || !text.empty();
+        skipBlanks();
+    }
+    return items;
+}
+
+std::string QuoteCommaTextItem(std::string_view item) {
+    return QuoteItem(item, ',');
+}
+
+std::string ToCommaText(const TStringList& items) {
+    return ToDelimitedText(items, ',');
 }
 
 TStringList FromCommaText(std::string_view text) {
-    TStringList items;
-    SkipBlanks(text);
-    for (bool more = !text.empty(); more;) {
-        items.Add(TakeCommaTextItem(text));
-        SkipBlanks(text);
-        more = TakePrefix(text, ',') || !text.empty();
-        SkipBlanks(text);
-    }
-    return items;
+    return FromDelimitedText(text, ',');
 }
 
 int IndexOfText(const TStringList& items, std::string_view text) {

@@ -27,6 +27,13 @@ std::string QuoteCommaTextItem(std::string_view item);
 /// Reads what ToCommaText writes. Outside quotes a run of blanks separates items as a comma does.
 TStringList FromCommaText(std::string_view text);
 
+/// What blanks and control characters do outside quotes.
+enum class Blanks { kSeparate, kStay };
+
+// Comma text with another delimiter.
+std::string ToDelimitedText(const TStringList& items, char delimiter);
+TStringList FromDelimitedText(std::string_view text, char delimiter, Blanks blanks = Blanks::kSeparate);
+
 /// The first item that equals `text` ignoring case, or kNotFound.
 int IndexOfText(const TStringList& items, std::string_view text);
 /// The first "name=value" item with this name, ignoring case, or kNotFound.
