@@ -62,7 +62,7 @@ bool FirstPolygonHasHatchStyle(const BoardPtr& board, TV6_Layer layer, bool soli
 double TrackGradient(const IPCB_Track& track) {
     const double run = static_cast<double>(track.GetState_X2()) - track.GetState_X1();
     const double rise = static_cast<double>(track.GetState_Y2()) - track.GetState_Y1();
-    return run == 0.0 ? kVerticalGradient : rise / run;
+    return run == 0.0 ? kVerticalTrackGradient : rise / run;
 }
 
 bool IsViaDrilledAway(const IPCB_Via& via, TV7_Layer layer) {
@@ -82,9 +82,7 @@ bool IsPadDrilledAway(const IPCB_Pad& pad, TV7_Layer layer) {
 
 bool IsComponentKindNotInSet(const IPCB_Component& component) {
     try {
-        const TComponentKind kind = component.GetState_ComponentKind();
-        return kind != eComponentKind_Graphical && kind != eComponentKind_NetTie_BOM &&
-               kind != eComponentKind_NetTie_NoBOM && kind != eComponentKind_Standard_NoBOM;
+        return IsFittedComponentKind(component.GetState_ComponentKind());
     } catch (const std::exception& error) {
         ShowMessage(std::string(msg::kExceptionOnPlaceCheck) + error.what());
         return true;

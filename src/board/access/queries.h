@@ -20,8 +20,8 @@ TCoordRect GetObjectsBoundingRectangle(const BoardPtr& board, const TV6_LayerSet
 /// Whether the layer's first polygon is solid or, without `solid`, hatched. One that is only outlined is neither.
 bool FirstPolygonHasHatchStyle(const BoardPtr& board, TV6_Layer layer, bool solid);
 
-inline constexpr double kVerticalGradient = 1000000.0;
-/// Rise over run; kVerticalGradient when there is no run.
+inline constexpr double kVerticalTrackGradient = 1000000.0;
+/// Rise over run; kVerticalTrackGradient when there is no run.
 double TrackGradient(const IPCB_Track& track);
 
 // True when the hole leaves no copper on the layer.
@@ -30,7 +30,12 @@ bool IsViaDrilledAway(const IPCB_Via& via, TV7_Layer layer);
 bool IsPadDrilledAway(const IPCB_Pad& pad, TV7_Layer layer);
 
 /// False for a graphical component, a net tie and a standard one that is left out of the bill of materials.
-/// An error of the editor is shown in a box and gives true.
+constexpr bool IsFittedComponentKind(TComponentKind kind) {
+    return kind != eComponentKind_Graphical && kind != eComponentKind_NetTie_BOM &&
+           kind != eComponentKind_NetTie_NoBOM && kind != eComponentKind_Standard_NoBOM;
+}
+
+/// IsFittedComponentKind of the component. An error of the editor is shown in a box and gives true.
 bool IsComponentKindNotInSet(const IPCB_Component& component);
 
 // Pads by name prefix, as GetPadNamePrefix cuts it.
