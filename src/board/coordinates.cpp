@@ -1,10 +1,22 @@
 #include "board/coordinates.h"
 
+#include <algorithm>
+
 #include "geometry/list/list_transforms.h"
 #include "geometry/vector_math.h"
 #include "host/pcb/board.h"
 
 namespace quorvel {
+
+TCoordRect Normalised(const TCoordRect& rectangle) {
+    const auto [left, right] = std::minmax(rectangle.Left, rectangle.Right);
+    const auto [bottom, top] = std::minmax(rectangle.Bottom, rectangle.Top);
+    return {left, bottom, right, top};
+}
+
+TCoordRect Enclosing(const TCoordRect& a, const TCoordRect& b) {
+    return {std::min(a.Left, b.Left), std::min(a.Bottom, b.Bottom), std::max(a.Right, b.Right), std::max(a.Top, b.Top)};
+}
 
 Point BoardOrigin(const BoardPtr& board) {
     return board ? ToPoint(board->GetState_XOrigin(), board->GetState_YOrigin()) : Point{};

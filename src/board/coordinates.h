@@ -8,6 +8,8 @@ namespace quorvel {
 
 /// 0.1 mil: ends that are this close meet when board objects are chained into shapes.
 inline constexpr double kShapeTolerance = 1000.0;
+/// A contour of fewer points encloses nothing.
+inline constexpr int kFewestCorners = 3;
 
 constexpr Point ToPoint(TCoord x, TCoord y) {
     return {static_cast<double>(x), static_cast<double>(y)};
@@ -21,6 +23,17 @@ constexpr Point ToPoint(TCoordPoint point) {
 inline TCoordPoint ToCoordPoint(Point point) {
     return {RoundToCoord(point.x), RoundToCoord(point.y)};
 }
+
+constexpr Box ToBox(const TCoordRect& rectangle) {
+    const Point low = ToPoint(rectangle.Left, rectangle.Bottom);
+    const Point high = ToPoint(rectangle.Right, rectangle.Top);
+    return {low.x, low.y, high.x, high.y};
+}
+
+/// With its left and bottom edge not beyond its right and top edge.
+TCoordRect Normalised(const TCoordRect& rectangle);
+/// The smallest rectangle around two normalised ones.
+TCoordRect Enclosing(const TCoordRect& a, const TCoordRect& b);
 
 /// Where a pad, via, fill, text or component lies.
 template <typename Located>

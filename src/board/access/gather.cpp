@@ -90,7 +90,11 @@ PrimitiveList GetBoardObjectsByObjectSetAllLayers(const BoardPtr& board, const T
 }
 
 void GetBoardObjectsOnLayer(const BoardPtr& board, const TObjectSet& kinds, TV7_Layer layer, PrimitiveList& found) {
-    found.Append(CollectIf(OverBoard(board, kinds, kAnyLayer), IsOn(layer)));
+    found.Append(GetBoardObjectsOnLayer(board, kinds, layer));
+}
+
+PrimitiveList GetBoardObjectsOnLayer(const BoardPtr& board, const TObjectSet& kinds, TV7_Layer layer) {
+    return CollectIf(OverBoard(board, kinds, kAnyLayer), IsOn(layer));
 }
 
 PrimitiveList GetFreeBoardObjectsByObjectAndLayerSet(const BoardPtr& board, const TObjectSet& kinds,

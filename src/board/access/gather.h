@@ -28,6 +28,7 @@ PrimitiveList GetBoardObjectsByObjectAndLayerSet(const BoardPtr& board, const TO
 PrimitiveList GetBoardObjectsByObjectSetAllLayers(const BoardPtr& board, const TObjectSet& kinds);
 void GetBoardObjectsOnLayer(const BoardPtr& board, const TObjectSet& kinds, TV7_Layer layer, PrimitiveList& found);
 
+PrimitiveList GetBoardObjectsOnLayer(const BoardPtr& board, const TObjectSet& kinds, TV7_Layer layer);
 /// Without those members.
 PrimitiveList GetFreeBoardObjectsByObjectAndLayerSet(const BoardPtr& board, const TObjectSet& kinds,
                                                      const TV6_LayerSet& layers);

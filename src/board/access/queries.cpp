@@ -7,16 +7,13 @@
 #include "board/access/gather.h"
 #include "board/access/names.h"
 #include "board/access/selection.h"
+#include "board/coordinates.h"
 #include "host/pcb/pcb.h"
 #include "shell/boxes.h"
 #include "shell/message_texts.h"
 
 namespace quorvel {
 namespace {
-
-TCoordRect Enclosing(const TCoordRect& a, const TCoordRect& b) {
-    return {std::min(a.Left, b.Left), std::min(a.Bottom, b.Bottom), std::max(a.Right, b.Right), std::max(a.Top, b.Top)};
-}
 
 /// The board's pads that have the prefix or, without `matchPrefix`, another; only the selected ones once
 /// ListHasPadWithNamePrefix says so.
@@ -34,9 +31,7 @@ List<PadPtr> PadsByNamePrefix(const BoardPtr& board, std::string_view prefix, bo
 }  // namespace
 
 int CountBoardObjectsOnLayer(const BoardPtr& board, const TObjectSet& kinds, TV7_Layer layer) {
-    PrimitiveList objects;
-    GetBoardObjectsOnLayer(board, kinds, layer, objects);
-    return objects.Count();
+    return GetBoardObjectsOnLayer(board, kinds, layer).Count();
 }
 
 TCoordRect GetObjectsBoundingRectangle(const BoardPtr& board, const TV6_LayerSet& layers) {

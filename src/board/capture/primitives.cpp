@@ -25,9 +25,24 @@ int AddColoured(TOutlineObject element, const IPCB_Primitive& source, TBoardOutl
 
 }  // namespace
 
+bool IsFullCircle(const IPCB_Arc& arc) {
+    return arc.GetState_StartAngle() == 0.0 && arc.GetState_EndAngle() == kFullTurn;
+}
+
+TOutlineObject BareTrackElement(const IPCB_Track& track, Point origin) {
+    return {etLine, ToPoint(track.GetState_X1(), track.GetState_Y1()) - origin,
+            ToPoint(track.GetState_X2(), track.GetState_Y2()) - origin};
+}
+
+TOutlineObject BareArcElement(const IPCB_Arc& arc, Point origin) {
+    return TOutlineObject(etArc, ToPoint(arc.GetState_StartX(), arc.GetState_StartY()) - origin,
+                          ToPoint(arc.GetState_EndX(), arc.GetState_EndY()) - origin,
+                          ToPoint(arc.GetState_CenterX(), arc.GetState_CenterY()) - origin, arc.GetState_Radius(),
+                          arc.GetState_StartAngle(), arc.GetState_EndAngle());
+}
+
 int AddTrackToOutlineList(const IPCB_Track& track, TBoardOutlineObjectList& list) {
-    TOutlineObject line(etLine, ToPoint(track.GetState_X1(), track.GetState_Y1()),
-                        ToPoint(track.GetState_X2(), track.GetState_Y2()));
+    TOutlineObject line = BareTrackElement(track);
     line.WidthOrHeight = track.GetState_Width();
     line.Comment = tags::kTrack;
     list.fIsVudedoTearDropElement |= track.GetState_TearDrop();
@@ -35,7 +50,7 @@ int AddTrackToOutlineList(const IPCB_Track& track, TBoardOutlineObjectList& list
 }
 
 int AddArcToOutlineList(const IPCB_Arc& arc, TBoardOutlineObjectList& list) {
-    const bool isCircle = arc.GetState_StartAngle() == 0.0 && arc.GetState_EndAngle() == kFullTurn;
+    const bool isCircle = IsFullCircle(arc);
     TOutlineObject element(isCircle ? etCircle : etArc, {}, {}, ToPoint(arc.GetState_CenterX(), arc.GetState_CenterY()),
                            arc.GetState_Radius(), arc.GetState_StartAngle(), arc.GetState_EndAngle());
     element.WidthOrHeight = arc.GetState_LineWidth();

@@ -7,11 +7,19 @@
 
 namespace quorvel {
 
+/// True when the angles are exactly 0 and 360.
+bool IsFullCircle(const IPCB_Arc& arc);
+
+// Only the geometry, relative to `origin`.
+TOutlineObject BareTrackElement(const IPCB_Track& track, Point origin = {});
+/// Of the kind etArc even for a full circle, with the ends that the editor gives.
+TOutlineObject BareArcElement(const IPCB_Arc& arc, Point origin = {});
+
 // These give their elements the colour of the object's layer. A teardrop sets fIsVudedoTearDropElement.
 
 int AddTrackToOutlineList(const IPCB_Track& track, TBoardOutlineObjectList& list);
 
-/// A circle when the angles are exactly 0 and 360.
+/// A circle when IsFullCircle.
 int AddArcToOutlineList(const IPCB_Arc& arc, TBoardOutlineObjectList& list);
 
 /// A circle of the via's size on `layer`; kNotFound, with nothing changed, when it has none there.

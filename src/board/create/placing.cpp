@@ -3,18 +3,21 @@
 #include <optional>
 #include <string>
 
+#include "board/access/board_layers.h"
 #include "board/access/changes.h"
 #include "board/coordinates.h"
 #include "board/create/from_elements.h"
 #include "geometry/list/list_transforms.h"
 #include "geometry/list/moving.h"
 #include "host/client/status_bar.h"
+#include "shell/message_texts.h"
 
 namespace quorvel {
 namespace {
 
 constexpr char kOutlineCaption[] = "Placing elements : ";
 constexpr char kTextsCaption[] = "SPlacingElements1";
+constexpr TCoord kOutlineTrackWidth = kCoordsPerMil;
 constexpr TCoord kTextStrokeWidth = 10 * kCoordsPerMil;
 
 template <typename Place>
@@ -80,6 +83,14 @@ void PlaceOutlineListsOnBoard(const BoardPtr& board, const TShapeList& lists, co
         merged.fListName = lists.First().fListName;
     }
     PlaceOutlineListOnBoard(board, merged, pen, {.addOrigin = addOrigin, .showProgress = true});
+}
+
+void PlaceOutlinesAsTracksByLayer(const BoardPtr& board, TBoardOutlineObjectList& list, TV6_Layer layer) {
+    const ProgressScope progress(msg::kPlacingTracksAndArcsOn + GetLayerName(board, layer), list.Count());
+    for (TOutlineObject& element : list) {
+        Draw(board, element, {.layer = layer, .width = kOutlineTrackWidth});
+        progress.Step();
+    }
 }
 
 void PlaceTextElementsOnBoard(const BoardPtr& board, TBoardOutlineObjectList& list, TV7_Layer layer,

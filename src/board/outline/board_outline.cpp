@@ -41,6 +41,17 @@ std::optional<TPolySegment> SegmentOf(const TOutlineObject& element) {
     }
 }
 
+/// Adds the closing point.
+void WriteSegments(IPCB_BoardOutline& outline, List<TPolySegment> segments) {
+    outline.SetState_PointCount(segments.Count());
+    segments.Add({.vx = segments.First().vx, .vy = segments.First().vy});
+    for (int i = 0; i < segments.Count(); ++i) {
+        outline.BeginModify();
+        const ScopeExit endModify([&] { outline.EndModify(); });
+        outline.SetState_Segments(i, segments[i]);
+    }
+}
+
 TOutlineObject ArcElement(const TPolySegment& segment) {
     const double startAngle = segment.Angle1 == kFullTurn ? 0.0 : segment.Angle1;
     const bool fullTurn = startAngle == 0.0 && segment.Angle2 == kFullTurn;
@@ -62,13 +73,17 @@ void SetBoardOutlineFromOutlineList(IPCB_BoardOutline& outline, const TBoardOutl
     if (segments.empty()) {
         throw std::invalid_argument("A board outline needs at least one line, arc or circle");
     }
-    outline.SetState_PointCount(segments.Count());
-    segments.Add({.vx = segments.First().vx, .vy = segments.First().vy});
-    for (int i = 0; i < segments.Count(); ++i) {
-        outline.BeginModify();
-        const ScopeExit endModify([&] { outline.EndModify(); });
-        outline.SetState_Segments(i, segments[i]);
-    }
+    WriteSegments(outline, std::move(segments));
+}
+
+void SetBoardOutlineFromCircle(IPCB_BoardOutline& outline, const TBoardOutlineObjectList& list) {
+    const TOutlineObject& circle = list.First();
+    const auto quarter = [&](Point direction, double fromAngle) {
+        return ArcSegment(circle, circle.Centre() + direction * circle.Rad, fromAngle, fromAngle + kQuarterTurn);
+    };
+    // Clockwise from the lowest point.
+    WriteSegments(outline, {quarter({0, -1}, kHalfTurn), quarter({-1, 0}, kQuarterTurn), quarter({0, 1}, 0.0),
+                            quarter({1, 0}, kThreeQuarterTurn)});
 }
 
 void BoardOutlineToOutlineList(const IPCB_BoardOutline& outline, TBoardOutlineObjectList& list) {
@@ -83,14 +98,21 @@ void BoardOutlineToOutlineList(const IPCB_BoardOutline& outline, TBoardOutlineOb
     }
 }
 
+BoardOutlinePtr GetRebuiltBoardOutline(const BoardPtr& board) {
+    BoardOutlinePtr outline = board ? board->GetBoardOutline() : nullptr;
+    if (outline) {
+        outline->Invalidate();
+        outline->Rebuild();
+        outline->Validate();
+    }
+    return outline;
+}
+
 bool GetBoardOutlineShape(const BoardPtr& board, TBoardOutlineObjectList& list) {
-    const BoardOutlinePtr outline = board ? board->GetBoardOutline() : nullptr;
+    const BoardOutlinePtr outline = GetRebuiltBoardOutline(board);
     if (!outline) {
         return false;
     }
-    outline->Invalidate();
-    outline->Rebuild();
-    outline->Validate();
     list.fSolderMaskExpansion = outline->GetState_SolderMaskExpansion();
     BoardOutlineToOutlineList(*outline, list);
     return MakeShapeExt(list, kShapeTolerance);

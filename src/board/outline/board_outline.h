@@ -16,6 +16,9 @@ void SetBoardOutlineFromCircle(IPCB_BoardOutline& outline, const TBoardOutlineOb
 /// Appends one element per segment. Arcs are all counter-clockwise, so they need not chain; a full turn is a circle.
 void BoardOutlineToOutlineList(const IPCB_BoardOutline& outline, TBoardOutlineObjectList& list);
 
+/// The outline object, brought up to date; null when there is none.
+BoardOutlinePtr GetRebuiltBoardOutline(const BoardPtr& board);
+
 /// Fills the empty `list` with the board's outline as one chained shape, with its solder-mask expansion. False when
 /// there is no outline, or when it does not close: the list then holds the segments as they are.
 bool GetBoardOutlineShape(const BoardPtr& board, TBoardOutlineObjectList& list);

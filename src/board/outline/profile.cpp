@@ -10,11 +10,6 @@
 #include "geometry/repair/gaps.h"
 
 namespace quorvel {
-namespace {
-
-constexpr double kProfileOutlineTolerance = 4000.0;
-
-}  // namespace
 
 bool GetBoardOutlineAsShape(const BoardPtr& board, double tolerance, TBoardOutlineObjectList& list) {
     ConvertBoardOutlineCircles(board, list);

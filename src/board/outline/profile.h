@@ -7,6 +7,9 @@
 
 namespace quorvel {
 
+/// 0.4 mil: the widest gap that the outline of a profile may have.
+inline constexpr double kProfileOutlineTolerance = 4000.0;
+
 /// Fills the empty `list` with the outline, without elements shorter than `tolerance`. True when it is one shape.
 bool GetBoardOutlineAsShape(const BoardPtr& board, double tolerance, TBoardOutlineObjectList& list);
 

@@ -2,7 +2,6 @@
 // appended to. A creator opens its own change bracket, and gives null without a board or when the editor makes none.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,9 +15,6 @@ void GetDiffPairRules(const BoardPtr& board, PrimitiveList& rules);
 
 /// The first of the kind with this name, ignoring case and single quotes around `name`; null when there is none.
 RulePtr FindRuleByName(const BoardPtr& board, std::string_view name, TRuleKind kind);
-
-/// Makes a rule, and adds and announces it unless `setUp` gives false for it.
-RulePtr CreateRuleOnBoard(const BoardPtr& board, TRuleKind kind, const std::function<bool(const RulePtr&)>& setUp);
 
 DiffPairRulePtr CreateDiffPairRule(const BoardPtr& board, const std::string& name);
 /// A clearance of 0.01 mil between all different nets of a layer, so that a pour hugs what it surrounds.

@@ -7,6 +7,8 @@
 
 namespace quorvel {
 
+inline constexpr char kScopeAll[] = "All";
+
 /// Without one leading and one trailing single quote, each where there is one.
 std::string StripSingleQuotes(std::string_view text);
 
