@@ -10,4 +10,4 @@ root=$(cd "$(dirname "$0")" && pwd)
 if (($#)); then
     exec "$root/build/bin/quorvel-host" "$@"
 fi
-exec "$root/build/bin/quorvel-host" AboutQuorvel
+exec "$root/scripts/demo" "$root/build/bin/quorvel-host" "$root/build/demo"
