@@ -5,6 +5,7 @@
 #include "standin/board/iterator.h"
 #include "standin/board/shapes/chain.h"
 #include "standin/board/spatial_index.h"
+#include "standin/pour/pour.h"
 
 namespace quorvel::standin {
 namespace {
@@ -225,13 +226,9 @@ void PcbBoard::DispatchMessage(const PrimitivePtr& source, const PrimitivePtr& /
     context_->journal.Record(MessageText(message), source, data);
     if (message == BoardMessage::Repour) {
         if (const auto polygon = As<PcbPolygon>(source)) {
-            Repour(*polygon);
+            Pour(*this, *polygon);
         }
     }
-}
-
-void PcbBoard::Repour(PcbPolygon& polygon) {
-    polygon.DeleteMembers();
 }
 
 IteratorPtr PcbBoard::BoardIterator_Create() const {

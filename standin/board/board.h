@@ -148,7 +148,6 @@ private:
     // Put an object and all that it holds on the board, or take them off; groups stay as they are.
     void Attach(PcbObject& object);
     void Detach(PcbObject& object);
-    void Repour(PcbPolygon& polygon);
     std::optional<TCoordPoint> Pick(const std::string& prompt) const;
 
     std::shared_ptr<EditorContext> context_;

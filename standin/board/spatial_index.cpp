@@ -1,37 +1,17 @@
 #include "standin/board/spatial_index.h"
 
-// Without this, Boost 1.74 includes headers that it has deprecated itself, and says so.
-#define BOOST_ALLOW_DEPRECATED_HEADERS
-
 #include <algorithm>
-#include <boost/geometry/algorithms/comparable_distance.hpp>
-#include <boost/geometry/algorithms/covered_by.hpp>
-#include <boost/geometry/algorithms/equals.hpp>
-#include <boost/geometry/geometries/box.hpp>
-#include <boost/geometry/geometries/point.hpp>
-#include <boost/geometry/index/rtree.hpp>
-#include <boost/geometry/strategies/strategies.hpp>
-#include <boost/iterator/function_output_iterator.hpp>
+
+#include "standin/board/rtree.h"
 
 namespace quorvel::standin {
-namespace {
 
 namespace bg = boost::geometry;
 
-using TreePoint = bg::model::point<double, 2, bg::cs::cartesian>;
-using TreeBox = bg::model::box<TreePoint>;
-using TreeEntry = std::pair<TreeBox, Slot>;
-
-constexpr std::size_t kEntriesPerNode = 16;
-
-TreeBox ToBox(const TCoordRect& rectangle) {
-    return {TreePoint(rectangle.Left, rectangle.Bottom), TreePoint(rectangle.Right, rectangle.Top)};
-}
-
-}  // namespace
+using TreeEntry = RTree<Slot>::value_type;
 
 struct SpatialIndex::Tree {
-    bg::index::rtree<TreeEntry, bg::index::quadratic<kEntriesPerNode>> entries;
+    RTree<Slot> entries;
     std::vector<Slot> queue;
 };
 

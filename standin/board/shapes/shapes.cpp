@@ -10,11 +10,6 @@ namespace {
 /// The corners of an octagonal pad are cut, and those of a rounded one curved, by this share of its smaller size.
 constexpr double kCornerShare = 0.25;
 
-double Direction(TCoordPoint centre, TCoordPoint point) {
-    const Vec offset = ToVec(point) - ToVec(centre);
-    return NormalAngle(RadToDeg(std::atan2(offset.y, offset.x)));
-}
-
 RoundedShape RoundedRectangle(double width, double height, double radius) {
     const double x = width / 2 - radius;
     const double y = height / 2 - radius;
@@ -82,6 +77,10 @@ Vec Turned(Vec point, double degrees) {
     return {point.x * cos - point.y * sin, point.x * sin + point.y * cos};
 }
 
+double Direction(Vec vector) {
+    return NormalAngle(RadToDeg(std::atan2(vector.y, vector.x)));
+}
+
 double NormalAngle(double degrees) {
     if (degrees >= 0.0 && degrees < kFullTurn) {
         return degrees + 0.0;  // Not -0.
@@ -122,8 +121,8 @@ bool RunsClockwise(const TPolySegment& segment) {
 }
 
 TPolySegment ArcSegment(TCoordPoint from, TCoordPoint to, TCoordPoint centre, bool clockwise) {
-    const double start = Direction(centre, clockwise ? to : from);
-    double end = Direction(centre, clockwise ? from : to);
+    const double start = Direction(ToVec(clockwise ? to : from) - ToVec(centre));
+    double end = Direction(ToVec(clockwise ? from : to) - ToVec(centre));
     if (from == to || end == 0.0) {
         end += kFullTurn;
     }

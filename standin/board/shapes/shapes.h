@@ -33,6 +33,8 @@ inline TCoordPoint Rounded(Vec point) {
 double Distance(TCoordPoint a, TCoordPoint b);
 /// Counter-clockwise about (0, 0); exact for quarter turns.
 Vec Turned(Vec point, double degrees);
+/// The vector's angle, from 0 up to, but without, 360.
+double Direction(Vec vector);
 /// The same angle from 0 up to, but without, 360.
 double NormalAngle(double degrees);
 
