@@ -66,7 +66,7 @@ bool RebuildOutlineFromTracing(const BoardPtr& board, bool throughProcess) {
     return true;
 }
 
-/// OuterShapeToStartOfList goes by the ends of elements and can choose a hole; the shape around it then takes its
+/// OuterShapeToStartOfList only estimates how far arcs reach and can choose a hole; the shape around it then takes its
 /// place.
 void MoveOuterShapeToStart(TShapeList& shapes) {
     OuterShapeToStartOfList(shapes);
