@@ -30,11 +30,13 @@ int CompareAlphaNumeric(std::string_view a, std::string_view b) {
     return (order > 0) - (order < 0);
 }
 
+bool PrecedesAlphaNumeric(std::string_view a, std::string_view b) {
+    const int order = CompareAlphaNumeric(a, b);
+    return (order != 0 ? order : CompareText(a, b)) < 0;
+}
+
 void SortStringsAlphaNumeric(TStringList& items) {
-    std::ranges::sort(items, [](const std::string& a, const std::string& b) {
-        const int order = CompareAlphaNumeric(a, b);
-        return (order != 0 ? order : CompareText(a, b)) < 0;
-    });
+    std::ranges::sort(items, PrecedesAlphaNumeric);
 }
 
 int CountLeadingNonDigits(std::string_view text, bool fromStart) {

@@ -11,7 +11,9 @@ namespace quorvel {
 /// leading zeros do not.
 int CompareAlphaNumeric(std::string_view a, std::string_view b);
 
-/// Items that compare equal, such as R01 and R1, come in the order of CompareText.
+/// As CompareAlphaNumeric, but items that it finds equal, such as R01 and R1, come in the order of CompareText.
+bool PrecedesAlphaNumeric(std::string_view a, std::string_view b);
+/// By PrecedesAlphaNumeric.
 void SortStringsAlphaNumeric(TStringList& items);
 
 /// The length of the text before the first digit, or without `fromStart` after the last.

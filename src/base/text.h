@@ -14,6 +14,11 @@ std::string LowerCase(std::string_view text);
 int CompareText(std::string_view a, std::string_view b);
 bool SameText(std::string_view a, std::string_view b);
 
+/// CompareText as the order of a set or map.
+struct TextLess {
+    bool operator()(std::string_view a, std::string_view b) const { return CompareText(a, b) < 0; }
+};
+
 bool Contains(std::string_view text, std::string_view part);
 /// As Contains, ignoring the case of A to Z.
 bool ContainsText(std::string_view text, std::string_view part);

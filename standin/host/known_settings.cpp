@@ -60,7 +60,8 @@ constexpr Names kKnownSettings[] = {
      "CheckedComponentsOnPanel "
      "AssemblyFolder AssemblyLayerColour BoardOutlineLayer BottomAssemblyLayerName ColourList "
      "ConvertedStepPartFolder CopperColour FlexPcbColour FontData FontScaleFactorData FootprintXrefFile "
-     "KeepoutColour LocalLibraryPath MountingHolePrefix PartConfigParameterName PartNameParmeterName PcbColour "
+     "KeepoutColour LocalLibraryPath LocalLibrarySearchPath MountingHolePrefix PartConfigParameterName "
+     "PartNameParmeterName PcbColour "
      "PrePregColour RemoteAssemblyPath RemoteComputerName RemoteLibraryPath RemoteLibrarySearchPath RulesColour "
      "SelectedDocParameters SelectedSchParameters SilkScreenColour SolderMaskColour StepModelFolder "
      "TopAssemblyLayerName"},

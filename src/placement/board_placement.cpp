@@ -1,0 +1,71 @@
+#include "placement/board_placement.h"
+
+#include "placement/list/placement_index.h"
+#include "shell/boxes.h"
+
+namespace quorvel {
+namespace {
+
+std::string PartNumberOf(const TIdfPartPlacementObject& record) {
+    return GetParamValue(record, "PN");
+}
+
+}  // namespace
+
+void ApplyFactorToObjectBodyOutlines(TPartPlacementObject& record, double factor) {
+    if (record.AutoPart) {
+        ApplyScaleFactor(record.fBodyOutlines, factor);
+    }
+}
+
+void ApplyScaleFactorToBodyOutlines(TPartPlacementObjectList& list, double factor) {
+    for (TPartPlacementObject& record : list) {
+        ApplyFactorToObjectBodyOutlines(record, factor);
+    }
+}
+
+std::string GetBodyTypeStrFromListIndex(const TPartPlacementObject& record, int index) {
+    const TBoardOutlineObjectList& body = record.fBodyOutlines[index];
+    const auto isSingle = [&](TElementType kind) { return body.Count() == 1 && body.First().Element == kind; };
+    if (isSingle(etSphere)) {
+        return "Sphere";
+    }
+    return isSingle(etCylinder) ? "Cylinder" : "Extrude";
+}
+
+void PopulateDesListsByParameter(TPartPlacementObjectList& list) {
+    const PlacementIndex partNumbers(list, PartNumberOf, LetterCase::kIgnored);
+    const int firstWithout = partNumbers.Find("");
+    for (const std::vector<int>& group : partNumbers.Groups()) {
+        SharedLines designators;
+        if (group.front() != firstWithout) {
+            for (const int index : group) {
+                designators.Add(list.GetPartRecord(index).Des);
+            }
+        }
+        for (const int index : group) {
+            list.GetPartRecord(index).DesListByParameter = designators;
+        }
+    }
+}
+
+void ShowDesLists(const TPartPlacementObject& record, TStringList& lines) {
+    lines.Add(record.Footprint + "(" + record.Des + ")");
+    for (const auto& [name, designators] : record.fVariantDesLists) {
+        lines.Add(name + " : " + ToCommaText(*designators));
+    }
+}
+
+void DesListsForAllPartObjectsToList(const TPartPlacementObjectList& list, TStringList& lines) {
+    for (const TPartPlacementObject& record : list) {
+        ShowDesLists(record, lines);
+    }
+}
+
+void ShowDesListsForAllPartObjects(const TPartPlacementObjectList& list) {
+    TStringList lines;
+    DesListsForAllPartObjectsToList(list, lines);
+    ShowMessage(LinesToText(lines));
+}
+
+}  // namespace quorvel
