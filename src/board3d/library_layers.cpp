@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/string_list.h"
 #include "board/access/board_layers.h"
 #include "board/capture/objects.h"
 #include "board/capture/tags.h"
@@ -9,7 +10,8 @@
 
 namespace quorvel {
 
-void GetDataFromPcbLib(const BoardContext& context, LibraryUse use, TV7_Layer layer, TBoardOutlineObjectList& elements) {
+void GetDataFromPcbLib(const BoardContext& context, LibraryUse use, TV7_Layer layer,
+                       TBoardOutlineObjectList& elements) {
     TShapeList objects;
     if (context.FReg == nullptr || !CaptureLayerObjects(context.FBoard, layer, objects)) {
         return;

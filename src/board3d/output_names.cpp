@@ -22,7 +22,8 @@ const std::string& BoardPartExt(const Board3DSettings& settings) {
 
 void DeriveFromBoard(const BoardPtr& board, const Board3DSettings& settings, OutputNames& names) {
     const std::string boardFile = board->GetState_FileName();
-    const std::string localFolder = settings.FLocalAsmPath.empty() ? ExtractFilePath(boardFile) : settings.FLocalAsmPath;
+    const std::string localFolder =
+        settings.FLocalAsmPath.empty() ? ExtractFilePath(boardFile) : settings.FLocalAsmPath;
     const std::string folder = settings.FRunRemote ? settings.FRemoteAsmPath : localFolder;
     names.FBoardName = ExtractFileNameNoExt(boardFile);
     names.FOutlinePartName = names.FBoardName + "OutLine";
@@ -35,7 +36,8 @@ void DeriveFromBoard(const BoardPtr& board, const Board3DSettings& settings, Out
 }
 
 void NameFromProjectOrUser(Board3DSettings& settings, OutputNames& names, Board3DReports& reports) {
-    settings.fDocNamesFromProject = GetDocNamesFromProject(settings, names, reports) || GetDocNamesFromUser(settings, names);
+    settings.fDocNamesFromProject =
+        GetDocNamesFromProject(settings, names, reports) || GetDocNamesFromUser(settings, names);
     if (!settings.fDocNamesFromProject) {
         reports.FStatusReportList.Add("Failed to get Assembly or PCB Part names, using PCB document name");
     }
@@ -154,9 +156,10 @@ bool ReUsePcbPartChecks(const Board3DSettings& settings, const OutputNames& name
     if (!settings.FReUsePcbPart || !FileExists(names.FBoardPartFileName)) {
         return true;
     }
-    const char* reason = settings.fBoardOnlyMode
-                             ? "Nothing to do - Re-Use Board Outline part is on, Board Only Mode is on and file exists : "
-                             : "Board Outline part was not created - Re-Use Board Outline is on and file exists : ";
+    const char* reason =
+        settings.fBoardOnlyMode
+            ? "Nothing to do - Re-Use Board Outline part is on, Board Only Mode is on and file exists : "
+            : "Board Outline part was not created - Re-Use Board Outline is on and file exists : ";
     reports.FStatusReportList.Add(reason + names.FBoardPartFileName);
     return false;
 }
