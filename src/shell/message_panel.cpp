@@ -46,19 +46,19 @@ std::string ZoomParameters(Box area, std::string_view lowCorner, std::string_vie
                        FloatToStr(area.xl), FloatToStr(area.yl), FloatToStr(area.xh), FloatToStr(area.yh));
 }
 
-double InDisplayUnit(const IPCB_Board& board, double length) {
+double InUnit(TUnit unit, double length) {
     // A zoom that reaches beyond the editor's coordinates stops at their edge.
     using Limits = std::numeric_limits<TCoord>;
     const TCoord coord = RoundToCoord(std::clamp<double>(length, Limits::min(), Limits::max()));
-    return board.GetState_DisplayUnit() == eMetric ? CoordToMMs(coord) : CoordToMils(coord);
+    return unit == eMetric ? CoordToMMs(coord) : CoordToMils(coord);
 }
 
-/// Relative to the origin and in the display unit.
-Box AsDisplayed(const IPCB_Board& board, Box area) {
+/// Relative to the origin and in the unit.
+Box AsDisplayed(const IPCB_Board& board, TUnit unit, Box area) {
     const TCoord x = board.GetState_XOrigin();
     const TCoord y = board.GetState_YOrigin();
-    return {InDisplayUnit(board, area.xl - x), InDisplayUnit(board, area.yl - y), InDisplayUnit(board, area.xh - x),
-            InDisplayUnit(board, area.yh - y)};
+    return {InUnit(unit, area.xl - x), InUnit(unit, area.yl - y), InUnit(unit, area.xh - x),
+            InUnit(unit, area.yh - y)};
 }
 
 TMessagePanelObject OpeningEntry(const std::string& messageClass, const std::string& path, const std::string& source,
@@ -111,7 +111,7 @@ void TMessagePanelObject::AddSchCompZoom(const std::shared_ptr<ISch_Component>& 
 void TMessagePanelObject::AddWithPcbZoom(Box area, TCoord border) {
     if (const BoardPtr board = PcbServer() ? PcbServer()->GetCurrentPCBBoard() : nullptr) {
         Process = kPcbZoomProcess;
-        UpdateObjectWithZoom(AsDisplayed(*board, Grown(area, BorderOr(border, kUsualZoomBorder))), 0.0);
+        UpdateObjectWithZoom(AsDisplayed(*board, board->GetState_DisplayUnit(), Grown(area, BorderOr(border, kUsualZoomBorder))), 0.0);
     }
 }
 
@@ -119,10 +119,11 @@ void TMessagePanelObject::UpdateObjectWithZoom(Box area, double border) {
     Parameters = ZoomParameters(Grown(area, border), "Location1", "Location2");
 }
 
-void TMessagePanelObject::UpdateObjectWithPcbZoom(const PrimitivePtr& primitive, TCoord border) {
+void TMessagePanelObject::UpdateObjectWithPcbZoom(const PrimitivePtr& primitive, TCoord border, std::optional<TUnit> unit) {
     if (const BoardPtr board = primitive ? primitive->Board() : nullptr) {
         Process = kPcbZoomProcess;
-        UpdateObjectWithZoom(AsDisplayed(*board, BoxOf(primitive->BoundingRectangle())), InDisplayUnit(*board, border));
+        const TUnit shown = unit ? *unit : board->GetState_DisplayUnit();
+        UpdateObjectWithZoom(AsDisplayed(*board, shown, BoxOf(primitive->BoundingRectangle())), InUnit(shown, border));
     }
 }
 

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/numbers.h"
 #include "base/string_list.h"
 #include "geometry/point.h"
 #include "host/client/messages.h"
+#include "host/pcb/types.h"
 
 namespace quorvel {
 
@@ -34,7 +36,8 @@ struct TMessagePanelObject : PanelMessage {
     /// Sets only the parameters of a board zoom, from values in the display unit and relative to the origin.
     void UpdateObjectWithZoom(Box area, double border);
     /// A double-click zooms onto the object; `border` has no default here. Without object or board nothing changes.
-    void UpdateObjectWithPcbZoom(const std::shared_ptr<IPCB_Primitive>& primitive, TCoord border);
+    /// Without a `unit` the zoom is stated in that of the object's board.
+    void UpdateObjectWithPcbZoom(const std::shared_ptr<IPCB_Primitive>& primitive, TCoord border, std::optional<TUnit> unit = {});
 };
 
 /// The adders give the new entry's index, or kNotFound when they add nothing.

@@ -23,7 +23,7 @@ ServerDocumentPtr Editor::OpenDocument(const std::string& kind, const std::strin
 
 ServerDocumentPtr Editor::CreateNewDocument(const std::string& kind) {
     ServerDocumentPtr document = Fault::Strikes() ? nullptr : documents_->CreateServerDocument(kind, {});
-    documents_->Show(document);
+    ShowDocument(document);
     return document;
 }
 

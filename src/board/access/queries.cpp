@@ -34,18 +34,25 @@ int CountBoardObjectsOnLayer(const BoardPtr& board, const TObjectSet& kinds, TV7
     return GetBoardObjectsOnLayer(board, kinds, layer).Count();
 }
 
-TCoordRect GetObjectsBoundingRectangle(const BoardPtr& board, const TV6_LayerSet& layers) {
+TCoordRect GetEnclosingRectangle(const PrimitiveList& objects) {
     std::optional<TCoordRect> covered;
-    for (const PrimitivePtr& object : SelectedOrAll(GetBoardObjectsByObjectAndLayerSet(board, kAllObjects, layers))) {
-        if (object->GetState_ObjectID() == eComponentObject) {
-            continue;
-        }
+    for (const PrimitivePtr& object : objects) {
         const TCoordRect bounds = object->BoundingRectangle();
-        if (bounds.Left >= 0 || bounds.Bottom >= 0) {
-            covered = Enclosing(covered.value_or(bounds), bounds);
-        }
+        covered = Enclosing(covered.value_or(bounds), bounds);
     }
     return covered.value_or(kNoObjectsRectangle);
+}
+
+TCoordRect GetObjectsBoundingRectangle(const BoardPtr& board, const TV6_LayerSet& layers) {
+    PrimitiveList objects = SelectedOrAll(GetBoardObjectsByObjectAndLayerSet(board, kAllObjects, layers));
+    objects.DeleteIf([](const PrimitivePtr& object) {
+        if (object->GetState_ObjectID() == eComponentObject) {
+            return true;
+        }
+        const TCoordRect bounds = object->BoundingRectangle();
+        return bounds.Left < 0 && bounds.Bottom < 0;
+    });
+    return GetEnclosingRectangle(objects);
 }
 
 bool FirstPolygonHasHatchStyle(const BoardPtr& board, TV6_Layer layer, bool solid) {

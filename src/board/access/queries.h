@@ -13,6 +13,8 @@ int CountBoardObjectsOnLayer(const BoardPtr& board, const TObjectSet& kinds, TV7
 /// The rectangle of no objects.
 inline constexpr TCoordRect kNoObjectsRectangle = {999990000, 999990000, 0, 0};
 
+TCoordRect GetEnclosingRectangle(const PrimitiveList& objects);
+
 /// What the objects on the layers cover: the selected ones, or all when none is selected. Components themselves do
 /// not count, nor does an object whose lower left corner has two negative coordinates.
 TCoordRect GetObjectsBoundingRectangle(const BoardPtr& board, const TV6_LayerSet& layers);

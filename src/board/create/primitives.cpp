@@ -162,19 +162,25 @@ TextPtr CreateTextOnBoardWithFont(const BoardPtr& board, const TextProperties& p
     return text;
 }
 
+TextPtr CreateTextCopy(const IPCB_Text& text, TV7_Layer layer) {
+    const bool trueType = text.GetState_UseTTFonts();
+    const TextProperties copy = {.location = {text.GetState_XLocation(), text.GetState_YLocation()},
+                                 .size = text.GetState_Size(),
+                                 .width = text.GetState_Width(),
+                                 .rotation = text.GetState_Rotation(),
+                                 .fontId = text.GetState_FontID(),
+                                 .layer = layer,
+                                 .mirror = text.GetState_Mirror(),
+                                 .moveable = !trueType || text.GetState_Moveable(),
+                                 .text = text.GetState_Text()};
+    return CreateTextObject(copy, trueType ? FontOf(text) : TextFont());
+}
+
 void CopyTextsToLayer(const BoardPtr& board, const PrimitiveList& objects, TV7_Layer layer) {
     for (const TextPtr& text : ObjectsAs<IPCB_Text>(objects)) {
-        const bool trueType = text->GetState_UseTTFonts();
-        const TextProperties copy = {.location = {text->GetState_XLocation(), text->GetState_YLocation()},
-                                     .size = text->GetState_Size(),
-                                     .width = text->GetState_Width(),
-                                     .rotation = text->GetState_Rotation(),
-                                     .fontId = text->GetState_FontID(),
-                                     .layer = layer,
-                                     .mirror = text->GetState_Mirror(),
-                                     .moveable = !trueType || text->GetState_Moveable(),
-                                     .text = text->GetState_Text()};
-        CreateTextOnBoardWithFont(board, copy, trueType ? FontOf(*text) : TextFont());
+        if (const TextPtr copy = board ? CreateTextCopy(*text, layer) : nullptr) {
+            board->AddPCBObject(copy);
+        }
     }
 }
 

@@ -105,7 +105,9 @@ TextPtr CreateTextObject(const TextProperties& properties, const TextFont& font 
 TextPtr CreateTextOnBoard(const BoardPtr& board, const TextProperties& properties);
 TextPtr CreateTextOnBoardWithFont(const BoardPtr& board, const TextProperties& properties, const TextFont& font);
 
-/// A copy of each text among `objects` on `layer`. The copy of a stroke text is always moveable.
+/// On `layer`, but on no board yet. The copy of a stroke text is always moveable.
+TextPtr CreateTextCopy(const IPCB_Text& text, TV7_Layer layer);
+/// Adds such a copy of each text among `objects`.
 void CopyTextsToLayer(const BoardPtr& board, const PrimitiveList& objects, TV7_Layer layer);
 
 }  // namespace quorvel

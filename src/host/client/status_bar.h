@@ -12,6 +12,10 @@ inline constexpr int kStatusBarClear = 2;
 inline constexpr int kStatusBarText = 3;
 
 void SetStatusBarState(int state, const std::string& text);
+/// Gives the status bar back to the editor.
+inline void ResetStatusBar() {
+    SetStatusBarState(kStatusBarReset, {});
+}
 
 void BeginProgress(const std::string& caption, int total);
 void ProgressStep();
