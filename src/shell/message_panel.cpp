@@ -57,8 +57,7 @@ double InUnit(TUnit unit, double length) {
 Box AsDisplayed(const IPCB_Board& board, TUnit unit, Box area) {
     const TCoord x = board.GetState_XOrigin();
     const TCoord y = board.GetState_YOrigin();
-    return {InUnit(unit, area.xl - x), InUnit(unit, area.yl - y), InUnit(unit, area.xh - x),
-            InUnit(unit, area.yh - y)};
+    return {InUnit(unit, area.xl - x), InUnit(unit, area.yl - y), InUnit(unit, area.xh - x), InUnit(unit, area.yh - y)};
 }
 
 TMessagePanelObject OpeningEntry(const std::string& messageClass, const std::string& path, const std::string& source,
@@ -111,7 +110,8 @@ void TMessagePanelObject::AddSchCompZoom(const std::shared_ptr<ISch_Component>& 
 void TMessagePanelObject::AddWithPcbZoom(Box area, TCoord border) {
     if (const BoardPtr board = PcbServer() ? PcbServer()->GetCurrentPCBBoard() : nullptr) {
         Process = kPcbZoomProcess;
-        UpdateObjectWithZoom(AsDisplayed(*board, board->GetState_DisplayUnit(), Grown(area, BorderOr(border, kUsualZoomBorder))), 0.0);
+        UpdateObjectWithZoom(
+            AsDisplayed(*board, board->GetState_DisplayUnit(), Grown(area, BorderOr(border, kUsualZoomBorder))), 0.0);
     }
 }
 
@@ -119,7 +119,8 @@ void TMessagePanelObject::UpdateObjectWithZoom(Box area, double border) {
     Parameters = ZoomParameters(Grown(area, border), "Location1", "Location2");
 }
 
-void TMessagePanelObject::UpdateObjectWithPcbZoom(const PrimitivePtr& primitive, TCoord border, std::optional<TUnit> unit) {
+void TMessagePanelObject::UpdateObjectWithPcbZoom(const PrimitivePtr& primitive, TCoord border,
+                                                  std::optional<TUnit> unit) {
     if (const BoardPtr board = primitive ? primitive->Board() : nullptr) {
         Process = kPcbZoomProcess;
         const TUnit shown = unit ? *unit : board->GetState_DisplayUnit();

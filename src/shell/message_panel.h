@@ -37,7 +37,8 @@ struct TMessagePanelObject : PanelMessage {
     void UpdateObjectWithZoom(Box area, double border);
     /// A double-click zooms onto the object; `border` has no default here. Without object or board nothing changes.
     /// Without a `unit` the zoom is stated in that of the object's board.
-    void UpdateObjectWithPcbZoom(const std::shared_ptr<IPCB_Primitive>& primitive, TCoord border, std::optional<TUnit> unit = {});
+    void UpdateObjectWithPcbZoom(const std::shared_ptr<IPCB_Primitive>& primitive, TCoord border,
+                                 std::optional<TUnit> unit = {});
 };
 
 /// The adders give the new entry's index, or kNotFound when they add nothing.

@@ -10,6 +10,8 @@ namespace {
 
 /// A solid pour has no shorter edges.
 constexpr double kShortestEdge = 3000.0;
+/// How much of the arc approximation goes to chords; the rest is room for the merging of short edges.
+constexpr double kChordShare = 0.4;
 constexpr std::size_t kFewestCorners = 3;
 
 template <typename Class>
@@ -82,7 +84,7 @@ int ChordCount(const Edge& arc, double approximation) {
     const double radius = arc.circle->radius;
     // Rounding its two ends can shorten a chord by more than a unit.
     const double narrowest = 2 * RadToDeg(std::asin(std::min(1.0, (kShortestEdge + 2) / (2 * radius))));
-    const double wanted = std::ceil(sweep / WidestChord(radius, std::max(approximation, 1.0)));
+    const double wanted = std::ceil(sweep / WidestChord(radius, std::max(kChordShare * approximation, 1.0)));
     return std::max(1, static_cast<int>(std::min(wanted, sweep / narrowest)));
 }
 

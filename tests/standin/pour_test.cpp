@@ -58,7 +58,8 @@ protected:
         TBoardOutlineObjectList edge = Edge();
         EXPECT_EQ(edge.DeleteIf([](const TOutlineObject& line) {
             return line.Element == etLine && (line.X1 == 0 || line.X1 == kSide) && (line.Y1 == 0 || line.Y1 == kSide);
-        }), 4);
+        }),
+                  4);
         return edge;
     }
 

@@ -119,11 +119,12 @@ BoardPtr SwitchToTempOutlineBoard(const std::string& path) {
 }
 
 bool LayerHasFigures(const BoardPtr& board, TV7_Layer layer) {
-    return BoardHasObjectsOfSet(board, TObjectSet::Range(eArcObject, eFillObject) | TObjectSet{eRegionObject}, LegacyLayerOrNone(layer));
+    return BoardHasObjectsOfSet(board, TObjectSet::Range(eArcObject, eFillObject) | TObjectSet{eRegionObject},
+                                LegacyLayerOrNone(layer));
 }
 
-void AddTempBoardNameTexts(const BoardPtr& temporary, const std::string& sourceFileName,
-                           const std::string& featureName, const std::string& parameterText, TV7_Layer outlineLayer) {
+void AddTempBoardNameTexts(const BoardPtr& temporary, const std::string& sourceFileName, const std::string& featureName,
+                           const std::string& parameterText, TV7_Layer outlineLayer) {
     if (LayerHasFigures(temporary, outlineLayer)) {
         AddNameText(temporary, kFeatureTextLocation, eV6_TopLayer, parameterText + "=" + featureName);
         AddNameText(temporary, kSourceTextLocation, eV6_BottomLayer, sourceFileName);

@@ -40,8 +40,8 @@ BoardPtr SwitchToTempOutlineBoard(const std::string& path);
 bool LayerHasFigures(const BoardPtr& board, TV7_Layer layer);
 
 /// Marks the board as a temporary one, unless its outline layer is empty.
-void AddTempBoardNameTexts(const BoardPtr& temporary, const std::string& sourceFileName,
-                           const std::string& featureName, const std::string& parameterText, TV7_Layer outlineLayer);
+void AddTempBoardNameTexts(const BoardPtr& temporary, const std::string& sourceFileName, const std::string& featureName,
+                           const std::string& parameterText, TV7_Layer outlineLayer);
 
 /// True for the text with which AddTempBoardNameTexts names a ".PcbDoc" source.
 bool IsSourcePcbNameText(const IPCB_Text& text);
