@@ -25,6 +25,13 @@ TEST(Joining, LinesJoinTheRunAsItHasGrownSoFar) {
     EXPECT_EQ(JoinAdjacentLinesWithSameGradient(withArc), 0);
 }
 
+TEST(Joining, WithALimitNoVertexIsLeftFarBehindAndNoSpikeIsFolded) {
+    TBoardOutlineObjectList path = PathOf({{0, 0}, {50, 0}, {100, 1}, {1000, 37}, {500, 18}});
+
+    EXPECT_EQ(JoinAdjacentLinesWithSameGradient(path, 1.0), 1);
+    EXPECT_EQ(path, PathOf({{0, 0}, {100, 1}, {1000, 37}, {500, 18}}));
+}
+
 TEST(Joining, SteepLinesJoinOnlyByTheirAngle) {
     TBoardOutlineObjectList path = PathOf({{0, 0}, {1, 100}, {3, 200}, {50, 200}});
     path.First().LayerName = path.Last().LayerName = "Top";
