@@ -4,6 +4,7 @@
 #include <random>
 
 #include "board/coordinates.h"
+#include "form3d/form3d.h"
 #include "geometry/vector_math.h"
 #include "tests/transfer/transfer_fixture.h"
 #include "transfer/picture/bitmap_placement.h"
@@ -396,10 +397,7 @@ TEST_F(PictureTest, TheRuleCheckIsPausedAndComesBackAfterAnEditorsError) {
     }
     // Only a check that was switched off stays off when switching it on again fails.
     const Fault fault = Fault::Throw("SetState_DoOnlineDRC", {.after = 1});
-    try {
-        Place(kRing);
-    } catch (const standin::EditorError&) {
-    }
+    EXPECT_THROW(Place(kRing), standin::EditorError);
     EXPECT_FALSE(server.Options().onlineDrc);
 }
 
@@ -408,9 +406,14 @@ TEST_F(PictureTest, PlaceBitMapFitsABmpIntoARectangleAsFills) {
     WriteFileBytes(home / "ring.bmp", ToBmp(kRing));
     desktop.files = {home / "ring.png", home / "ring.bmp"};
     picks = {At(10, 20), At(50, 21)};
-    PlaceBitMap(settings);
-    EXPECT_THAT(pickPrompts, IsEmpty());
-    PlaceBitMap(settings);
+    TCommonPcb3DFormAdV8 form;
+    PlaceBitMap(form.context, form.settings, form.reports);
+    EXPECT_THAT(desktop.fileDialogs, IsEmpty()) << "without a store";
+
+    form.context.FReg = &settings;
+    PlaceBitMap(form.context, form.settings, form.reports);
+    EXPECT_THAT(pickPrompts, IsEmpty()) << "for a PNG";
+    PlaceBitMap(form.context, form.settings, form.reports);
     ExpectExactly(kRing, At(10, 20), Mils(10));
     EXPECT_EQ(journal.Count(kRedraw), 2);
 }

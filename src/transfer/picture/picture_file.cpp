@@ -5,9 +5,9 @@
 
 #include "base/paths.h"
 #include "base/text.h"
-#include "board/access/changes.h"
 #include "board/access/current.h"
 #include "board/access/processes.h"
+#include "form3d/form3d.h"
 #include "host/client/session.h"
 #include "host/pcb/board.h"
 #include "shell/setting_names.h"
@@ -74,7 +74,7 @@ std::optional<PictureLocation> ChooseLocation(IPCB_Board& board, int mode, const
 
 void PlaceBitmapWith3DForm(const GraphicTarget& target, const TBitmap& bitmap, const PictureLocation& location,
                            const TransferSettings& settings) {
-    const OnlineDrcPause pause;
+    const TCommonPcb3DFormAdV8 form;  // Keeps the online rule check off meanwhile.
     const TracingOptions options{.useRegions = settings.useRegion,
                                  .regionsWithVoids = settings.useRegionsWithVoids,
                                  .rectanglesToLines = settings.replaceFillsWithTracks,
@@ -117,14 +117,16 @@ void PlaceBitmapGraphic(const BoardPtr& board, const std::string& path, const Tr
     }
 }
 
-void PlaceBitMap(const TGetInfoFromRegistry& store) {
-    const BoardPtr board = GetCurrentBoard();
-    if (!RequireBoard(board)) {
+void PlaceBitMap(BoardContext& context, Board3DSettings& settings, Board3DReports& reports) {
+    GetRegSettings(context, settings, reports);
+    context.FBoard = GetCurrentBoard();
+    if (context.FReg == nullptr || !RequireBoard(context.FBoard)) {
         return;
     }
+    const TGetInfoFromRegistry& store = *context.FReg;
     if (const auto path = Browse({.filter = kFilter, .filterIndex = kBmpFilterIndex}, store)) {
         if (HasExtension(*path, ".bmp")) {
-            PlaceBitmapGraphic(board, *path, {.graphicPlaceMode = kPlaceInRectangle}, store);
+            PlaceBitmapGraphic(context.FBoard, *path, {.graphicPlaceMode = kPlaceInRectangle}, store);
         }
         RunZoomRedraw();
     }

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "board3d/board_context.h"
+#include "board3d/reports.h"
+#include "board3d/settings.h"
 #include "host/pcb/handles.h"
 #include "shell/settings_store.h"
 #include "transfer/settings.h"
@@ -23,7 +26,8 @@ bool IsMetafileName(std::string_view path);
 void PlaceBitmapGraphic(const BoardPtr& board, const std::string& path, const TransferSettings& settings,
                         const TGetInfoFromRegistry& store);
 
-/// A command of its own that heeds no preferences: fits a .bmp file into a rectangle of the current board, as fills.
-void PlaceBitMap(const TGetInfoFromRegistry& store);
+/// The 3-D board data's own variant: reads `settings`, then fits a .bmp file into a rectangle of the current board, as
+/// fills whatever the preferences say. Without `context.FReg` it ends after the message of GetRegSettings.
+void PlaceBitMap(BoardContext& context, Board3DSettings& settings, Board3DReports& reports);
 
 }  // namespace quorvel
