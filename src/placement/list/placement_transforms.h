@@ -28,7 +28,8 @@ void UpdateForVudedoBottomPlacement(TIdfPartPlacementObjectList& list);
 /// Scales the bodies of only the first record of each package, ignoring case: the one from which its part is made.
 void ApplyScaleFactorToPartBodies(TIdfPartPlacementObjectList& list, double factor);
 
-/// Takes one record's side and rotation about `origin` out of its outline.
+/// Turns one record's outline back by its rotation about `origin`. On the bottom side it first goes through
+/// TransformFromBottom with the same angle and point.
 void XformOutline(TIdfPartPlacementObjectList& list, int index, Point origin);
 
 }  // namespace quorvel
