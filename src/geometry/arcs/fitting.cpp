@@ -97,12 +97,14 @@ private:
             return false;
         }
         chordLength_ = ChordLength(ring_[next_ + 1]);
-        if (NextIsFlat()) {
+        const Point end = ring_[next_ + kChordsThatStartAnArc - 1].End();
+        // The sides of any triangle are chords of a circle, but they would make an arc of no length.
+        if (NextIsFlat() || SamePoint(ring_[next_].Start(), end, 0.0)) {
             return false;
         }
         fitted_.Add(ArcFromChord(ring_, next_, *centre));
         next_ += kChordsThatStartAnArc;
-        ExtendArc(Arc(), ring_[next_ - 1].End(), tolerance_);
+        ExtendArc(Arc(), end, tolerance_);
         building_ = foundArc_ = true;
         return true;
     }

@@ -66,7 +66,9 @@ void ExpandCutOutsUsingUnion(TShapeList& lists, ReportSink& sink) {
     TShapeList results;
     for (const TBoardOutlineObjectList& list : lists) {
         TBoardOutlineObjectList grown;
-        if (ExpandShapeUsingPolygonClipping(list, list.fSolderMaskExpansion, kClipTolerance, grown, sink)) {
+        if (list.fSolderMaskExpansion == 0.0 && !list.empty()) {
+            results.Add(list);  // Edges of no width have no band to unite.
+        } else if (ExpandShapeUsingPolygonClipping(list, list.fSolderMaskExpansion, kClipTolerance, grown, sink)) {
             results.Add(std::move(grown));
         }
     }

@@ -9,7 +9,8 @@ namespace quorvel {
 /// OffsetOutlineList by `expansion`: mitred corners, and the properties of a new list. False for an empty list.
 bool ExpandShapeUsingOffset(double expansion, TBoardOutlineObjectList& list);
 
-/// Replaces `result` by `list` grown with round corners. False, with `result` untouched, when clipping fails.
+/// Replaces `result` by `list` grown with round corners; `expansion` must be positive. False, with `result` untouched,
+/// when clipping fails.
 bool ExpandShapeUsingPolygonClipping(const TBoardOutlineObjectList& list, double expansion, double tolerance,
                                      TBoardOutlineObjectList& result, ReportSink& sink);
 
@@ -20,7 +21,8 @@ bool ContractShapeUsingPolygonClipping(const TBoardOutlineObjectList& list, doub
 /// Strokes each list and grows it by its own `fSolderMaskExpansion` with ExpandShapeUsingOffset.
 void ExpandCutOutsUsingOffset(TShapeList& lists);
 
-/// Grows each list by its own `fSolderMaskExpansion` with round corners; one that cannot be grown goes.
+/// Grows each list by its own `fSolderMaskExpansion` with round corners. One without an expansion stays as it is, and
+/// one that cannot be grown goes.
 void ExpandCutOutsUsingUnion(TShapeList& lists, ReportSink& sink);
 
 }  // namespace quorvel

@@ -129,7 +129,7 @@ bool GroupByNetName(const TBoardOutlineObjectList& list, TShapeList& lists) {
         lists.Last().fListNetName = net;
         lists.Last().SetItems(std::move(elements));
     }
-    return CountElementsInLists(lists) == list.Count();
+    return CountElementsinLists(lists) == list.Count();
 }
 
 void GroupBodies(TShapeList& bodies) {

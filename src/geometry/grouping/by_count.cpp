@@ -120,7 +120,7 @@ int CountListsInLists(const TShapeGroupList& groups) {
     return count;
 }
 
-int CountElementsInLists(const TShapeList& lists) {
+int CountElementsinLists(const TShapeList& lists) {
     int count = 0;
     for (const TBoardOutlineObjectList& list : lists) {
         count += list.Count();
@@ -131,7 +131,7 @@ int CountElementsInLists(const TShapeList& lists) {
 int CountElementsInListsInLists(const TShapeGroupList& groups) {
     int count = 0;
     for (const TShapeList& group : groups) {
-        count += CountElementsInLists(group);
+        count += CountElementsinLists(group);
     }
     return count;
 }

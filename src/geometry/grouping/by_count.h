@@ -35,7 +35,7 @@ bool CreateMultipleListsExt(const TBoardOutlineObjectList& list, int shapesPerGr
 void HandleIdfTraceOrConductorGrouping(TShapeList& features, double tolerance, int shapesPerFeature);
 
 int CountListsInLists(const TShapeGroupList& groups);
-int CountElementsInLists(const TShapeList& lists);
+int CountElementsinLists(const TShapeList& lists);
 int CountElementsInListsInLists(const TShapeGroupList& groups);
 
 }  // namespace quorvel

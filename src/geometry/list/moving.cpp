@@ -138,18 +138,9 @@ void MoveListByIndexFromListsToLists(int index, TShapeList& sources, TShapeList&
 }
 
 void MoveListsByIndex(const std::vector<int>& indexes, TShapeList& sources, TShapeList& target) {
-    if (sources.empty()) {
-        return;
+    if (!sources.empty()) {
+        MoveItemsByIndex(indexes, sources, target);
     }
-    for (const int index : indexes) {
-        if (index < 0 || index >= sources.Count()) {
-            ThrowIndexError(index);
-        }
-    }
-    for (auto index = indexes.rbegin(); index != indexes.rend(); ++index) {
-        target.Add(std::move(sources[*index]));
-    }
-    sources.DeleteAll(indexes);
 }
 
 void SeparateShapesAndPolygonHoles(TShapeList& lists, TShapeList& shapes, TShapeList& holes) {

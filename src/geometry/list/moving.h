@@ -74,7 +74,21 @@ void MoveObjectsToListsExt(TBoardOutlineObjectList& list, TShapeList& target);
 void MoveObjectsFromListsToLists(TShapeList& sources, TShapeList& target);
 void MoveListByIndexFromListsToLists(int index, TShapeList& sources, TShapeList& target);
 
-/// Moves the lists at the ascending `indexes`, the last one first. Does nothing when `sources` is empty.
+/// Moves the items at the ascending `indexes`, the last one first. An index out of range throws before any is moved.
+template <typename Item>
+void MoveItemsByIndex(const std::vector<int>& indexes, List<Item>& sources, List<Item>& target) {
+    for (const int index : indexes) {
+        if (index < 0 || index >= sources.Count()) {
+            ThrowIndexError(index);
+        }
+    }
+    for (auto index = indexes.rbegin(); index != indexes.rend(); ++index) {
+        target.Add(std::move(sources[*index]));
+    }
+    sources.DeleteAll(indexes);
+}
+
+/// MoveItemsByIndex, except that it does nothing when `sources` is empty.
 void MoveListsByIndex(const std::vector<int>& indexes, TShapeList& sources, TShapeList& target);
 
 /// Sorts `lists` by fIsVudedoPolygonHole.

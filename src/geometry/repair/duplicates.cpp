@@ -2,24 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 #include "geometry/element/element_checks.h"
 #include "geometry/element/element_measures.h"
+#include "geometry/list/moving.h"
 #include "geometry/spatial/point_grid.h"
 
 namespace quorvel {
 namespace {
-
-/// `indexes` ascend.
-bool TakeOut(TBoardOutlineObjectList& list, const std::vector<int>& indexes, List<TOutlineObject>& removed) {
-    for (auto index = indexes.rbegin(); index != indexes.rend(); ++index) {
-        removed.Add(std::move(list[*index]));
-    }
-    list.DeleteAll(indexes);
-    return !indexes.empty();
-}
 
 /// A line or arc by its middle, which does not depend on its direction and which the lines of a fan do not share.
 struct Middle {
@@ -39,7 +30,7 @@ Middles MiddlesOf(const TBoardOutlineObjectList& list) {
     for (int i = 0; i < list.Count(); ++i) {
         const TOutlineObject& e = list[i];
         const double largest = std::max({std::abs(e.X1), std::abs(e.Y1), std::abs(e.X2), std::abs(e.Y2)});
-        if ((e.Element == etLine || e.Element == etArc) && std::isfinite(largest)) {
+        if (IsLineOrArc(e) && std::isfinite(largest)) {
             middles.all.push_back({CalcCenterPointOfLine(e), i});
             middles.largestCoordinate = std::max(middles.largestCoordinate, largest);
         }
@@ -72,7 +63,8 @@ bool RemoveDuplicateLinesAndArcs(TBoardOutlineObjectList& list, double tolerance
             duplicates.push_back(suspect.index);
         }
     }
-    return TakeOut(list, duplicates, removed);
+    MoveItemsByIndex(duplicates, list, removed);
+    return !duplicates.empty();
 }
 
 bool RemoveZeroLengthLinesAndArcs(TBoardOutlineObjectList& list, double tolerance, List<TOutlineObject>& removed) {
@@ -82,7 +74,8 @@ bool RemoveZeroLengthLinesAndArcs(TBoardOutlineObjectList& list, double toleranc
             tooShort.push_back(i);
         }
     }
-    return TakeOut(list, tooShort, removed);
+    MoveItemsByIndex(tooShort, list, removed);
+    return !tooShort.empty();
 }
 
 }  // namespace quorvel

@@ -52,7 +52,7 @@ bool SnapJunction(TOutlineObject& first, TOutlineObject& second, double toleranc
     if (!PointsWithinTolerance(first.End(), second.Start(), tolerance)) {
         return false;
     }
-    if (second.Element == etLine && (first.Element == etLine || first.Element == etArc)) {
+    if (second.Element == etLine && IsLineOrArc(first)) {
         second.SetStart(first.End());
     } else if (first.Element == etLine && second.Element == etArc) {
         first.SetEnd(second.Start());

@@ -1,10 +1,10 @@
 #include "geometry/tracing/tidying.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "base/text.h"
+#include "geometry/grouping/by_count.h"
 #include "geometry/list/contents.h"
-#include "geometry/list/deletion.h"
 #include "geometry/list/moving.h"
 #include "geometry/spatial/point_grid.h"
 
@@ -46,19 +46,8 @@ bool RemoveFloatingLines(TBoardOutlineObjectList& list, double tolerance, TBoard
             floating.push_back(i);
         }
     }
-    for (const int i : floating | std::views::reverse) {
-        removed.Add(list[i]);
-    }
-    DeleteElementsByIndex(list, floating);
+    MoveItemsByIndex(floating, list, removed);
     return !floating.empty();
-}
-
-int CountElementsinLists(const TShapeList& lists) {
-    int count = 0;
-    for (const TBoardOutlineObjectList& list : lists) {
-        count += list.Count();
-    }
-    return count;
 }
 
 void RotateSketchText(TBoardOutlineObjectList& list, double angle) {
@@ -77,7 +66,7 @@ void AssignAllObjectsPlatedPropertyFromListName(TBoardOutlineObjectList& list) {
 }
 
 void MoveListToStartofLists(TShapeList& lists, std::string_view name) {
-    const int index = lists.IndexWhere([name](const auto& list) { return SameText(list.fListName, name); });
+    const int index = GetIndexOfListByName(lists, name);
     if (index != kNotFound) {
         lists.Move(index, 0);
     }

@@ -21,8 +21,6 @@ void MoveObjectsFromListOfLists(List<Item>& from, List<Item>& to) {
     to.Append(from.TakeItems());
 }
 
-int CountElementsinLists(const TShapeList& lists);
-
 /// Adds `angle` to the rotation of every text, without bringing it back into 0 to 360.
 void RotateSketchText(TBoardOutlineObjectList& list, double angle);
 

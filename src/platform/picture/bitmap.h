@@ -29,7 +29,7 @@ struct TBitmap {
 std::span<const TColor> BitmapPalette();
 
 // Transparent pixels are laid over white. These throw PictureError; a picture beyond the limit, or one whose data is
-// too short for its size, is refused before memory is taken for it.
+// too short for its size, is refused before memory is taken for it. Run-length data of any length can fill any size.
 TBitmap DecodePng(ByteView file);
 TBitmap DecodeBmp(ByteView file);
 /// Either kind, told by its signature.

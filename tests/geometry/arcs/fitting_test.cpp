@@ -109,6 +109,20 @@ TEST(ArcFitting, FlatsStayLines) {
     EXPECT_EQ(KindsOf(ring), "LALA");
 }
 
+TEST(ArcFitting, CoarseChordsAreFittedButNeverATriangle) {
+    const std::pair<TBoardOutlineObjectList, std::string> cases[] = {
+        {ChordsAt({0, 45, 90, 135, 180, 225, 270, 315}), "C"},
+        {ChordsAt({0, 120, 240}), "LLL"},
+        {PolygonOf({{0, 0}, {900, 100}, {1500, 0}}), "LLL"},
+        {PolygonOf({{0, 0}, {900, 100}, {1500, 900}}), "LLL"}};
+    for (const bool isCircle : {false, true}) {
+        for (auto [ring, kinds] : cases) {
+            EXPECT_TRUE(LinesToArcs(ring, kTolerance, isCircle));
+            EXPECT_EQ(KindsOf(ring), kinds);
+        }
+    }
+}
+
 TEST(ArcFitting, AnArcCutByTheStartOfTheRingIsJoined) {
     // The longest line, at which the ring starts, is the chord from 100 to 112 degrees.
     std::vector<double> angles = EveryTenDegrees(0, 100);

@@ -160,13 +160,13 @@ TEST_F(ShapeOperations, OnlyOneClosedShapeHasAnArea) {
 }
 
 TEST_F(ShapeOperations, CutOutsGrowByTheirOwnExpansionWithMitredOrRoundCorners) {
-    TShapeList mitred{BoxInMils(0, 0, 10, 10), {}};
+    TShapeList mitred{BoxInMils(0, 0, 10, 10), {}, BoxInMils(0, 0, 2, 3)};
     mitred[0].fSolderMaskExpansion = kMil;
     TShapeList round = mitred;
     ExpandCutOutsUsingOffset(mitred);
     ExpandCutOutsUsingUnion(round, sink);
-    EXPECT_THAT(AreasInMils(mitred), ElementsAre(144, 0));
-    EXPECT_THAT(AreasInMils(round), ElementsAre(DoubleNear(140 + std::numbers::pi, 0.05)));
+    EXPECT_THAT(AreasInMils(mitred), ElementsAre(144, 0, 6));
+    EXPECT_THAT(AreasInMils(round), ElementsAre(DoubleNear(140 + std::numbers::pi, 0.05), 6));
 }
 
 TEST_F(ShapeOperations, ContractionKeepsTheLargestPiece) {

@@ -108,6 +108,14 @@ TEST(ArcRepair, ANearHalfCircleAbsorbsItsTail) {
     }
 }
 
+TEST(ArcRepair, AnArcTakesTheStartOfALineThatPointsAtItsCentre) {
+    for (const auto& [start, taken] : {std::pair{Point{102, 0}, true}, {Point{100, -2}, false}}) {
+        TBoardOutlineObjectList shape{{etLine, start, {100, 0}}, ArcOf({}, 100, 0, 45)};
+        EXPECT_EQ(LinesToArcsPreviousLineCheck(shape, 0.001), taken);
+        EXPECT_EQ(shape[1].Start(), (taken ? start : Point{100, 0}));
+    }
+}
+
 TEST(ArcRepair, AnArcAbsorbsAShortStubJustInsideItsTangent) {
     for (const auto& [length, direction, absorbed] : {std::tuple{19, 190, true}, {21, 190, false}, {19, 180, false}}) {
         const Point stubEnd = PolarPoint({0, 100}, length, direction);
