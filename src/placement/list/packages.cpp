@@ -40,7 +40,7 @@ void CheckPackagesNamesForCommentCharAndFix(TIdfPartPlacementObjectList& list, T
 }
 
 void AssignUniquePackageNames(TIdfPartPlacementObjectList& list) {
-    std::map<std::string_view, int, TextLess> uses;
+    std::map<std::string, int, TextLess> uses;
     for (TIdfPartPlacementObject& record : list) {
         record.UniquePackageName = fmt::format("{}_{}", record.PackageName, uses[record.PackageName]++);
     }

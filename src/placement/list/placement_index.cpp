@@ -4,7 +4,7 @@
 
 namespace quorvel {
 
-PlacementIndex::PlacementIndex(const TIdfPartPlacementObjectList& list, const KeyOf& keyOf, LetterCase letterCase)
+PlacementIndex::PlacementIndex(const TIdfPartPlacementObjectList& list, const RecordKey& keyOf, LetterCase letterCase)
     : letterCase_(letterCase) {
     groupOfKey_.reserve(static_cast<std::size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) {

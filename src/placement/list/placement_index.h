@@ -1,7 +1,6 @@
 // Looking many keys up in one placement list.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,10 +16,7 @@ enum class LetterCase { kExact, kIgnored };
 /// in constant time, what the functions of lookups.h would find by scanning.
 class PlacementIndex {
 public:
-    /// A function of the record, or one of its members.
-    using KeyOf = std::function<std::string(const TIdfPartPlacementObject&)>;
-
-    PlacementIndex(const TIdfPartPlacementObjectList& list, const KeyOf& keyOf, LetterCase letterCase);
+    PlacementIndex(const TIdfPartPlacementObjectList& list, const RecordKey& keyOf, LetterCase letterCase);
 
     /// Finds what GetIndexOfDes does.
     static PlacementIndex ByDes(const TIdfPartPlacementObjectList& list);

@@ -23,9 +23,18 @@ int TIdfPartPlacementObjectList::AddPartbyDes(std::string des) {
     return index;
 }
 
-void TIdfPartPlacementObjectList::StableSort(
-    const std::function<bool(const TIdfPartPlacementObject&, const TIdfPartPlacementObject&)>& precedes) {
-    std::ranges::stable_sort(slots_, [&](const Slot& a, const Slot& b) { return precedes(*a, *b); });
+void TIdfPartPlacementObjectList::StableSort(const RecordKey& keyOf,
+                                             bool (*precedes)(std::string_view, std::string_view)) {
+    // With the keys side by side, a comparison does not have to visit two records.
+    using Keyed = std::pair<std::string, Slot>;
+    List<Keyed> keyed;
+    for (const Slot& slot : slots_) {
+        keyed.Add({keyOf(*slot), slot});
+    }
+    std::ranges::stable_sort(keyed, precedes, &Keyed::first);
+    for (int i = 0; i < Count(); ++i) {
+        slots_[i] = std::move(keyed[i].second);
+    }
 }
 
 }  // namespace quorvel

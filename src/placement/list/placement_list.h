@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "placement/record/record.h"
 
 namespace quorvel {
+
+/// One text of a record: a function of it, or one of its members.
+using RecordKey = std::function<std::string(const TIdfPartPlacementObject&)>;
 
 /// Records in order. They are large, so each has its own allocation: a reference to one stays valid while the list
 /// grows or is sorted. That also lets a derived list hold a derived record and still share every operation.
@@ -66,9 +70,8 @@ public:
 
     void FreeObjectsInList() { slots_.Clear(); }
 
-    /// Records of which neither precedes the other keep their order.
-    void StableSort(
-        const std::function<bool(const TIdfPartPlacementObject&, const TIdfPartPlacementObject&)>& precedes);
+    /// Records of whose keys neither precedes the other keep their order.
+    void StableSort(const RecordKey& keyOf, bool (*precedes)(std::string_view, std::string_view));
 
     double fDefaultHeight = 0.0;
     TStringList fSubAssemblyNameList;

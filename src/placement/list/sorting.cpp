@@ -23,13 +23,12 @@ std::string SortKey(const Record& record, TSortMethod method) {
 }  // namespace
 
 void SortListAlphaNumeric(TIdfPartPlacementObjectList& list, TSortMethod method) {
-    list.StableSort([&](const Record& a, const Record& b) {
-        return CompareAlphaNumeric(SortKey(a, method), SortKey(b, method)) < 0;
-    });
+    list.StableSort([&](const Record& record) { return SortKey(record, method); },
+                    [](std::string_view a, std::string_view b) { return CompareAlphaNumeric(a, b) < 0; });
 }
 
 void SortBydesignatorComplex(TIdfPartPlacementObjectList& list) {
-    list.StableSort([](const Record& a, const Record& b) { return PrecedesAlphaNumeric(a.Des, b.Des); });
+    list.StableSort(&Record::Des, PrecedesAlphaNumeric);
 }
 
 }  // namespace quorvel
