@@ -211,6 +211,8 @@ inline constexpr auto kFields<RuleData> = std::tuple{Always("rule", &RuleData::k
                                                      IfSet("min_height", &RuleData::minHeight),
                                                      IfSet("max_height", &RuleData::maxHeight),
                                                      IfSet("preferred_height", &RuleData::preferredHeight),
+                                                     IfSet("min_gaps", &RuleData::minGaps),
+                                                     IfSet("max_gaps", &RuleData::maxGaps),
                                                      IfSet("preferred_gaps", &RuleData::preferredGaps),
                                                      IfSet("preferred_widths", &RuleData::preferredWidths)};
 

@@ -67,6 +67,8 @@ public:
 
 class IPCB_DifferentialPairsRoutingRule : public IPCB_Rule {
 public:
+    virtual TCoord GetState_MinGap(TV7_Layer layer) const = 0;
+    virtual TCoord GetState_MaxGap(TV7_Layer layer) const = 0;
     virtual TCoord GetState_PreferedGap(TV7_Layer layer) const = 0;
     virtual void SetState_PreferedGap(TV7_Layer layer, TCoord value) = 0;
     virtual TCoord GetState_PreferedWidth(TV7_Layer layer) const = 0;

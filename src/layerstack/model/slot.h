@@ -165,6 +165,10 @@ void SetDielectricKind(TMultiLayerObject& slot, TMlLayerType type);
 void AssignLayerObjectNames(TMultiLayerObject& slot, std::string_view name);
 std::string BuildBossName(bool upper, std::string_view featureId);
 
+inline bool HasInternalPlane(const TMultiLayerObject& slot) {
+    return slot.Upper.IsInternalPlane || slot.Lower.IsInternalPlane;
+}
+
 /// True for a prepreg that touches neither the top nor the bottom conductor.
 bool PrePregTest(const TMultiLayerObject& slot);
 

@@ -233,6 +233,8 @@ struct RuleData {
     TCoord preferredHeight = 0;
 
     // A layer that is not listed has 0.
+    std::map<TV7_Layer, TCoord> minGaps;
+    std::map<TV7_Layer, TCoord> maxGaps;
     std::map<TV7_Layer, TCoord> preferredGaps;
     std::map<TV7_Layer, TCoord> preferredWidths;
 };

@@ -70,6 +70,8 @@ class PcbDiffPairRule final : public RuleBase<IPCB_DifferentialPairsRoutingRule>
 public:
     PcbDiffPairRule() : RuleBase(eRule_DifferentialPairsRouting) {}
 
+    TCoord GetState_MinGap(TV7_Layer layer) const override { return On(Read().minGaps, layer); }
+    TCoord GetState_MaxGap(TV7_Layer layer) const override { return On(Read().maxGaps, layer); }
     TCoord GetState_PreferedGap(TV7_Layer layer) const override { return On(Read().preferredGaps, layer); }
     void SetState_PreferedGap(TV7_Layer layer, TCoord value) override { Write().preferredGaps[layer] = value; }
     TCoord GetState_PreferedWidth(TV7_Layer layer) const override { return On(Read().preferredWidths, layer); }
