@@ -103,6 +103,12 @@ std::string FormatFloat(std::string_view pattern, double value, TFormatSettings 
     return text;
 }
 
+double RoundToPattern(std::string_view pattern, double value) {
+    // A pattern without a '0' writes zero as an empty text.
+    const std::string text = FormatFloat(pattern, value);
+    return text.empty() ? 0.0 : StrToFloat(text);
+}
+
 std::optional<double> TryStrToFloat(std::string_view text, TFormatSettings format) {
     std::string number = Trim(text);
     if (format.DecimalSeparator != '.' && Contains(number, ".")) {

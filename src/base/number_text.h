@@ -18,6 +18,9 @@ std::string FloatToStr(double value, TFormatSettings format = {});
 /// Halves go away from zero, and a result of zero has no sign.
 std::string FormatFloat(std::string_view pattern, double value, TFormatSettings format = {});
 
+/// `value` rounded as FormatFloat writes it.
+double RoundToPattern(std::string_view pattern, double value);
+
 /// A finite decimal number, with blanks allowed around it; nothing for any other text.
 std::optional<double> TryStrToFloat(std::string_view text, TFormatSettings format = {});
 std::optional<int> TryStrToInt(std::string_view text);

@@ -1,3 +1,4 @@
+// A guard for anything that has to be undone or finished.
 #pragma once
 
 #include <exception>

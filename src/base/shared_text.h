@@ -1,3 +1,4 @@
+// Text that is cheap to hold and to copy.
 #pragma once
 
 #include <concepts>

@@ -9,6 +9,15 @@ Point UnitVector(Point p, Point q) {
     return length == 0.0 ? Point{} : Point{(q.x - p.x) / length, (q.y - p.y) / length};
 }
 
+double GradientBetween(Point from, Point to, double vertical) {
+    constexpr double kNoDifference = 1e-6;
+    const Point step = to - from;
+    if (SameValue(step.x, 0.0, kNoDifference)) {
+        return vertical;
+    }
+    return SameValue(step.y, 0.0, kNoDifference) ? 0.0 : step.y / step.x;
+}
+
 Point PolarPoint(Point centre, double radius, double degrees) {
     const double radians = DegToRad(degrees);
     return centre + Point{std::cos(radians), std::sin(radians)} * radius;

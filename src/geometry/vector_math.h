@@ -43,6 +43,9 @@ inline bool SamePoint(Point a, Point b, double tolerance) {
 /// The direction from `p` to `q`; (0, 0) when they coincide.
 Point UnitVector(Point p, Point q);
 
+/// dy/dx, or `vertical` when there is no dx. A difference of up to 1e-6 counts as none.
+double GradientBetween(Point from, Point to, double vertical);
+
 /// The point at `radius` from `centre` in the direction `degrees`.
 Point PolarPoint(Point centre, double radius, double degrees);
 

@@ -1,5 +1,6 @@
 #include "geometry/arcs/stroking.h"
 
+#include "geometry/assembly/loops.h"
 #include "geometry/assembly/shapes.h"
 #include "geometry/element/element_arc_data.h"
 #include "geometry/element/element_outlines.h"
@@ -12,6 +13,16 @@
 namespace quorvel {
 namespace {
 
+/// Assembly cannot tell the two ends of a chord about as short as `tolerance` apart, and would lose its way in a run
+/// of them that points backwards. So these are put in the direction of their arc.
+TBoardOutlineObjectList ChainableChords(const TOutlineObject& arc, double tolerance, double sweep) {
+    TBoardOutlineObjectList chords = StrokeElement(arc, tolerance, sweep);
+    if (arc.IsCW && arc.Rad * DegToRad(sweep) < 2 * tolerance) {
+        ReverseDirectionOfShape(chords);
+    }
+    return chords;
+}
+
 /// The lines that stand for one element; nothing when it cannot be stroked.
 void AddStroked(TBoardOutlineObjectList& lines, TOutlineObject& element, double tolerance, double sweep) {
     if (IsCircleTest(element)) {
@@ -19,7 +30,7 @@ void AddStroked(TBoardOutlineObjectList& lines, TOutlineObject& element, double 
         element.EndAngle = kFullTurn;
     }
     if (element.Element == etArc || IsCircleTest(element)) {
-        lines.Append(StrokeElement(element, tolerance, sweep));
+        lines.Append(ChainableChords(element, tolerance, sweep));
     } else if (element.Element == etOval) {
         TShapeList outlines;
         ElementToPolygon(element, tolerance, outlines);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "geometry/element/element_arc_data.h"
 #include "geometry/element/element_transforms.h"
 #include "geometry/list/moving.h"
 #include "geometry/vector_math.h"
@@ -13,6 +14,37 @@ namespace {
 
 Point UpperRight(Point a, Point b) {
     return BoxAround(a, b).High();
+}
+
+/// A counter-clockwise arc is the part of its circle that lies to the right of its chord.
+Point ReachOfArc(const TOutlineObject& arc) {
+    Point reach = UpperRight(arc.Start(), arc.End());
+    for (const Point apex : {arc.Centre() + Point{arc.Rad, 0.0}, arc.Centre() + Point{0.0, arc.Rad}}) {
+        if (CrossProduct(apex - arc.Start(), arc.End() - arc.Start()) * arc.SwArcDir() > 0.0) {
+            reach = UpperRight(reach, apex);
+        }
+    }
+    return reach;
+}
+
+/// The largest x and y of an element. A pad or a text counts by its centre.
+Point Reach(const TOutlineObject& element) {
+    switch (element.Element) {
+    case etArc: return ReachOfArc(element);
+    case etLine:
+    case etRectangle:
+    case etSquare: return UpperRight(element.Start(), element.End());
+    default: return IsCircleTest(element) ? element.Centre() + Point{element.Rad, element.Rad} : element.Centre();
+    }
+}
+
+Point Reach(const TBoardOutlineObjectList& shape) {
+    constexpr double kNowhere = -std::numeric_limits<double>::infinity();
+    Point reach{kNowhere, kNowhere};
+    for (const TOutlineObject& element : shape) {
+        reach = UpperRight(reach, Reach(element));
+    }
+    return reach;
 }
 
 Point RightEnd(const TOutlineObject& element) {
@@ -32,7 +64,7 @@ Point ExtremePointOfArc(const TOutlineObject& arc) {
     return !startsOnAxis && startsUpperRight == arc.IsCW ? corner : RightEnd(arc);
 }
 
-/// A cheap stand-in for how far up and right the element reaches.
+/// The rough form of Reach by which the direction test picks its element.
 Point ExtremePoint(const TOutlineObject& element) {
     if (element.Element == etCircle) {
         return element.Centre() + Point{element.Rad, element.Rad};
@@ -44,18 +76,6 @@ Point ExtremePoint(const TOutlineObject& element) {
         return element.Y2 > element.Y1 ? element.End() : element.Start();
     }
     return element.Y1 == element.Y2 ? element.End() : RightEnd(element);
-}
-
-Point ExtremePoint(const TBoardOutlineObjectList& shape) {
-    constexpr double kNowhere = -std::numeric_limits<double>::infinity();
-    Point extreme{kNowhere, kNowhere};
-    for (const TOutlineObject& element : shape) {
-        extreme = UpperRight(extreme, ExtremePoint(element));
-        if (element.Element != etCircle) {
-            extreme = UpperRight(extreme, UpperRight(element.Start(), element.End()));
-        }
-    }
-    return extreme;
 }
 
 const TOutlineObject& ExtremeElement(const TBoardOutlineObjectList& shape) {
@@ -108,7 +128,7 @@ int GetOuterLoopIndex(const TShapeList& shapes) {
     int outer = kNotFound;
     Point extreme;
     for (int i = 0; i < shapes.Count(); ++i) {
-        const Point point = ExtremePoint(shapes[i]);
+        const Point point = Reach(shapes[i]);
         if (outer == kNotFound || (point.x > extreme.x && point.y > extreme.y)) {
             outer = i;
             extreme = point;

@@ -5,7 +5,8 @@
 
 namespace quorvel {
 
-/// The first shape, replaced by each later one that reaches further in both x and y; kNotFound when there is none.
+/// The first shape, replaced by each later one that reaches further in both x and y, the bulges of arcs included;
+/// kNotFound when there is none.
 int GetOuterLoopIndex(const TShapeList& shapes);
 
 /// Moves that shape to the front.

@@ -106,9 +106,10 @@ bool ArcIsClockwiseTestUsingRotation(const TOutlineObject& element) {
     }
     TOutlineObject turned = CreateFromRecord(element);
     RotateObjectWithToleranceExt(turned, turned.Centre(), -turned.StartAngle, 0.0, false);
-    // The rounding of the turn must not tip a half circle below the axis.
-    constexpr double kRelativeRounding = 1e-12;
-    return turned.Y1 - turned.Y2 > kRelativeRounding * ChordLength(turned);
+    // The rounding of the coordinates must not tip a half circle below the axis.
+    constexpr double kRelativeRounding = 1e-14;
+    const double magnitude = PointDistance({}, element.Centre()) + ChordLength(element);
+    return turned.Y1 - turned.Y2 > kRelativeRounding * magnitude;
 }
 
 void SetArcDirection(TOutlineObject& element) {

@@ -13,17 +13,8 @@ namespace {
 constexpr double kNoLength = -1.0;
 constexpr double kNoAngle = -1.0;
 
-double Gradient(Point from, Point to) {
-    constexpr double kNoDifference = 1e-6;
-    const Point step = to - from;
-    if (SameValue(step.x, 0.0, kNoDifference)) {
-        return kVerticalGradient;
-    }
-    return SameValue(step.y, 0.0, kNoDifference) ? 0.0 : step.y / step.x;
-}
-
 LineEquation EquationThrough(Point from, Point to) {
-    const double gradient = Gradient(from, to);
+    const double gradient = GradientBetween(from, to, kVerticalGradient);
     return {gradient, gradient == kVerticalGradient ? 0.0 : from.y - gradient * from.x};
 }
 
@@ -55,7 +46,7 @@ Point CalcCenterPointOfLine(const TOutlineObject& element) {
 }
 
 double CalcGradient(const TOutlineObject& element) {
-    return Gradient(element.Start(), element.End());
+    return GradientBetween(element.Start(), element.End(), kVerticalGradient);
 }
 
 LineEquation CalcEquationOfLine(const TOutlineObject& element) {

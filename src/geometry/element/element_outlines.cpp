@@ -1,7 +1,6 @@
 #include "geometry/element/element_outlines.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -13,6 +12,7 @@
 #include "geometry/element/element_transforms.h"
 #include "geometry/list/list_transforms.h"
 #include "geometry/shapes/adders.h"
+#include "geometry/shapes/pad_outlines.h"
 #include "geometry/vector_math.h"
 
 namespace quorvel {
@@ -41,17 +41,6 @@ bool AddTurned(TBoardOutlineObjectList outline, const TOutlineObject& pad, TShap
     }
     lists.Add(std::move(outline));
     return true;
-}
-
-/// Two horizontal lines and two half circles about `left` and `right`, counter-clockwise from the top right.
-TBoardOutlineObjectList Stadium(Point left, Point right, double radius) {
-    const Point up{0.0, radius};
-    TBoardOutlineObjectList outline;
-    outline.AddLine(right + up, left + up);
-    outline.AddArc(left + up, left - up, left, radius, kQuarterTurn, kThreeQuarterTurn);
-    outline.AddLine(left - up, right - up);
-    outline.AddArc(right - up, right + up, right, radius, kThreeQuarterTurn, kQuarterTurn);
-    return outline;
 }
 
 bool AddLineOutline(const TOutlineObject& line, double tolerance, TShapeList& lists) {
@@ -109,7 +98,7 @@ bool AddPie(const TOutlineObject& arc, double tolerance, TShapeList& lists) {
         lists.Add(std::move(outline));
         return true;
     }
-    // Too short for a chord: it is a stroke from one end to the other.
+    // A pie that does not close is drawn as a stroke from one end of the arc to the other.
     constexpr double kStrokeTolerance = 100.0;
     return AddLineOutline(arc, kStrokeTolerance, lists);
 }
@@ -152,41 +141,13 @@ bool AddOvalOutline(const TOutlineObject& oval, double tolerance, TShapeList& li
     return AddTurned(std::move(outline), oval, lists);
 }
 
-/// Where the sides of a rounded or chamfered rectangle stop short of one corner.
-struct Corner {
-    Point from;
-    Point to;
-    Point centre;
-};
-
-/// Counter-clockwise from the top left.
-std::array<Corner, 4> CutCorners(const TOutlineObject& pad) {
-    const double cut = std::abs(pad.TextHeight);
-    const double expansion = pad.EndAngle;
-    const Point inner = HalfSize(pad) - Point{cut, cut};
-    const Point outer = HalfSize(pad) + Point{expansion, expansion};
-    const auto at = [&](double x, double y) { return pad.Centre() + Point{x, y}; };
-    return {{{at(-inner.x, outer.y), at(-outer.x, inner.y), at(-inner.x, inner.y)},
-             {at(-outer.x, -inner.y), at(-inner.x, -outer.y), at(-inner.x, -inner.y)},
-             {at(inner.x, -outer.y), at(outer.x, -inner.y), at(inner.x, -inner.y)},
-             {at(outer.x, inner.y), at(inner.x, outer.y), at(inner.x, inner.y)}}};
-}
-
 bool AddCutCornerOutline(const TOutlineObject& pad, double tolerance, TShapeList& lists) {
     const bool rounded = pad.Element == etRoundedRectangle;
-    const std::array<Corner, 4> corners = CutCorners(pad);
-    TBoardOutlineObjectList outline;
+    const double expansion = pad.EndAngle;
+    TBoardOutlineObjectList outline = RectangleWithCorners(
+        pad.Centre(), HalfSize(pad) + Point{expansion, expansion}, std::abs(pad.TextHeight) + expansion,
+        rounded ? CornerStyle::kRounded : CornerStyle::kChamfered, RectangleSide::kTop);
     outline.fListName = rounded ? "RoundedRectangle" : "ChampheredRectangle";
-    Point sideStart = corners.back().to;
-    for (const Corner& corner : corners) {
-        outline.AddLine(sideStart, corner.from);
-        if (rounded) {
-            outline.AddArc(corner.from, corner.to, corner.centre, pad.TextHeight + pad.EndAngle, 0.0, 0.0);
-        } else {
-            outline.AddLine(corner.from, corner.to);
-        }
-        sideStart = corner.to;
-    }
     if (rounded) {
         StrokeArcsWithSweepAngle(outline, tolerance, kCornerSweep);
     }

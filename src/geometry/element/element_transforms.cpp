@@ -30,13 +30,6 @@ private:
 };
 
 template <typename Mapping>
-void MapPoints(TOutlineObject& element, const Mapping& mapping) {
-    element.SetStart(mapping(element.Start()));
-    element.SetEnd(mapping(element.End()));
-    element.SetCentre(mapping(element.Centre()));
-}
-
-template <typename Mapping>
 void MapLengths(TOutlineObject& element, const Mapping& mapping) {
     MapPoints(element, [&](Point point) { return Point{mapping(point.x), mapping(point.y)}; });
     for (double* length : {&element.Rad, &element.WidthOrHeight, &element.HoleSize, &element.TextHeight}) {
@@ -117,11 +110,7 @@ void ApplyRoundingToObject(TOutlineObject& element) {
 }
 
 void ApplyPrecisionToObject(TOutlineObject& element, std::string_view pattern) {
-    // A pattern without a '0' writes zero as an empty text.
-    MapLengths(element, [&](double length) {
-        const std::string text = FormatFloat(pattern, length);
-        return text.empty() ? 0.0 : StrToFloat(text);
-    });
+    MapLengths(element, [&](double length) { return RoundToPattern(pattern, length); });
 }
 
 void ExpandCircularHole(TOutlineObject& element, double expansion) {

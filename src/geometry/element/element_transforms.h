@@ -8,6 +8,14 @@
 
 namespace quorvel {
 
+/// Replaces the start, the end and the centre by what `mapping` makes of them, and nothing else.
+template <typename Mapping>
+void MapPoints(TOutlineObject& element, const Mapping& mapping) {
+    element.SetStart(mapping(element.Start()));
+    element.SetEnd(mapping(element.End()));
+    element.SetCentre(mapping(element.Centre()));
+}
+
 /// Exchanges the ends and inverts IsCW; an arc gets its angles anew.
 void ReversePointsWithTolerance(TOutlineObject& element, double tolerance);
 void ReversePoints(TOutlineObject& element);

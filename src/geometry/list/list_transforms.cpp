@@ -7,16 +7,6 @@
 #include "geometry/vector_math.h"
 
 namespace quorvel {
-namespace {
-
-template <typename Mapping>
-void MapPoints(TOutlineObject& element, Mapping map) {
-    element.SetStart(map(element.Start()));
-    element.SetEnd(map(element.End()));
-    element.SetCentre(map(element.Centre()));
-}
-
-}  // namespace
 
 void AddOffsetToList(TBoardOutlineObjectList& list, Point offset) {
     for (TOutlineObject& element : list) {
@@ -107,8 +97,8 @@ void ApplyPrecision(TBoardOutlineObjectList& list, std::string_view pattern) {
     for (TOutlineObject& element : list) {
         ApplyPrecisionToObject(element, pattern);
     }
-    list.fOffSet = StrToFloat(FormatFloat(pattern, list.fOffSet));
-    list.fBodyHeight = StrToFloat(FormatFloat(pattern, list.fBodyHeight));
+    list.fOffSet = RoundToPattern(pattern, list.fOffSet);
+    list.fBodyHeight = RoundToPattern(pattern, list.fBodyHeight);
 }
 
 void ApplyRounding(TBoardOutlineObjectList& list) {

@@ -64,6 +64,10 @@ std::optional<Point> MeetingPoint(const TOutlineObject& first, const TOutlineObj
     if (!crossings) {
         return std::nullopt;
     }
+    // One circle just inside the other: their stand-in for a crossing can lie far from both.
+    if (crossings->a == crossings->b && SamePoint(first.End(), second.Start(), tolerance)) {
+        return first.End();
+    }
     const Point ends = MidPoint(first.End(), second.Start());
     return PointDistance(crossings->a, ends) <= PointDistance(crossings->b, ends) ? crossings->a : crossings->b;
 }

@@ -30,6 +30,7 @@ void JoinAdjacentArcsWithSameRadius(TBoardOutlineObjectList& list, double tolera
 /// Makes `first` end and `second` start at one point: the crossing of their circles nearest to those ends or, when
 /// `touching`, the point of `first`'s circle on the line of centres. Of arcs with one centre, `second` starts at
 /// `first`'s end if that is within `tolerance`. False, with nothing changed, when it is not or they are not arcs.
+/// Arcs whose circles do not cross meet there too when their ends are that near.
 bool JoinArcsAtIntersectionPointExt(TOutlineObject& first, TOutlineObject& second, double tolerance, bool touching);
 bool JoinArcsAtIntersectionPointExt(TBoardOutlineObjectList& list, int index1, int index2, double tolerance,
                                     bool touching);

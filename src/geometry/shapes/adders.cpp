@@ -10,41 +10,12 @@
 #include "geometry/list/list_measures.h"
 #include "geometry/list/list_transforms.h"
 #include "geometry/list/moving.h"
+#include "geometry/shapes/pad_outlines.h"
 #include "geometry/text/text_codes.h"
 #include "geometry/vector_math.h"
 
 namespace quorvel {
 namespace {
-
-/// A side of a rectangle, counter-clockwise; the corner that follows it has the same number.
-enum Side { kRight, kTop, kLeft, kBottom, kSideCount };
-
-enum class Corners { kRounded, kChamfered };
-
-/// Sides and corners in turn, counter-clockwise from `firstSide`.
-TBoardOutlineObjectList RectangleWithCorners(Point centre, Point halfSize, double radius, Corners corners,
-                                             Side firstSide) {
-    const Point inner = halfSize - Point{radius, radius};
-    const std::array<Point, kSideCount> pivots{centre + inner, centre + Point{-inner.x, inner.y}, centre - inner,
-                                               centre + Point{inner.x, -inner.y}};
-    const std::array<Point, kSideCount> outwards{{{radius, 0}, {0, radius}, {-radius, 0}, {0, -radius}}};
-
-    TBoardOutlineObjectList shape;
-    for (int i = 0; i < kSideCount; ++i) {
-        const int side = (firstSide + i) % kSideCount;
-        const int previous = (side + kSideCount - 1) % kSideCount;
-        const int next = (side + 1) % kSideCount;
-        const Point cornerStart = pivots[side] + outwards[side];
-        const Point cornerEnd = pivots[side] + outwards[next];
-        shape.AddLine(pivots[previous] + outwards[side], cornerStart);
-        if (corners == Corners::kRounded) {
-            shape.AddArc(cornerStart, cornerEnd, pivots[side], radius, side * kQuarterTurn, next * kQuarterTurn);
-        } else {
-            shape.AddLine(cornerStart, cornerEnd);
-        }
-    }
-    return shape;
-}
 
 void AddTurnedPolygon(TBoardOutlineObjectList& list, std::span<const Point> corners, double degrees, Point pivot) {
     TBoardOutlineObjectList polygon;
@@ -114,7 +85,8 @@ void AddRoundedRectangle(TBoardOutlineObjectList& list, Point centre, double xSi
         return;
     }
 
-    TBoardOutlineObjectList shape = RectangleWithCorners(centre, half, radius, Corners::kRounded, kRight);
+    TBoardOutlineObjectList shape =
+        RectangleWithCorners(centre, half, radius, CornerStyle::kRounded, RectangleSide::kRight);
     if (top) {
         RotateAroundPoint(shape, degrees, centre);
     } else {
@@ -145,20 +117,16 @@ void AddOctagon(TBoardOutlineObjectList& list, Point centre, double xSize, doubl
 
 void AddPadsPadShape(TBoardOutlineObjectList& list, Point centre, double width, double length, double cornerRadius) {
     if (cornerRadius != 0.0) {
-        const Corners corners = cornerRadius > 0.0 ? Corners::kRounded : Corners::kChamfered;
-        list.Append(RectangleWithCorners(centre, {length / 2, width / 2}, std::abs(cornerRadius), corners, kTop));
+        const CornerStyle corners = cornerRadius > 0.0 ? CornerStyle::kRounded : CornerStyle::kChamfered;
+        list.Append(RectangleWithCorners(centre, {length / 2, width / 2}, std::abs(cornerRadius), corners,
+                                         RectangleSide::kTop));
     }
 }
 
 void AddPadsOvalShape(TBoardOutlineObjectList& list, Point centre, double width, double length) {
     const double radius = width / 2;
-    const Point up{0.0, radius};
-    const Point left = centre - Point{length / 2 - radius, 0.0};
-    const Point right = centre + Point{length / 2 - radius, 0.0};
-    list.AddLine(right + up, left + up);
-    list.AddArc(left + up, left - up, left, radius, kQuarterTurn, kThreeQuarterTurn);
-    list.AddLine(left - up, right - up);
-    list.AddArc(right - up, right + up, right, radius, kThreeQuarterTurn, kQuarterTurn);
+    const Point toEnd{length / 2 - radius, 0.0};
+    list.Append(Stadium(centre - toEnd, centre + toEnd, radius));
 }
 
 void AddTextToList(const TBoardOutlineObjectList& list, TBoardOutlineObjectList& texts) {

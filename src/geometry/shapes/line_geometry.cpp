@@ -10,11 +10,7 @@ namespace quorvel {
 namespace {
 
 double GradientOf(Point from, Point to) {
-    constexpr double kNoDifference = 1e-6;
-    if (SameValue(from.x, to.x, kNoDifference)) {
-        return kListVerticalGradient;
-    }
-    return SameValue(from.y, to.y, kNoDifference) ? 0.0 : (to.y - from.y) / (to.x - from.x);
+    return GradientBetween(from, to, kListVerticalGradient);
 }
 
 /// A vertical bisector is a very steep line like any other.

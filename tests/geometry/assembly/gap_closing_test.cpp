@@ -45,6 +45,16 @@ TEST(GapClosing, AnArcGrowsToTouchTheNext) {
     EXPECT_EQ(arcs[1].Start(), arcs[0].End());
 }
 
+TEST(GapClosing, ArcsOfACompoundCurveMeetWhereTheyEnd) {
+    // The smaller circle lies just inside the larger, so the two never cross.
+    const TOutlineObject wide = ArcOf({0, 0}, 1e7, -30, 0);
+    const TOutlineObject tight = ArcOf({5000, 0}, 1e7 - 5100, 0, 30);
+    TBoardOutlineObjectList arcs{wide, tight};
+    ASSERT_TRUE(CloseGapBetweenAdjacentElements(arcs, 0, 1, 1000));
+    EXPECT_EQ(arcs[0].End(), wide.End());
+    EXPECT_EQ(arcs[1].Start(), wide.End());
+}
+
 TEST(GapClosing, ArcsTooFarApartSaySo) {
     TBoardOutlineObjectList arcs = SCurve(0.7);
     arcs[1].X1 = 50.2;

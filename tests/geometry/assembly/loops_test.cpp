@@ -42,6 +42,28 @@ TEST(OuterLoop, MustReachFurtherInBothDirections) {
     }
 }
 
+/// The arc and its chord.
+TBoardOutlineObjectList SegmentOf(const TOutlineObject& arc) {
+    return {arc, {etLine, arc.End(), arc.Start()}};
+}
+
+TEST(OuterLoop, IsFoundWhateverTheOrderAndDirectionOfItsCutOuts) {
+    const struct {
+        const char* name;
+        TBoardOutlineObjectList board, cutOut;
+    } cases[] = {{"a shallow arc", RectangleOf({0, 0, 40, 40}), SegmentOf(ArcOf({90, 90}, 100, 220, 230))},
+                 {"a round board with a flat", SegmentOf(ArcOf({}, 10, -90, 180)), RectangleOf({1, 1, 3, 3})},
+                 {"a drilled hole", RectangleOf({-9, -9, -1, -1}), {{etHole, {}, {}, {-5, -5}, 1}}},
+                 {"a pad", RectangleOf({-9, -9, -1, -1}), {{etOval, {}, {}, {-5, -5}, 1}}}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(GetOuterLoopIndex({test.board, test.cutOut}), 0);
+        EXPECT_EQ(GetOuterLoopIndex({test.cutOut, test.board}), 1);
+        EXPECT_EQ(GetOuterLoopIndex({Reversed(test.board), Reversed(test.cutOut)}), 0);
+        EXPECT_EQ(GetOuterLoopIndex({Reversed(test.cutOut), Reversed(test.board)}), 1);
+    }
+}
+
 TEST(OuterLoop, ByAreaIsTheFirstOfTheLargest) {
     TShapeList shapes;
     EXPECT_EQ(GetLargestShapeIndexUsingArea(shapes), kNotFound);

@@ -60,6 +60,8 @@ TEST(ElementArcData, TheDirectionIsTheShorterWayAndAHalfCircleIsCounterClockwise
             SetArcDirection(arc);
             EXPECT_EQ(arc.IsCW, sweep > 180) << sweep << " from " << start;
         }
+        const TOutlineObject farFromTheOrigin(etArc, {}, {}, {5e8, 3e8}, 1000, start + 7, start + 187);
+        EXPECT_FALSE(ArcIsClockwiseTestUsingRotation(farFromTheOrigin)) << start;
     }
 }
 

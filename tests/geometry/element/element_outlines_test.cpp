@@ -68,6 +68,7 @@ TEST(ElementOutlines, EachKindGivesOneClosedOutline) {
         {"Oval_Pad", PadOf(etOval, 90), 100 + Disc(5, 10), {95, 40, 105, 60}},
         {"RoundedRectangle", PadOf(etRoundedRectangle, 90, 2, 1), 22 * 12 - 36 + Disc(3, 45), {94, 39, 106, 61}, false},
         {"RoundedRectangle", PadOf(etRoundedRectangle, 0, 5), 100 + Disc(5, 45), {90, 45, 110, 55}, false},
+        {"RoundedRectangle", PadOf(etRoundedRectangle, 0, -2), 184 + Disc(2, 45), {90, 45, 110, 55}, false},
         {"RoundedRectangle", PadOf(etRoundedRectangle, 0, 0), 200, {90, 45, 110, 55}, false},
         {"ChampheredRectangle", PadOf(etChampheredRectangle, 0, 2, 1), 22 * 12 - 18, {89, 44, 111, 56}, false}};
     for (const Case& c : cases) {
@@ -82,6 +83,17 @@ TEST(ElementOutlines, EachKindGivesOneClosedOutline) {
         EXPECT_TRUE(test::IsClosedChain(outline));
         EXPECT_NEAR(test::SignedArea(outline), c.area, 1e-6);
         EXPECT_THAT(GetBoundingRectangle(outline), NearBox(c.box, kTolerance));
+    }
+}
+
+TEST(ElementOutlines, ATightBendClosesThoughItsInnerChordsAreShorterThanTheTolerance) {
+    constexpr double kWidth = 10 * kCoordsPerMil;
+    for (double radius = 0.505 * kWidth; radius < 0.7 * kWidth; radius += 0.01 * kWidth) {
+        TShapeList lists;
+        ASSERT_TRUE(ElementToPolygon(Wide({etArc, {}, {}, {}, radius, 30, 120}, kWidth), 1000, lists)) << radius;
+        const double area = pi / 2 * radius * kWidth + pi / 4 * kWidth * kWidth;
+        EXPECT_TRUE(test::IsClosedChain(lists[0])) << radius;
+        EXPECT_NEAR(test::SignedArea(lists[0]), area, area / 100) << radius;
     }
 }
 
@@ -101,6 +113,13 @@ TEST(ElementOutlines, ALineWithoutWidthLeavesItsReason) {
     ASSERT_EQ(lists.Count(), 1);
     EXPECT_TRUE(lists[0].empty());
     EXPECT_EQ(lists[0].fListComment, "Zero width line cannot be expanded");
+}
+
+TEST(ElementOutlines, ALineThatDoesNotCloseFailsEvenAfterOtherOutlines) {
+    TShapeList lists{test::RectangleOf({0, 0, 1, 1})};
+    EXPECT_FALSE(ElementToPolygon(Wide({etLine, {0, 0}, {NAN, 0}}, 10), kTolerance, lists));
+    ASSERT_EQ(lists.Count(), 2);
+    EXPECT_EQ(lists[1].fListComment, "Line expand failed");
 }
 
 TEST(ElementOutlines, AJointMovesTheCornerOnTheRightOfTheLinesEnd) {

@@ -78,6 +78,8 @@ TEST(ListTransforms, ScalingAndRoundingReachTheListsOwnLengths) {
     EXPECT_THAT(lengths(), ElementsAre(5, 0.5, 1.4, 0.66));
     ApplyRounding(list);
     EXPECT_THAT(lengths(), ElementsAre(5, 0, 1, 0.66));
+    ApplyPrecision(list, "#.#");  // Writes 0 as an empty text.
+    EXPECT_THAT(lengths(), ElementsAre(5, 0, 1, 0.66));
 }
 
 TEST(ListArcData, ReverseDirectionExchangesOnlyTheAnglesOfArcs) {
