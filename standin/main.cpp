@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 
 #include "standin/host/host.h"
 
@@ -13,7 +14,11 @@ int main(int argc, char** argv) {
     const Console console{std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0};
     try {
         const std::optional<HostOptions> options = ParseOptions(argc, argv, console);
-        return !options || RunHost(*options, console, isatty(STDERR_FILENO) != 0) ? EXIT_SUCCESS : EXIT_FAILURE;
+        const bool succeeded = !options || RunHost(*options, console, isatty(STDERR_FILENO) != 0);
+        if (!std::cout) {
+            throw std::runtime_error("Cannot write to the standard output");
+        }
+        return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         console.PrintError(std::string("quorvel-host: ") + error.what());
         return dynamic_cast<const UsageError*>(&error) ? kExitUsage : EXIT_FAILURE;

@@ -39,7 +39,7 @@ TCommonPcb3DFormAdV8::TCommonPcb3DFormAdV8() : context{.FBoard = GetCurrentBoard
     }
     SwitchOnlineDrcOff(context);
     const TDateTime now = Now();
-    reports.fDebuglog.Add("Debug log : " + DateToStr(now) + " | " + TimeToStr(now));
+    reports.fDebuglog.Add(msg::kDebugLog + DateToStr(now) + " | " + TimeToStr(now));
 }
 
 void TCommonPcb3DFormAdV8::CommonFreeAllGlobals() const {

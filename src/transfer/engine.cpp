@@ -109,7 +109,8 @@ void TGetQuorvelData::GetSelectedObjectsExt(CopyTarget target) const {
 void TGetQuorvelData::PlaceObjectsFromClipboard(PasteTarget target) const {
     ReadPluginSettings(store_);  // None applies, but every command reports a missing store.
     const LibraryPtr library = target == PasteTarget::kLibrary ? GetCurrentLibrary() : nullptr;
-    const Clipboard& clipboard = Desktop().GetClipboard();
+    Clipboard& clipboard = Desktop().GetClipboard();
+    const ClipboardScope open(clipboard);
     if (clipboard.HasFormat(ClipboardFormat::kMetafilePicture)) {
         PasteMetafileFromClipboard(library ? library->Board() : board_, kCoordsPerMil, drawingState_);
     } else if (clipboard.HasFormat(ClipboardFormat::kBitmap)) {
@@ -134,6 +135,8 @@ void TGetQuorvelData::PlaceGraphic() const {
         PlaceBitmapGraphic(board_, *path, settings, *store_);
     } else if (IsMetafileName(*path)) {
         PlaceMetafileFile(board_, *path, kCoordsPerMil, drawingState_);
+    } else {
+        ShowInformation("Only .bmp, .png, .emf and .wmf files can be placed");
     }
     RunZoomRedraw();
 }

@@ -38,6 +38,9 @@ std::optional<std::string> Console::Ask(std::string_view question, std::string_v
     }
     err << question << ": " << std::flush;
     const std::optional<std::string> answer = ReadLine();
+    if (!answer) {
+        err << std::endl;  // The end of the input leaves the cursor behind the question.
+    }
     return answer == "" ? std::nullopt : answer;
 }
 

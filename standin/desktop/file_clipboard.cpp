@@ -1,5 +1,7 @@
 #include "standin/desktop/file_clipboard.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <map>
 
@@ -17,8 +19,8 @@ const std::map<ClipboardFormat, std::string> kFileNames = {{ClipboardFormat::kTe
 
 void FileClipboard::Clear() {
     for (const auto& [format, name] : kFileNames) {
-        if (Holds(format)) {
-            std::filesystem::remove(PathOf(format));
+        if (std::error_code error; Holds(format) && !std::filesystem::remove(PathOf(format), error) && error) {
+            throw FileError(fmt::format("Cannot remove file \"{}\": {}", PathOf(format), error.message()));
         }
     }
 }

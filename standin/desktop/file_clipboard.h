@@ -1,8 +1,10 @@
 // A clipboard that outlives the program.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "base/folder_lock.h"
 #include "platform/desktop/clipboard.h"
 
 namespace quorvel::standin {
@@ -18,9 +20,13 @@ public:
     bool Holds(ClipboardFormat format) const override;
 
 private:
+    void Open() override { lock_.emplace(folder_); }
+    void Close() override { lock_.reset(); }
+
     std::string PathOf(ClipboardFormat format) const;
 
     std::string folder_;
+    std::optional<FolderLock> lock_;
 };
 
 }  // namespace quorvel::standin

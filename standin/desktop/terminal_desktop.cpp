@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "standin/desktop/file_choice.h"
 #include "standin/desktop/help_file.h"
 #include "standin/desktop/text_form.h"
 
@@ -18,8 +19,16 @@ bool TerminalDesktop::ShowBox(const MessageBox& box) {
     if (box.buttons == BoxButtons::kOk) {
         return true;
     }
-    const auto answer = console_.Ask(box.buttons == BoxButtons::kYesNo ? "Yes or No" : "OK or Cancel", "--yes");
-    return answer && IndexOfText({"y", "yes", "ok"}, *answer) != kNotFound;
+    const char* const question = box.buttons == BoxButtons::kYesNo ? "Yes or No" : "OK or Cancel";
+    while (const auto answer = console_.Ask(question, "--yes")) {
+        if (IndexOfText({"y", "yes", "ok"}, *answer) != kNotFound) {
+            return true;
+        }
+        if (IndexOfText({"n", "no", "cancel"}, *answer) != kNotFound) {
+            break;
+        }
+    }
+    return false;
 }
 
 std::optional<std::string> TerminalDesktop::AskText(const TextPrompt& prompt) {
@@ -31,8 +40,15 @@ std::optional<std::string> TerminalDesktop::ChooseFile(const FileDialog& dialog)
     if (question.empty()) {
         question = dialog.purpose == FileDialog::Purpose::kSave ? "File to save" : "File to open";
     }
-    const auto entered = console_.Ask(question, "--file PATH");
-    return entered ? std::optional(dialog.Complete(*entered)) : std::nullopt;
+    while (const auto entered = console_.Ask(question, "--file PATH")) {
+        const std::string path = dialog.Complete(*entered);
+        const std::optional<std::string> objection = ObjectionTo(path, dialog);
+        if (!objection) {
+            return path;
+        }
+        console_.PrintError(*objection);
+    }
+    return std::nullopt;
 }
 
 ModalResult TerminalDesktop::ShowModal(Form& form) {

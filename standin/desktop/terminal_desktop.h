@@ -8,6 +8,7 @@
 namespace quorvel::standin {
 
 /// Prints boxes, with errors and warnings on the error stream, and asks its questions on the console.
+/// An answer that makes no sense is asked for again; an empty one declines.
 class TerminalDesktop final : public IDesktop {
 public:
     TerminalDesktop(Console console, std::string clipboardFolder)

@@ -1,6 +1,6 @@
 #include "standin/host/answering_desktop.h"
 
-#include <fmt/core.h>
+#include "standin/desktop/file_choice.h"
 
 namespace quorvel::standin {
 
@@ -20,9 +20,8 @@ std::optional<std::string> AnsweringDesktop::ChooseFile(const FileDialog& dialog
     }
     const std::string path = dialog.Complete(files_.front());
     files_.pop_front();
-    // A real dialog would not offer it, and the plug-in passes over a missing picture without a word.
-    if (dialog.purpose == FileDialog::Purpose::kOpen && !FileExists(path)) {
-        ShowBox({BoxKind::kError, fmt::format("There is no file \"{}\"", path)});
+    if (const auto objection = ObjectionTo(path, dialog)) {
+        ShowBox({BoxKind::kError, *objection});
         return std::nullopt;
     }
     return path;

@@ -1,6 +1,8 @@
 #include "standin/host/host.h"
 
 #include <fmt/core.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,6 +30,16 @@ std::string BesideProgram(const char* fileName) {
     return ExtractFilePath(ThisModulePath()) + fileName;
 }
 
+fs::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return home;
+    }
+    if (const passwd* user = getpwuid(getuid())) {
+        return user->pw_dir;
+    }
+    throw UsageError("there is no home folder for the settings; use --home DIR");
+}
+
 /// --home, or else the program's folder in one of the user's XDG folders.
 fs::path UserFolder(const HostOptions& options, const char* variable, const char* belowHome) {
     if (options.home) {
@@ -36,8 +48,7 @@ fs::path UserFolder(const HostOptions& options, const char* variable, const char
     if (const char* folder = std::getenv(variable); folder && fs::path(folder).is_absolute()) {
         return fs::path(folder) / "quorvel";
     }
-    const char* const home = std::getenv("HOME");
-    return fs::absolute(fs::path(home ? home : "") / belowHome / "quorvel");
+    return fs::absolute(HomeFolder() / belowHome / "quorvel");
 }
 
 std::string DescribeMessage(const PanelMessage& message) {
@@ -67,7 +78,7 @@ public:
     bool Run() {
         CheckCommandNames();
         const std::shared_ptr<PcbBoard> board = OpenBoard();
-        StoreSettings();
+        PrepareSettings();
         if (options_.list) {
             console_.Print(LinesToText(plugin_->GetCommandNames()));
         }
@@ -104,12 +115,16 @@ private:
         return board;
     }
 
-    void StoreSettings() {
+    void PrepareSettings() {
         const SettingsFile file(editor_.GetSettingsPath(), [this](const std::string& text) {
             desktop_.ShowBox({BoxKind::kWarning, text});
         });
         for (const Setting& setting : options_.settings) {
             file.Write(kPluginSettingsKey, setting.name, setting.value);
+        }
+        // The plug-in falls back on its defaults in silence, so a file that cannot be read is reported here.
+        if (!options_.commands.empty()) {
+            file.Read(kPluginSettingsKey, {});
         }
     }
 
@@ -121,14 +136,18 @@ private:
 
     /// The stand-in has no board window, so a point that no option gives is typed in on either desktop.
     std::optional<TCoordPoint> Pick(const IPCB_Board& board, const std::string& prompt) {
-        if (points_.empty()) {
+        while (points_.empty()) {
             const std::string question = prompt + " (X,Y in mils)";
             const auto answer =
                 windows_ ? windows_->AskText({prompt, question}) : console_.Ask(question, "--point X,Y");
             if (!answer) {
                 return std::nullopt;
             }
-            points_.push_back(ParsePoint(*answer));
+            try {
+                points_.push_back(ParsePoint(*answer));
+            } catch (const UsageError& error) {
+                desktop_.ShowBox({BoxKind::kWarning, error.what()});
+            }
         }
         const TCoordPoint offset = points_.front();
         points_.pop_front();

@@ -14,17 +14,19 @@ constexpr char kDescription[] = "Runs the commands of the Quorvel plug-in, in or
 constexpr char kFooter[] =
     "Exit status: 0; 1 when a file could not be read or written or a command showed an error; 2 for wrong usage.";
 
+std::string RefuseEmptyPath(const std::string& path) {
+    return path.empty() ? "the path is empty" : "";
+}
+
 void AddPath(CLI::App& app, const char* name, const char* placeholder, std::optional<std::string>& path,
              const char* description) {
-    app.add_option(name, path, description)->type_name(placeholder)->check([](const std::string& text) {
-        return text.empty() ? "the path is empty" : "";
-    });
+    app.add_option(name, path, description)->type_name(placeholder)->check(RefuseEmptyPath);
 }
 
 /// An option that takes one value each time it is given.
-void AddRepeatable(CLI::App& app, const char* name, const char* placeholder, std::vector<std::string>& values,
-                   const char* description) {
-    app.add_option(name, values, description)->type_name(placeholder)->allow_extra_args(false);
+CLI::Option* AddRepeatable(CLI::App& app, const char* name, const char* placeholder, std::vector<std::string>& values,
+                           const char* description) {
+    return app.add_option(name, values, description)->type_name(placeholder)->allow_extra_args(false);
 }
 
 }  // namespace
@@ -42,7 +44,7 @@ std::optional<HostOptions> ParseOptions(int argc, const char* const* argv, const
     AddPath(app, "--board", "FILE", options.board, "Open a board or library; without it, an empty board");
     app.add_flag("--select-all", options.selectAll, "Select every object first");
     AddRepeatable(app, "--set", "NAME=VALUE", settings, "Store a setting, such as UseRegion=true");
-    AddRepeatable(app, "--file", "PATH", files, "The answer to the next file dialog");
+    AddRepeatable(app, "--file", "PATH", files, "The answer to the next file dialog")->check(RefuseEmptyPath);
     AddRepeatable(app, "--point", "X,Y", points, "The answer to the next pick, in mils from the origin");
     app.add_flag("--yes", options.yes, "Answer Yes to questions");
     AddPath(app, "--save", "FILE", options.save, "Write the board afterwards, when every command succeeded");

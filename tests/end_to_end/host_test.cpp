@@ -2,8 +2,11 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <future>
 
 #include "base/files.h"
+#include "base/folder_lock.h"
+#include "standin/desktop/file_clipboard.h"
 #include "tests/support/host_run.h"
 
 namespace quorvel::test {
@@ -99,6 +102,8 @@ TEST_F(HostTest, BadInputGetsOneLineAndChangesNothing) {
         {{"--set", "HiRes=false", "--set", "Nonsense=1"}, 2, "Nonsense"},
         {{"--set", "HiRes=2"}, 2, "true or false"},
         {{"--set", "MinFillHeight=1.5"}, 2, "whole number"},
+        {{"--file", "", "PlaceQuorvelGraphic"}, 2, "empty"},
+        {{"--board", board, "--select-all", "--file", home / "", "CreateEmfFromSelectedObjects"}, 1, "folder"},
         {{"--point", "1"}, 2, "X,Y"},
         {{"--point", "1,1e9"}, 2, "range"},
         {{"--set", "HiRes=false", "--board", home / "missing.json"}, 1, "missing.json"},
@@ -116,6 +121,37 @@ TEST_F(HostTest, BadInputGetsOneLineAndChangesNothing) {
         EXPECT_FALSE(FileExists(home / "settings.conf"));
     }
     EXPECT_EQ(RunHost({"--save", home / "no/such/folder.json"}).status, 1);
+}
+
+TEST_F(HostTest, SettingsAClipboardOrAnOutputThatCannotBeReachedGetOneLine) {
+    const auto expectFailure = [](const ProgramRun& run, const char* mention) {
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(TextToLines(run.err), ElementsAre(HasSubstr(mention)));
+    };
+    WriteFileText(home / "clipboard", "a file in the folder's place");
+    expectFailure(RunHost({"--board", board, "--select-all", "CopyToWindowsClipBoard"}), "/clipboard");
+
+    // Not even root can read this one.
+    std::filesystem::create_symlink("/proc/self/mem", home / "settings.conf");
+    expectFailure(RunHost({"CopyToWindowsClipBoard"}), "settings.conf");
+
+    expectFailure(RunProgram({"sh", "-c", R"("$0" --list >/dev/full)", BinaryPath("quorvel-host")}), "output");
+}
+
+TEST_F(HostTest, APasteWaitsForACopyThatIsUnderWay) {
+    RunHost({"--board", board, "--select-all", "CopyToWindowsClipBoard"});
+    const std::string folder = home / "clipboard";
+    std::future<ProgramRun> paste;
+    {
+        const FolderLock copying(folder);
+        const Bytes picture = ReadFileBytes(folder + "/picture.emf");
+        standin::FileClipboard clipboard(folder);
+        clipboard.Clear();
+        paste = std::async(std::launch::async, [&] { return RunHost({"PasteFromWindowsClipBoard"}); });
+        EXPECT_EQ(paste.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+        clipboard.Put(ClipboardFormat::kEnhancedMetafile, picture);
+    }
+    EXPECT_EQ(paste.get().status, 0);
 }
 
 TEST_F(HostTest, OneRunPastesWhatAnotherCopied) {

@@ -26,8 +26,17 @@ TEST_F(TerminalDesktopTest, QuestionsAreAskedAndAnEmptyAnswerDeclines) {
     EXPECT_TRUE(desktop.ShowBox(question));
     EXPECT_EQ(out.str(), "Delete?\nReally?\n");
     EXPECT_FALSE(desktop.ShowBox(question));
-    EXPECT_EQ(desktop.ChooseFile({.defaultExtension = ".emf"}), "/tmp/logo.emf");
+    EXPECT_EQ(desktop.ChooseFile({.purpose = FileDialog::Purpose::kSave, .defaultExtension = ".emf"}), "/tmp/logo.emf");
     EXPECT_EQ(desktop.ChooseFile({}), std::nullopt);
+}
+
+TEST_F(TerminalDesktopTest, AnAnswerThatMakesNoSenseIsAskedForAgain) {
+    in.str("yeah\nyes\nno\n/no/such.png\n/\n/dev/null\n");
+    const MessageBox question = {BoxKind::kConfirmation, "Delete?", BoxButtons::kYesNo};
+    EXPECT_TRUE(desktop.ShowBox(question));
+    EXPECT_FALSE(desktop.ShowBox(question));
+    EXPECT_EQ(desktop.ChooseFile({}), "/dev/null");
+    EXPECT_THAT(err.str(), testing::AllOf(HasSubstr("no file \"/no/such.png\""), HasSubstr("\"/\" is a folder")));
 }
 
 TEST_F(TerminalDesktopTest, AFormPutsUpWithWrongLinesAndShowsEachChange) {

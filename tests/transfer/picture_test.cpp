@@ -310,6 +310,7 @@ TEST_F(PictureTest, TheDialogRemembersTheFolderAndTheKindOfFile) {
         SCOPED_TRACE(name);
         PlaceFile(name, contents);
         EXPECT_EQ(CountOf(board) > 0, isPlaced);
+        EXPECT_EQ(desktop.boxes.empty(), isPlaced);
         EXPECT_EQ(settings.GetStringFromRegistry(kGraphicExtension), name.substr(1));
         Engine().PlaceGraphic();  // Cancelled.
         EXPECT_EQ(journal.Count(kRedraw), 1);
@@ -322,7 +323,7 @@ TEST_F(PictureTest, TheDialogRemembersTheFolderAndTheKindOfFile) {
     EXPECT_THAT(first.filter, EndsWith("|*.emf|PNG files(*.png)|*.png"));
     EXPECT_THAT(desktop.pauses, testing::AllOf(testing::SizeIs(4), testing::Each(std::chrono::milliseconds(300))));
     EXPECT_THAT(pickPrompts, IsEmpty());
-    EXPECT_THAT(desktop.boxes, IsEmpty());
+    EXPECT_THAT(desktop.boxes, testing::SizeIs(1));  // For the .jpg alone.
 }
 
 TEST_F(PictureTest, ACancelledPickOrAMissingFileOnlyRedraws) {

@@ -73,7 +73,7 @@ bool PrepareTempOutlineBoard(OutliningRun& run) {
     run.featureName = options.nameByFeature ? BuildFeatureName(run.source, options.featureLayer, options.action,
                                                                options.featureText, options.upper)
                                             : GetLayerGroupNameForAction(options.featureLayer, options.action);
-    run.messages.Add((options.verify ? "Checking " : msg::kOutlining) + run.featureName);
+    run.messages.Add((options.verify ? msg::kChecking : msg::kOutlining) + run.featureName);
     options.outlineLayer = OutlineLayerOrDefault(options.outlineLayer);
     try {
         ShowDocumentByPath(run.source->GetState_FileName());

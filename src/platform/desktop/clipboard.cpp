@@ -30,6 +30,7 @@ std::string Clipboard::GetText() const {
 }
 
 void Clipboard::SetText(std::string_view text) {
+    const ClipboardScope open(*this);
     Clear();
     Put(kText, Bytes(text.begin(), text.end()));
 }

@@ -38,6 +38,26 @@ public:
     /// The data exactly as it was put, without conversion.
     virtual std::optional<Bytes> Held(ClipboardFormat format) const = 0;
     virtual bool Holds(ClipboardFormat format) const = 0;
+
+private:
+    friend class ClipboardScope;
+
+    // For a clipboard that other programs could catch between two steps.
+    virtual void Open() {}
+    virtual void Close() {}
+};
+
+/// Keeps the clipboard open, so that the steps of one copy or paste do not mix with another program's.
+/// Scopes do not nest.
+class [[nodiscard]] ClipboardScope {
+public:
+    explicit ClipboardScope(Clipboard& clipboard) : clipboard_(clipboard) { clipboard_.Open(); }
+    ~ClipboardScope() { clipboard_.Close(); }
+    ClipboardScope(const ClipboardScope&) = delete;
+    ClipboardScope& operator=(const ClipboardScope&) = delete;
+
+private:
+    Clipboard& clipboard_;
 };
 
 }  // namespace quorvel

@@ -8,7 +8,8 @@ namespace quorvel {
 
 std::string FileDialog::Complete(const std::string& entered) const {
     const std::string path = std::filesystem::absolute(entered);
-    return ExtractFileExt(path).empty() ? path + defaultExtension : path;
+    const bool lacksExtension = !ExtractFileName(path).empty() && ExtractFileExt(path).empty();
+    return lacksExtension ? path + defaultExtension : path;
 }
 
 }  // namespace quorvel

@@ -1,26 +1,17 @@
 #include "platform/settings/settings_file.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/file.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/folder_lock.h"
 #include "base/paths.h"
 #include "base/scope_exit.h"
 #include "platform/settings/settings_tree.h"
 
 namespace quorvel {
 namespace {
-
-[[noreturn]] void ThrowFileError(std::string_view action, const std::string& path) {
-    throw FileError(fmt::format("Cannot {} {}: {}", action, path, std::strerror(errno)));
-}
 
 /// Nothing when the file is damaged.
 std::optional<SettingsTree> Load(const std::string& path) {
@@ -33,27 +24,12 @@ std::string SetAside(const std::string& path) {
     for (int number = 2; std::filesystem::exists(aside); ++number) {
         aside = fmt::format("{}.damaged-{}", path, number);
     }
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        ThrowFileError("set aside", path);
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        throw FileError(fmt::format("Cannot set aside the damaged file \"{}\": {}", path, error.message()));
     }
     return aside;
-}
-
-/// Runs `action` while no other program can. The lock is on the folder because the file itself gets replaced.
-void WithFolderLocked(const std::string& path, const std::function<void()>& action) {
-    const std::string folder = ExtractFilePath(std::filesystem::absolute(path).string());
-    ForceDirectories(folder);
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) {
-        ThrowFileError("open", folder);
-    }
-    const ScopeExit unlock([descriptor] { close(descriptor); });
-    while (flock(descriptor, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            ThrowFileError("lock", folder);
-        }
-    }
-    action();
 }
 
 /// Loads the file, lets `change` work on it, and saves it when that gives true.
@@ -66,18 +42,17 @@ bool Modify(const std::string& path, const SettingsFile::WarningHandler& warn,
             warn("The settings file is damaged. The defaults apply, and the file has been kept as " + aside);
         }
     });
-    bool changed = false;
-    WithFolderLocked(path, [&] {
-        std::optional<SettingsTree> tree = Load(path);
-        if (!tree) {
-            aside = SetAside(path);
-            tree.emplace();
-        }
-        changed = change(*tree);
-        if (changed) {
-            WriteFileText(path, tree->ToText());
-        }
-    });
+    // The lock is on the folder because the file itself gets replaced.
+    const FolderLock lock(ExtractFilePath(std::filesystem::absolute(path).string()));
+    std::optional<SettingsTree> tree = Load(path);
+    if (!tree) {
+        aside = SetAside(path);
+        tree.emplace();
+    }
+    const bool changed = change(*tree);
+    if (changed) {
+        WriteFileText(path, tree->ToText());
+    }
     return changed;
 }
 

@@ -35,6 +35,7 @@ void CopyMetafileToClipboard(TMetafileCanvas canvas) {
     canvas.RemoveClipRegion();
     const Bytes emf = std::move(canvas).Finish();
     Clipboard& clipboard = Desktop().GetClipboard();
+    const ClipboardScope open(clipboard);
     clipboard.Clear();
     PutMetafilePictOnClipboard(clipboard, emf);
     PutEnhMetafileOnClipboard(clipboard, emf);

@@ -1,7 +1,5 @@
 #include "transfer/copy/selection.h"
 
-#include <algorithm>
-
 #include "board/access/gather.h"
 #include "board/access/selection.h"
 #include "board/capture/contours.h"
@@ -38,9 +36,7 @@ std::optional<Box> CollectSelectionBounds(const BoardPtr& board) {
     for (const PrimitivePtr& object : AllObjects(board)) {
         if (object->GetState_Selected()) {
             const TCoordRect own = object->BoundingRectangle();
-            const TCoordRect others = extent.value_or(own);
-            extent = {std::min(own.Left, others.Left), std::min(own.Bottom, others.Bottom),
-                      std::max(own.Right, others.Right), std::max(own.Top, others.Top)};
+            extent = Enclosing(own, extent.value_or(own));
         }
     }
     if (!extent) {
