@@ -27,7 +27,7 @@ std::string ToBase64(ByteView bytes) {
 }
 
 std::optional<Bytes> FromBase64(std::string_view text) {
-    if (text.size() % kGroupLength != 0) {
+    if (text.size() % kGroupLength != 0 || text.ends_with("===")) {
         return std::nullopt;
     }
     Bytes bytes;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "base/number_text.h"
 #include "standin/board/objects/factory.h"
@@ -98,15 +99,18 @@ private:
 
     template <typename Value>
     static void Read(const JsonNode& node, std::map<TV7_Layer, Value>& values) {
-        for (const std::string_view key : node.Keys()) {
+        for (const auto& [key, member] : node.Members()) {
             const std::optional<int> number = TryStrToInt(key);
             if (!number) {
                 node.Fail(fmt::format("{} is not a layer number", Quoted(key)));
             }
             const TV7_Layer layer = ToLayer(node, *number);
-            Read(*node.Find(key), values[layer] = DefaultOn<Value>(layer));
+            const auto [entry, isNew] = values.emplace(layer, DefaultOn<Value>(layer));
+            if (!isNew) {
+                node.Fail(fmt::format("layer {} is there twice", layer.ID));
+            }
+            Read(member, entry->second);
         }
-        node.RefuseOtherKeys();
     }
 
     template <HasFields Struct>
@@ -249,6 +253,9 @@ private:
             netUsers_.emplace_back(object.shared_from_this(), net->String());
         }
         ReadFields(node, object.EditCommon());
+        if (const SharedText& id = object.Common().uniqueId; !id.empty() && !ids_.insert(id.str()).second) {
+            node.Fail(fmt::format("another object has the id {}", Quoted(id.str())));
+        }
         VisitObject(object, [&](auto& holder) { ReadFields(node, holder.Edit()); });
     }
 
@@ -312,6 +319,7 @@ private:
     }
 
     PcbBoard& board_;
+    std::set<std::string> ids_;
     std::map<std::string, std::shared_ptr<PcbNet>> nets_;
     std::vector<std::pair<ObjectPtr, std::string>> netUsers_;
 };

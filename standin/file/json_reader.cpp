@@ -14,6 +14,8 @@ namespace quorvel::standin {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+/// More than the area of the largest board, and so little that sums and products stay finite.
+constexpr double kLargestReal = 1e20;
 
 /// Converts numbers with std::from_chars, which is exact for all of them.
 struct Document : rapidjson::Document {
@@ -86,6 +88,9 @@ std::int32_t JsonNode::Integer() const {
 
 double JsonNode::Real() const {
     Expect(value_->IsNumber(), "a number");
+    if (std::abs(value_->GetDouble()) > kLargestReal) {
+        Fail("the number is out of range");
+    }
     return value_->GetDouble();
 }
 
@@ -104,13 +109,13 @@ JsonNode JsonNode::Element(std::size_t index) const {
     return {(*value_)[static_cast<rapidjson::SizeType>(index)], this, {}, index};
 }
 
-std::vector<std::string_view> JsonNode::Keys() const {
+std::vector<std::pair<std::string_view, JsonNode>> JsonNode::Members() const {
     Expect(value_->IsObject(), "an object");
-    std::vector<std::string_view> keys;
+    std::vector<std::pair<std::string_view, JsonNode>> members;
     for (const auto& member : value_->GetObject()) {
-        keys.push_back(TextOf(member.name));
+        members.emplace_back(TextOf(member.name), JsonNode(member.value, this, TextOf(member.name), 0));
     }
-    return keys;
+    return members;
 }
 
 std::optional<JsonNode> JsonNode::Find(std::string_view key) const {
@@ -128,9 +133,11 @@ std::optional<JsonNode> JsonNode::Find(std::string_view key) const {
 
 void JsonNode::RefuseOtherKeys() const {
     if (const auto other = std::find(found_.begin(), found_.end(), false); other != found_.end()) {
-        const std::vector<std::string_view> keys = Keys();
-        const std::string_view key = keys[other - found_.begin()];
-        Fail(fmt::format("{} key {}", std::ranges::count(keys, key) > 1 ? "repeated" : "unknown", Quoted(key)));
+        const auto members = Members();
+        const std::string_view key = members[other - found_.begin()].first;
+        const bool repeated =
+            std::ranges::count_if(members, [&](const auto& member) { return member.first == key; }) > 1;
+        Fail(fmt::format("{} key {}", repeated ? "repeated" : "unknown", Quoted(key)));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorvel::standin {
@@ -30,6 +31,7 @@ public:
     bool IsNull() const;
     bool Bool() const;
     std::int32_t Integer() const;
+    /// Up to 1e20 either way.
     double Real() const;
     std::string_view String() const;
 
@@ -38,7 +40,7 @@ public:
     JsonNode Element(std::size_t index) const;
 
     // Of an object.
-    std::vector<std::string_view> Keys() const;
+    std::vector<std::pair<std::string_view, JsonNode>> Members() const;
     std::optional<JsonNode> Find(std::string_view key) const;
     /// Throws for a key that Find was never asked for, or that is there twice: saving would lose its value.
     void RefuseOtherKeys() const;

@@ -107,6 +107,18 @@ TEST_F(BoardShape, AHoleThatComesFirstDoesNotBecomeTheOutline) {
     EXPECT_EQ(CountOf(board), 0);
 }
 
+TEST_F(BoardShape, TheOuterShapeIsWrittenWholeWhateverItsLoopLabels) {
+    for (const int labelled : {1, 4}) {
+        TBoardOutlineObjectList outer = RectangleOf(kBoardBox);
+        for (int i = 0; i < labelled; ++i) {
+            outer[i].LoopLabel = 1;
+        }
+        EXPECT_TRUE(SetShape({RectangleOf(kHoleBox), outer}));
+        EXPECT_EQ(Segments().size(), 4U);
+        EXPECT_EQ(GetTrueExtents(OutlineOf(board)), kBoardBox);
+    }
+}
+
 TEST_F(BoardShape, RedefiningKeepsTheShapeAndTheViewAndLeavesNoTracks) {
     const TBoardOutlineObjectList outer = RoundedRectangleOf(kBoardBox, Mils(50));
     SetShape({outer});

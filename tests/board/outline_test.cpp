@@ -107,6 +107,17 @@ TEST_F(BoardProfile, FourArcsAreARoundBoard) {
     EXPECT_NEAR(list[0].Rad, Mils(400), 1);
 }
 
+TEST_F(BoardProfile, OneFullTurnIsARoundBoardWhereverItStarts) {
+    for (const TCoordPoint vertex : {TCoordPoint{0, Mils(500)}, TCoordPoint{Mils(-300), Mils(-400)}}) {
+        board->Outline().Edit().outline = {standin::ArcSegment(vertex, vertex, {}, /*clockwise=*/false)};
+        list.Clear();
+        ASSERT_TRUE(GetBoardOutlineAsShape(board, kShapeTolerance, list));
+        ASSERT_EQ(list.Count(), 1);
+        EXPECT_EQ(list[0].Element, etCircle);
+        EXPECT_EQ(list[0].Rad, Mils(500));
+    }
+}
+
 TEST_F(BoardProfile, ReadingCutoutsGivesThemUniqueNamesOnce) {
     for (const char* name : {"", "CutOut_1", "cutout_1", "Slot"}) {
         Cutout(name);

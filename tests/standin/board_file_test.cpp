@@ -113,14 +113,23 @@ TEST_F(StandinBoardFile, TheInterfacesShowWhatWasRead) {
 TEST_F(StandinBoardFile, AMistakeIsNamedWithItsPlace) {
     const auto with = [](const std::string& keys) { return R"({"kind": "board", )" + keys + "}"; };
     const auto object = [&](const std::string& keys) { return with(R"("objects": [{)" + keys + "}]"); };
-    std::string nested;
+    std::string opening;
+    std::string closing;
     for (int i = 0; i < 5000; ++i) {
-        nested = R"("kind": "dimension", "objects": [{)" + nested + "}]";
+        opening += R"("kind": "dimension", "objects": [{)";
+        closing += "}]";
     }
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", "line 1, column 1"},
         {"{\"kind\": \"board\",\n \"objects\": [", "line 2, column 14"},
         {with(R"("snap_grid": 1e-999)"), "line 1"},
+        {object(R"("kind": "arc", "start": -1e308, "end": 1e308)"), "objects[0].start: the number is out of range"},
+        {with(R"("snap_grid": 1e99999999999)"), "line 1"},
+        {with(R"("origin": )" + std::string(1000000, '[')), "line 1"},
+        {with(R"("layers": {"1": {}, "01": {}})"), "layers: layer 1 is there twice"},
+        {with(R"("objects": [{"kind": "via", "id": "A"}, {"kind": "pad", "id": "A"}])"),
+         "objects[1]: another object has the id \"A\""},
+        {object(R"("kind": "body", "model": {"file": "a==="})"), "objects[0].model.file: expected Base64"},
         {"[]", "top level: expected an object"},
         {"{}", "top level: expected \"kind\""},
         {with(R"("origin": [1])"), "origin: expected two numbers"},
@@ -137,12 +146,18 @@ TEST_F(StandinBoardFile, AMistakeIsNamedWithItsPlace) {
         {object(R"("kind": "body", "model": {"file": "a*cd"})"), "objects[0].model.file: expected Base64"},
         {object(R"("kind": "component", "objects": [{"kind": "region", "contour": [[0, "1"]]}])"),
          "objects[0].objects[0].contour[0][1]: expected a whole number"},
-        {object(nested), "nested too deeply"},
+        {object(opening + closing), "nested too deeply"},
     };
     for (const auto& [text, message] : cases) {
         const auto parse = [&, &file = text] { ParseBoard(server, file, "bad.json"); };
         EXPECT_THAT(parse,
                     testing::ThrowsMessage<FileError>(testing::AllOf(HasSubstr("bad.json"), HasSubstr(message))));
+    }
+}
+
+TEST_F(StandinBoardFile, AFileThatIsCutShortIsRefused) {
+    for (std::size_t length = 0; length < kLibrary.size(); ++length) {
+        EXPECT_THROW(ParseBoard(server, kLibrary.substr(0, length)), FileError) << length;
     }
 }
 

@@ -48,6 +48,35 @@ TEST_F(StandinObjects, BoundsAllowForWidthBulgeAndRotation) {
     }
 }
 
+TEST_F(StandinObjects, AnAngleOfVeryManyTurnsIsReducedExactly) {
+    EXPECT_EQ(NormalAngle(1e20), 280);
+    EXPECT_EQ(NormalAngle(-1e20), 80);
+    EXPECT_EQ(NormalAngle(-1e-20), 0);
+}
+
+TEST_F(StandinObjects, ASquareHoleOrSlotIsAsWideAsItIsDrawn) {
+    for (const THoleType type : {eSquareHole, eSlotHole}) {
+        const auto pad = AddPad(board, eV6_MultiLayer, {}, 0, 0, eRounded, 40);
+        pad->SetState_HoleType(type);
+        EXPECT_EQ(pad->GetState_HoleWidth(), 40);
+        EXPECT_EQ(pad->BoundingRectangle(), (TCoordRect{-20, -20, 20, 20}));
+        pad->SetState_HoleWidth(100);
+        EXPECT_EQ(pad->BoundingRectangle(), (TCoordRect{-50, -20, 50, 20}));
+    }
+}
+
+TEST_F(StandinObjects, APadsTopSizeIsThatOnTheTopLayerAlsoAfterChangingSides) {
+    const auto component = AddComponent(board, "J1");
+    const auto pad = AddPad(component, eV6_MultiLayer, {}, 60, 60);
+    pad->Edit().apart[eV6_BottomLayer] = {eRectangular, 80, 90};
+    component->SetState_V7Layer(eV6_BottomLayer);
+    EXPECT_EQ(std::tuple(pad->GetState_TopShape(), pad->GetState_TopXSize()), std::tuple(eRectangular, 80));
+
+    pad->SetState_TopYSize(70);
+    EXPECT_EQ(pad->GetState_YSizeOnLayer(eV6_TopLayer), 70);
+    EXPECT_EQ(pad->GetState_YSizeOnLayer(eV6_BottomLayer), 60);
+}
+
 TEST_F(StandinObjects, ContoursAreLiveAndTakeAClosingPoint) {
     const auto region = AddRegion(board, kTop, {});
     const ContourPtr main = region->MainContour();
@@ -148,6 +177,13 @@ TEST_F(StandinObjects, TakingAComponentToItsOwnFrameAndBackChangesNothing) {
 
     EXPECT_THROW(component->SetState_XLocation(std::numeric_limits<TCoord>::max() - 1000), std::range_error);
     EXPECT_EQ(BoardToText(*board), before);
+}
+
+TEST_F(StandinObjects, AMoveThatTakesAFillsCornerOutOfRangeMovesNothing) {
+    const auto component = AddComponent(board, "U1");
+    AddFill(component, eV6_TopLayer, {0, 0, Mils(200000), 100});
+    EXPECT_THROW(component->SetState_XLocation(Mils(50000)), std::range_error);
+    EXPECT_EQ(component->GetState_XLocation(), 0);
 }
 
 TEST_F(StandinObjects, ACylinderGivesItsBodyAContourAndHeights) {

@@ -15,6 +15,11 @@ bool IsSelected(const PrimitivePtr& object) {
     return object && IsPrimitiveSelectedForCopy(*object);
 }
 
+PrimitiveList OnlySelected(PrimitiveList objects) {
+    objects.DeleteIf(std::not_fn(IsSelected));
+    return objects;
+}
+
 }  // namespace
 
 bool IsPrimitiveSelectedForCopy(const IPCB_Primitive& primitive) {
@@ -33,11 +38,7 @@ bool ListHasSelectedPrimitive(const PrimitiveList& objects) {
 }
 
 void AddSelectedPrimitivesToList(const PrimitiveList& objects, PrimitiveList& selected) {
-    for (const PrimitivePtr& object : objects) {
-        if (IsSelected(object)) {
-            selected.Add(object);
-        }
-    }
+    selected.Append(OnlySelected(objects));
 }
 
 bool BoardHasSelectedObjects(const BoardPtr& board, const TObjectSet& kinds, const TV6_LayerSet& layers) {
@@ -45,9 +46,7 @@ bool BoardHasSelectedObjects(const BoardPtr& board, const TObjectSet& kinds, con
 }
 
 bool LayerHasSelectedObjects(const BoardPtr& board, const TObjectSet& kinds, TV7_Layer layer) {
-    PrimitiveList selected;
-    GetSelectedBoardObjectsOnLayer(board, kinds, layer, selected);
-    return !selected.empty();
+    return ListHasSelectedPrimitive(GetBoardObjectsOnLayer(board, kinds, layer));
 }
 
 bool BoardHasSelectedPadsOnLayer(const BoardPtr& board, TV6_Layer layer) {
@@ -73,9 +72,7 @@ void GetSelectedBoardObjects(const BoardPtr& board, const TObjectSet& kinds, con
 
 void GetSelectedBoardObjectsOnLayer(const BoardPtr& board, const TObjectSet& kinds, TV7_Layer layer,
                                     PrimitiveList& selected) {
-    PrimitiveList objects;
-    GetBoardObjectsOnLayer(board, kinds, layer, objects);
-    AddSelectedPrimitivesToList(objects, selected);
+    AddSelectedPrimitivesToList(GetBoardObjectsOnLayer(board, kinds, layer), selected);
 }
 
 void GetSelectedLibComponentObjectsOnLayer(const LibComponentPtr& footprint, const TObjectSet& kinds, TV7_Layer layer,
@@ -94,7 +91,7 @@ void GetBoardObjectsOptionallySelected(const BoardPtr& board, const TObjectSet& 
 
 PrimitiveList SelectedOrAll(PrimitiveList objects) {
     if (ListHasSelectedPrimitive(objects)) {
-        objects.DeleteIf(std::not_fn(IsSelected));
+        return OnlySelected(std::move(objects));
     }
     return objects;
 }

@@ -16,7 +16,7 @@ namespace quorvel {
 namespace {
 
 /// A corner radius up to this counts as none.
-constexpr TCoord kSharpCornerRadius = 10;
+constexpr double kSharpCornerRadius = 10.0;
 
 using Expander = void (*)(TBoardOutlineObjectList&, double);
 
@@ -117,8 +117,8 @@ void AddCopper(const PadPtr& pad, bool topSide, TV7_Layer layer, TBoardOutlineOb
     case eRectangular: RectangularPadToOutlineList(*pad, size, {}, copper); break;
     case eOctagonal: OctagonalPadToOutlineList(*pad, size, /*expandBySolderMask=*/false, copper); break;
     case eRoundedRectangular:
-        if (std::abs(pad->GetState_CornerRadiusOnLayer(topSide ? eV6_TopLayer : eV6_BottomLayer)) <=
-            kSharpCornerRadius) {
+        if (SameValue(pad->GetState_CornerRadiusOnLayer(topSide ? eV6_TopLayer : eV6_BottomLayer), 0.0,
+                      kSharpCornerRadius)) {
             RectangularPadToOutlineList(*pad, size, {}, copper);
         } else {
             RoundedRectPadToOutlineList(pad, layer, /*expandBySolderMask=*/false, copper);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/numbers.h"
 #include "base/scope_exit.h"
 #include "board/coordinates.h"
 #include "geometry/assembly/shapes.h"
@@ -54,7 +55,7 @@ void WriteSegments(IPCB_BoardOutline& outline, List<TPolySegment> segments) {
 
 TOutlineObject ArcElement(const TPolySegment& segment) {
     const double startAngle = segment.Angle1 == kFullTurn ? 0.0 : segment.Angle1;
-    const bool fullTurn = startAngle == 0.0 && segment.Angle2 == kFullTurn;
+    const bool fullTurn = SameValue(segment.Angle2 - startAngle, kFullTurn);
     TOutlineObject arc(fullTurn ? etCircle : etArc, {}, {}, ToPoint(segment.cx, segment.cy), segment.Radius, startAngle,
                        segment.Angle2);
     CalculateArcEndPointsUsingAngles(arc);

@@ -121,6 +121,7 @@ bool SetBoardShapeFromOutlineList(const BoardPtr& board, bool makeCutouts, TBoar
         return false;
     }
     MoveOuterShapeToStart(shapes);
+    SetLoopLabelsToZero(shapes.First());  // Chaining keeps the caller's labels, and only loop 0 is written.
     UpdateBoardOutline(board, shapes.Extract(0));
     if (makeCutouts) {
         CreateCutoutRegionsFromShapes(board, shapes);

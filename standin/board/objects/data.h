@@ -108,7 +108,7 @@ struct PadData {
     TCoord y = 0;
     double rotation = 0.0;
     PadCopper top;
-    /// The layers whose copper is not `top`.
+    /// The layers whose copper is not `top`. After a change of sides the top layer itself can be one.
     std::map<TV7_Layer, PadCopper> apart;
     TCoord hole = 0;
     THoleType holeType = eRoundHole;
@@ -121,6 +121,10 @@ struct PadData {
         const auto found = apart.find(layer);
         return found == apart.end() ? top : found->second;
     }
+    PadCopper& On(TV7_Layer layer) { return apart.contains(layer) ? apart.at(layer) : top; }
+
+    /// Along the hole's x axis. A round hole, and one that was given no width, is as wide as its size.
+    TCoord HoleWidth() const { return holeType != eRoundHole && holeWidth > 0 ? holeWidth : hole; }
 };
 
 struct ViaData {

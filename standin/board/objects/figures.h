@@ -142,12 +142,12 @@ public:
     bool GetState_Plated() const override { return Read().plated; }
     void SetState_Plated(bool value) override { Write().plated = value; }
 
-    TCoord GetState_TopXSize() const override { return Read().top.width; }
-    void SetState_TopXSize(TCoord value) override { Write().top.width = value; }
-    TCoord GetState_TopYSize() const override { return Read().top.height; }
-    void SetState_TopYSize(TCoord value) override { Write().top.height = value; }
-    TShape GetState_TopShape() const override { return Read().top.shape; }
-    void SetState_TopShape(TShape value) override { Write().top.shape = value; }
+    TCoord GetState_TopXSize() const override { return Read().On(eV6_TopLayer).width; }
+    void SetState_TopXSize(TCoord value) override { Write().On(eV6_TopLayer).width = value; }
+    TCoord GetState_TopYSize() const override { return Read().On(eV6_TopLayer).height; }
+    void SetState_TopYSize(TCoord value) override { Write().On(eV6_TopLayer).height = value; }
+    TShape GetState_TopShape() const override { return Read().On(eV6_TopLayer).shape; }
+    void SetState_TopShape(TShape value) override { Write().On(eV6_TopLayer).shape = value; }
     TCoord GetState_XSizeOnLayer(TV7_Layer layer) const override { return Read().On(layer).width; }
     TCoord GetState_YSizeOnLayer(TV7_Layer layer) const override { return Read().On(layer).height; }
     TShape GetState_ShapeOnLayer(TV7_Layer layer) const override { return Read().On(layer).shape; }
@@ -160,7 +160,7 @@ public:
 
     THoleType GetState_HoleType() const override { return Read().holeType; }
     void SetState_HoleType(THoleType value) override { Write().holeType = value; }
-    TCoord GetState_HoleWidth() const override { return Read().holeWidth; }
+    TCoord GetState_HoleWidth() const override { return Read().HoleWidth(); }
     void SetState_HoleWidth(TCoord value) override { Write().holeWidth = value; }
     double GetState_HoleRotation() const override { return Read().holeRotation; }
     void SetState_HoleRotation(double value) override { Write().holeRotation = value; }

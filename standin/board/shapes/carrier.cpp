@@ -1,6 +1,8 @@
 #include "standin/board/shapes/carrier.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace quorvel::standin {
@@ -13,6 +15,11 @@ constexpr std::array<std::pair<TV6_Layer, TV6_Layer>, 4> kOppositeLayers = {{{eV
                                                                              {eV6_TopOverlay, eV6_BottomOverlay},
                                                                              {eV6_TopPaste, eV6_BottomPaste},
                                                                              {eV6_TopSolder, eV6_BottomSolder}}};
+
+/// The lowest coordinate has no opposite, and gets the highest.
+void MirrorOffset(PadCopper& copper) {
+    copper.offset.Y = -std::max(copper.offset.Y, -std::numeric_limits<TCoord>::max());
+}
 
 void CarryRing(Ring& ring, Carrier& carrier) {
     for (TCoordPoint& point : ring) {
@@ -33,8 +40,7 @@ void CarryLayers(std::map<TV7_Layer, Value>& values, const Carrier& carrier) {
 
 }  // namespace
 
-void Carrier::CarryPoint(TCoord& x, TCoord& y) {
-    const TCoordPoint point{x, y};
+TCoordPoint Carrier::Destination(TCoordPoint point) {
     const bool known = next_ < anchors_.size() && anchors_[next_].rounded == point;
     if (next_ == anchors_.size()) {
         anchors_.emplace_back();
@@ -45,9 +51,17 @@ void Carrier::CarryPoint(TCoord& x, TCoord& y) {
         anchor.local = mirrored(Turned(ToVec(point) - ToVec(from_.location), -from_.rotation), from_);
     }
     anchor.rounded = Rounded(ToVec(to_.location) + ToVec(Rounded(Turned(mirrored(anchor.local, to_), to_.rotation))));
+    return anchor.rounded;
+}
+
+void Carrier::CarryPoint(TCoord& x, TCoord& y) {
+    Put(x, y, Destination({x, y}));
+}
+
+void Carrier::Put(TCoord& x, TCoord& y, TCoordPoint point) const {
     if (run_ == Run::Real) {
-        x = anchor.rounded.X;
-        y = anchor.rounded.Y;
+        x = point.X;
+        y = point.Y;
     }
 }
 
@@ -92,13 +106,10 @@ void CarryData(ArcData& arc, Carrier& carrier) {
 }
 
 void CarryData(FillData& fill, Carrier& carrier) {
-    const TCoordPoint before = CentreOf(fill);
-    TCoordPoint after = before;
-    carrier.CarryPoint(after.X, after.Y);
-    const Vec shift = ToVec(after) - ToVec(before);
-    const TCoordPoint first = Rounded(ToVec({fill.x1, fill.y1}) + shift);
-    const TCoordPoint second = Rounded(ToVec({fill.x2, fill.y2}) + shift);
-    fill = {first.X, first.Y, second.X, second.Y, fill.rotation};
+    const TCoordPoint centre = CentreOf(fill);
+    const Vec shift = ToVec(carrier.Destination(centre)) - ToVec(centre);
+    carrier.Put(fill.x1, fill.y1, Rounded(ToVec({fill.x1, fill.y1}) + shift));
+    carrier.Put(fill.x2, fill.y2, Rounded(ToVec({fill.x2, fill.y2}) + shift));
     carrier.CarryAngle(fill.rotation);
 }
 
@@ -114,10 +125,10 @@ void CarryData(PadData& pad, Carrier& carrier) {
     carrier.CarryAngle(pad.rotation);
     if (carrier.Flips()) {
         pad.holeRotation = NormalAngle(-pad.holeRotation);
-        pad.top.offset.Y = -pad.top.offset.Y;
+        MirrorOffset(pad.top);
         CarryLayers(pad.apart, carrier);
         for (auto& [layer, copper] : pad.apart) {
-            copper.offset.Y = -copper.offset.Y;
+            MirrorOffset(copper);
         }
     }
 }

@@ -36,6 +36,10 @@ public:
     /// False for a plain move.
     bool Turns() const { return Flips() || (run_ == Run::Real && from_.rotation != to_.rotation); }
 
+    /// Where the next point goes.
+    TCoordPoint Destination(TCoordPoint point);
+    /// Does nothing in a trial.
+    void Put(TCoord& x, TCoord& y, TCoordPoint point) const;
     void CarryPoint(TCoord& x, TCoord& y);
     /// `offset` is added to the result.
     void CarryAngle(double& degrees, double offset = 0.0) const;

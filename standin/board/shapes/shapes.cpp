@@ -85,7 +85,8 @@ double NormalAngle(double degrees) {
     if (degrees >= 0.0 && degrees < kFullTurn) {
         return degrees + 0.0;  // Not -0.
     }
-    const double angle = degrees - kFullTurn * std::floor(degrees / kFullTurn);
+    const double rest = std::fmod(degrees, kFullTurn);
+    const double angle = rest <= 0.0 ? rest + kFullTurn : rest;
     return angle == kFullTurn ? 0.0 : angle;
 }
 
@@ -166,7 +167,7 @@ RoundedShape HoleShape(const PadData& pad) {
     if (pad.hole <= 0) {
         return {};
     }
-    const TCoord length = pad.holeType == eSlotHole && pad.holeWidth > 0 ? pad.holeWidth : pad.hole;
+    const TCoord length = pad.HoleWidth();
     RoundedShape shape = pad.holeType == eSquareHole ? RoundedRectangle(length, pad.hole, 0.0) : Oval(length, pad.hole);
     return Placed(std::move(shape), ToVec({pad.x, pad.y}), pad.rotation + pad.holeRotation);
 }
