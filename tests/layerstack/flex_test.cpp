@@ -19,7 +19,10 @@ protected:
         AddSubstack(board, "Left", false, all);
         AddSubstack(board, "Flex", true, {all.begin() + first - 1, all.begin() + last});
         AddSubstack(board, "Right", false, all);
+        return ReadMaster();
+    }
 
+    TMasterLayerStackList ReadMaster() {
         TMasterLayerStackList master(board);
         GetFlexStacks(master);
         PopulateWithStackupsUsingAdMasterLayerStack(master);
@@ -66,6 +69,22 @@ TEST_F(RigidFlex, TheFlexStackLiesAtItsDepthInTheRigidOnes) {
         EXPECT_EQ(OffsetsOf(master[2]), OffsetsOf(main));
         EXPECT_EQ(GetStackThicknessByName(master, "Right"), main.fBoardThickessForExtrusion);
     }
+}
+
+TEST_F(RigidFlex, DepthsDoNotDependOnTheOrderOfTheSubstacks) {
+    Build("pcpcp", eLayerStackCustom);
+    const std::vector<TV7_Layer> all = board->Data().stack.conductors;
+    AddSubstack(board, "Flex", true, {all[2], all[3]});
+    AddSubstack(board, "Thin", false, {all.begin() + 1, all.end()});
+    AddSubstack(board, "Whole", false, all);
+    std::vector<standin::StackData>& substacks = board->Edit().substacks;
+    do {
+        SCOPED_TRACE(substacks[0].name + ", " + substacks[1].name);
+        TMasterLayerStackList master = ReadMaster();
+        EXPECT_EQ(GetStackByName(master, "Whole")->First().fLayerObjectOffset, 0);
+        EXPECT_EQ(GetStackByName(master, "Thin")->First().fLayerObjectOffset, Mils(12));
+        EXPECT_EQ(GetStackByName(master, "Flex")->First().fLayerObjectOffset, Mils(35));
+    } while (std::ranges::next_permutation(substacks, {}, &standin::StackData::name).found);
 }
 
 TEST_F(RigidFlex, RigidStacksKnowTheSlotThatTheyShare) {
@@ -136,6 +155,28 @@ TEST_F(RigidFlex, ARigidStackTakesItsSharedSlotsFromTheFlexStack) {
     EXPECT_EQ(Sketch(stack), "Top/Prepreg/ L2/Core/L3 /Prepreg/Bottom");
     EXPECT_THAT(Project(stack, &TMultiLayerObject::fIsFlexElement), ElementsAre(false, true, false));
     EXPECT_EQ(stack.fBoardThicknessIncludingCopper, Mils(70.8));
+}
+
+TEST_F(RigidFlex, ARigidStackHasTheBoardsDepthsAndThicknessWhereverTheFlexStackLies) {
+    for (const std::string_view dielectrics : {"cpc", "pcp", "pcpc", "cpcpc", "pcpcp"}) {
+        const int conductors = static_cast<int>(dielectrics.size()) + 1;
+        for (int first = 1; first <= conductors; ++first) {
+            for (int last = first; last <= conductors; ++last) {
+                TMasterLayerStackList master = Master(dielectrics, first, last);
+                const TMultiLayerObjectList whole = CreateFromLsm(board);
+                TMultiLayerObjectList stack;
+                PopulateRigidStackInFlexPcb(stack, Substack(0), master.fFlexStacks[0]);
+                SCOPED_TRACE(Sketch(stack) + " around " + Sketch(master.fFlexStacks[0]));
+                EXPECT_EQ(stack.fBoardThicknessIncludingCopper, whole.fBoardThicknessIncludingCopper);
+                CalcLayerOffsets(stack);
+                EXPECT_EQ(OffsetsOf(stack), OffsetsOf(whole));
+
+                TMultiLayerObjectList around;
+                PopulateRigidStackInRigidFlexPcb(around, Substack(0), master.fFlexStacks[0]);
+                EXPECT_EQ(CalcBoardThickness(around).substrate, whole.fBoardThickessForExtrusion) << Sketch(around);
+            }
+        }
+    }
 }
 
 }  // namespace

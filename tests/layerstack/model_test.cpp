@@ -45,6 +45,7 @@ TEST_F(StackModel, LooksSlotsUpByNameAndLayer) {
     AssignPrepregLayers(stack);
     EXPECT_EQ(GetLayerOffsetForLayer(stack, SignalLayer(2)), Mils(12));
     EXPECT_EQ(stack[1].Lower.Name, "L3");
+    EXPECT_EQ(CalcBoardThickness(stack).substrate, Mils(65));
     EXPECT_EQ(Sketch(stack), "Top/Core/L2 /Prepreg/ L3/Core/Bottom");
 }
 

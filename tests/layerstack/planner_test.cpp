@@ -190,6 +190,24 @@ TEST_F(PlannerTable, KindsMayStandInADescriptionColumn) {
     EXPECT_EQ(Sketch(pairs), "Top/Core/ /Prepreg/#GND /Core/Bottom");
     EXPECT_NEAR(CalcBoardThickness(pairs).total, Mils(66), 1e-6);
 
+    // However many rows follow the units line.
+    for (const TStringList& end : {TStringList{"*"}, {"Via", "1", "2", "*"}}) {
+        TStringList other = lines;
+        other.Delete(other.Count() - 1);
+        other.Delete(other.Count() - 1);
+        other.Append(end);
+        TMultiLayerObjectList same;
+        PopulateFromStackUpPlannerAsVudedoLayerPairs(same, TableOf(other));
+        EXPECT_TRUE(same == pairs) << Sketch(same);
+    }
+
+    // Without a units line, the end line lies five rows below the last dielectric and the lengths are mil.
+    TDataHolderList inMils = table;
+    inMils[GetSupStackDataCountAndUnits(table)->row].First().fVal = "thou";
+    TMultiLayerObjectList guessed;
+    PopulateFromStackUpPlannerAsVudedoLayerPairs(guessed, inMils);
+    EXPECT_EQ(guessed.Last().fLayerObjectThickness, Mils(762));
+
     // As internal layer pairs, only prepregs look for the masks.
     const TMultiLayerObjectList internal = CreateFromStackUpPlanner(table);
     EXPECT_EQ(Sketch(internal), "Top/Core/ /Prepreg/#GND /Core/");

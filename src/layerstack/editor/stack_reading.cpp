@@ -115,6 +115,9 @@ void GetLayerStackStyle(TMultiLayerObjectList& stack, TLayerStackStyle style) {
 }
 
 void AssignLayerStackStyle_V7(TMultiLayerObjectList& stack, const LayerStackV7Ptr& source) {
+    if (!source) {
+        return;
+    }
     GetLayerStackStyle(stack, source->GetState_LayerStackStyle());
     if (stack.fStackUp == suCustom) {
         AssignDielectricCount_V7(stack, source);
@@ -174,8 +177,10 @@ void PopulateFromAdLayerStack(TMultiLayerObjectList& stack, const LayerStackPtr&
 }
 
 void AssignSolderMaskData_V7(TMultiLayerObjectList& stack, const LayerStackV7Ptr& source) {
-    ReadMask(stack.Mask(true), source->DielectricTop());
-    ReadMask(stack.Mask(false), source->DielectricBottom());
+    if (source) {
+        ReadMask(stack.Mask(true), source->DielectricTop());
+        ReadMask(stack.Mask(false), source->DielectricBottom());
+    }
 }
 
 void AssignSolderMaskData(TMultiLayerObjectList& stack, const LayerStackPtr& source) {

@@ -218,13 +218,16 @@ double GetStackTopOffsetInOtherStack(const TMasterLayerStackList& master, int in
     if (stack.empty() || stack.First().Upper.Name.empty() || master.Count() == 1) {
         return kNoOffset;
     }
-    const TMultiLayerObjectList& other = master[index == 0 ? 1 : 0];
-    for (int i = other.Count() - 1; i > 0; --i) {
-        if (SameText(other[i].Upper.Name, stack.First().Upper.Name)) {
-            return other[i].fLayerObjectOffset;
+    // A stack that has yet to be moved down shows the conductor too high, so the deepest place is the true one.
+    double offset = 0.0;
+    for (const TMultiLayerObjectList& other : master) {
+        for (int i = 1; &other != &stack && i < other.Count(); ++i) {
+            if (SameText(other[i].Upper.Name, stack.First().Upper.Name)) {
+                offset = std::max(offset, other[i].fLayerObjectOffset);
+            }
         }
     }
-    return 0.0;
+    return offset;
 }
 
 bool AlignNonFlexStacksWithFlexStack(TMasterLayerStackList& master) {

@@ -59,8 +59,8 @@ TMultiLayerObjectList PopulateRigidStackInRigidFlexPcb(const LayerStackPtr& subs
 void AddOffsets(TMasterLayerStackList& master);
 /// Moves each stack down to where its first conductor lies in another.
 void OffsetFlexStacks(TMasterLayerStackList& master);
-/// Looks in the first other stack, below its first slot: 0 when the conductor is not there, and -1 when there is no
-/// such conductor or stack.
+/// Looks for the stack's first conductor in the other stacks, below their first slots: 0 when it is not there, and -1
+/// when there is no such conductor or no other stack.
 double GetStackTopOffsetInOtherStack(const TMasterLayerStackList& master, int index);
 /// Marks the first slot of another stack that lies within 0.1 mil of a slot of the flex stack. False when none does.
 bool AlignNonFlexStacksWithFlexStack(TMasterLayerStackList& master);

@@ -85,6 +85,18 @@ void AssignRigidConductors(TMultiLayerObjectList& stack, const ConductorList& la
     }
 }
 
+/// Where flex and rigid slots meet, each may have left the conductor between them to the other.
+void AddMissingConductors(TMultiLayerObjectList& stack, int firstSlot, const ConductorList& layers) {
+    for (int i = firstSlot + 1; i < stack.Count(); ++i) {
+        if (!stack[i - 1].Lower.IsPresent() && !stack[i].Upper.IsPresent()) {
+            AssignUpperLayerData_V7(stack[i], *layers[i - firstSlot]);
+        }
+    }
+    if (stack.Count() > firstSlot && IsBottomConductor(layers.Last()) && !stack.Last().Lower.IsPresent()) {
+        AssignLowerLayerData_V7(stack.Last(), *layers.Last());
+    }
+}
+
 }  // namespace
 
 void PopulateRigidStackInRigidFlexPcb(TMultiLayerObjectList& stack, const LayerStackPtr& substack,
@@ -107,6 +119,7 @@ void PopulateRigidStackInFlexPcb(TMultiLayerObjectList& stack, const LayerStackP
         return;
     }
     const ConductorList layers = CollectElectricalLayerObjects(substack);
+    const int firstSlot = stack.Count();
     double offset = 0.0;
     for (int i = 0; i < layers.Count() && !IsBottomConductor(layers[i]); ++i) {
         if (i == 0) {
@@ -120,6 +133,7 @@ void PopulateRigidStackInFlexPcb(TMultiLayerObjectList& stack, const LayerStackP
             AssignRigidConductors(stack, layers, i, flex);
         }
     }
+    AddMissingConductors(stack, firstSlot, layers);
     AssignSolderMaskData(stack, substack);
     UpdateBoardThickness(stack);
 }

@@ -24,14 +24,21 @@ const UnitInfo& InfoOf(TSpUnits units) {
     return kUnits.at(static_cast<std::size_t>(units));
 }
 
+/// A conductor that both slots carry counts once.
+double CopperBetween(const TMultiLayerObject& above, const TMultiLayerObject& below) {
+    const bool shared = above.Lower.Layer != eV6_NoLayer && above.Lower.Layer == below.Upper.Layer;
+    return above.Lower.Thickness + (shared ? 0.0 : below.Upper.Thickness);
+}
+
 }  // namespace
 
 void CalcLayerOffsets(TMultiLayerObjectList& stack) {
     const TMultiLayerObject* above = nullptr;
     for (TMultiLayerObject& slot : stack) {
-        slot.fLayerObjectOffset = above ? RoundHalfEven(above->fLayerObjectOffset + above->fLayerObjectThickness +
-                                                        above->Lower.Thickness + slot.Upper.Thickness)
-                                        : 0.0;
+        slot.fLayerObjectOffset =
+            above
+                ? RoundHalfEven(above->fLayerObjectOffset + above->fLayerObjectThickness + CopperBetween(*above, slot))
+                : 0.0;
         above = &slot;
     }
 }
@@ -68,7 +75,7 @@ BoardThickness CalcBoardThickness(const TMultiLayerObjectList& stack) {
     }
     double substrate = stack.First().fLayerObjectThickness;
     for (int i = 1; i < stack.Count(); ++i) {
-        substrate += stack[i - 1].Lower.Thickness + stack[i].Upper.Thickness + stack[i].fLayerObjectThickness;
+        substrate += CopperBetween(stack[i - 1], stack[i]) + stack[i].fLayerObjectThickness;
     }
     return {substrate, substrate + stack.First().Upper.Thickness + stack.Last().Lower.Thickness +
                            stack.Mask(true).DielectricThickness + stack.Mask(false).DielectricThickness};

@@ -109,6 +109,16 @@ void ReadDescribedRow(TMultiLayerObjectList& stack, const TDataHolderList& table
     }
 }
 
+TMultiLayerObjectList ReadDescribedRows(const TDataHolderList& table, UnitsLine unitsLine, int kindColumn,
+                                        TSpElement outer) {
+    TMultiLayerObjectList stack;
+    for (int row = 1; row < unitsLine.row; ++row) {
+        ReadDescribedRow(stack, table, row, kindColumn, outer);
+    }
+    ConvertToCoords(stack, unitsLine.units);
+    return stack;
+}
+
 }  // namespace
 
 void PopulateFromStackUpPlanner(TMultiLayerObjectList& stack, const TDataHolderList& table, TMlStackUp arrangement) {
@@ -130,15 +140,9 @@ void PopulateFromStackUpPlanner(TMultiLayerObjectList& stack, const TDataHolderL
 void PopulateFromStackUpPlannerAsInternalLayerPairs(TMultiLayerObjectList& stack, const TDataHolderList& table) {
     const int kindColumn = GetDescriptionColumnIndex(table);
     const std::optional<UnitsLine> unitsLine = GetSupStackDataCountAndUnits(table);
-    if (kindColumn == kNotFound || !unitsLine) {
-        return;
+    if (kindColumn != kNotFound && unitsLine) {
+        Adopt(stack, ReadDescribedRows(table, *unitsLine, kindColumn, sePrepreg), suInternalLayerPairs);
     }
-    TMultiLayerObjectList imported;
-    for (int row = 1; row < unitsLine->row; ++row) {
-        ReadDescribedRow(imported, table, row, kindColumn, sePrepreg);
-    }
-    ConvertToCoords(imported, unitsLine->units);
-    Adopt(stack, std::move(imported), suInternalLayerPairs);
 }
 
 TMultiLayerObjectList CreateFromStackUpPlanner(const TDataHolderList& table) {
@@ -154,10 +158,14 @@ void PopulateFromStackUpPlannerAsVudedoLayerPairs(TMultiLayerObjectList& stack, 
     if (kindColumn == kNotFound) {
         return;
     }
+    if (const std::optional<UnitsLine> unitsLine = GetSupStackDataCountAndUnits(table)) {
+        Adopt(stack, ReadDescribedRows(table, *unitsLine, kindColumn, seCore), suLayerPairs);
+        return;
+    }
     TMultiLayerObjectList imported;
     imported.fUnitsFlag = stack.fUnitsFlag;
     for (int row = 1; row < table.Count(); ++row) {
-        if (table[row].Count() != 1) {  // Neither the units line nor the end line.
+        if (table[row].Count() != 1) {  // Not the end line, nor a unit that is unknown here.
             ReadDescribedRow(imported, table, row, kindColumn, seCore);
         }
         if (CheckEndAndApplyUnits(imported, table, row)) {

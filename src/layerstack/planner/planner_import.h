@@ -18,7 +18,7 @@ void PopulateFromStackUpPlanner(TMultiLayerObjectList& stack, const TDataHolderL
 /// Needs a units line.
 void PopulateFromStackUpPlannerAsInternalLayerPairs(TMultiLayerObjectList& stack, const TDataHolderList& table);
 TMultiLayerObjectList CreateFromStackUpPlanner(const TDataHolderList& table);
-/// Ends, and applies units, by CheckEndAndApplyUnits. Without such an end the values are taken as they stand.
+/// A table without a units line ends by CheckEndAndApplyUnits; without such an end its values are taken as they stand.
 void PopulateFromStackUpPlannerAsVudedoLayerPairs(TMultiLayerObjectList& stack, const TDataHolderList& table);
 /// True when the end line is five rows below `row`. The stack then goes to editor units: from um if the row three below
 /// says so, else from mil.

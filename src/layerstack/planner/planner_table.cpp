@@ -70,11 +70,11 @@ TMlStackUp GetStackupTypeFromSpCsv(const TDataHolderList& table) {
 
 int CountCoresFromCsvData(const TDataHolderList& table) {
     const int kindColumn = GetDescriptionColumnIndex(table);
-    int lastCore = kNotFound;
+    int cores = 0;
     for (int row = 1; row < table.Count(); ++row) {
-        lastCore += LayerTypeOfRow(table, row, kindColumn) == seCore ? 1 : 0;
+        cores += LayerTypeOfRow(table, row, kindColumn) == seCore ? 1 : 0;
     }
-    return lastCore;
+    return cores - 1;
 }
 
 bool StackupPlannerCsvDataCheck(const TDataHolderList& table) {

@@ -65,7 +65,7 @@ std::optional<UnitsLine> GetSupStackDataCountAndUnits(const TDataHolderList& tab
 TMlStackUp GetStackupTypeFromSupRawData(const TDataHolderList& table);
 TMlStackUp GetStackupTypeFromSpCsv(const TDataHolderList& table);
 
-/// The index of the last core in the "Description" column, so one less than their number.
+/// One less than the number of cores in the "Description" column: the last one's place among them, counted from 0.
 int CountCoresFromCsvData(const TDataHolderList& table);
 
 /// Accepts every table.
