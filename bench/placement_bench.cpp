@@ -25,7 +25,8 @@ TPartPlacementObjectList Components(int count) {
     return list;
 }
 
-/// Looks every record up by designator and by package, then runs the operations that group the records.
+/// Looks every record up by designator and by package, hands a height on for each package, then runs the
+/// operations that group the records.
 void PlacementPasses(benchmark::State& state) {
     TPartPlacementObjectList list = Components(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -33,6 +34,9 @@ void PlacementPasses(benchmark::State& state) {
         const PlacementIndex byPackage = PlacementIndex::ByPackageName(list);
         for (const TPartPlacementObject& record : list) {
             benchmark::DoNotOptimize(byDes.Find(record.Des) + byPackage.Find(record.PackageName));
+        }
+        for (const std::vector<int>& package : byPackage.Groups()) {
+            UpdateOtherPackageNamesWithHeight(list, package.front(), &byPackage);
         }
         AssignUniquePackageNames(list);
         ApplyScaleFactorToPartBodies(list, 1.0);

@@ -34,7 +34,7 @@ std::string GetBodyTypeStrFromListIndex(const TPartPlacementObject& record, int 
 }
 
 void PopulateDesListsByParameter(TPartPlacementObjectList& list) {
-    const PlacementIndex partNumbers(list, PartNumberOf, LetterCase::kIgnored);
+    const PlacementIndex partNumbers(list, PartNumberOf, KeyMatch::kIgnoringCase);
     const int firstWithout = partNumbers.Find("");
     for (const std::vector<int>& group : partNumbers.Groups()) {
         SharedLines designators;

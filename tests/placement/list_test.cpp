@@ -101,15 +101,25 @@ TEST(PlacementLookups, TheIndexFindsWhatTheScanFinds) {
     std::mt19937 random(1);
     const auto name = [&] { return fmt::format("{}{}", "RrCc"[random() % 4], random() % 100); };
     Records list;
-    for (int i = 0; i < 300; ++i) {
-        list.Add({name(), name(), "", {}, 0, true});
+    const auto grow = [&] {
+        list.GetPartRecord(list.Add({name(), name(), "", {}, 0, true})).SourceUniqueId = name() + '\\' + name();
+    };
+    for (int i = 0; i < 100; ++i) {
+        grow();
     }
-    const PlacementIndex byDes = PlacementIndex::ByDes(list);
-    const PlacementIndex byPackage = PlacementIndex::ByPackageName(list);
-    for (int i = 0; i < 1000; ++i) {
+    PlacementIndex byDes = PlacementIndex::ByDes(list);
+    PlacementIndex byPackage = PlacementIndex::ByPackageName(list);
+    PlacementIndex bySource(list, &Record::SourceUniqueId, KeyMatch::kLastId);
+    for (int i = 0; i < 500; ++i) {
         const std::string key = name();
         ASSERT_EQ(byDes.Find(key), GetIndexOfDes(list, key)) << key;
         ASSERT_EQ(byPackage.Find(key), GetIndexOfPackageName(list, key)) << key;
+        ASSERT_EQ(bySource.Find("X:" + key), GetIndexOfSchUniqueId(list, "X:" + key)) << key;
+        ASSERT_EQ(std::ssize(byDes.FindAll(key)), std::ranges::count(Column(list, &Record::Des), key)) << key;
+        grow();
+        for (PlacementIndex* index : {&byDes, &byPackage, &bySource}) {
+            index->AddNewRecords(list);
+        }
     }
 }
 
@@ -201,11 +211,18 @@ TEST(PlacementTransforms, OnlyThePackagesFirstRecordHasItsBodiesScaled) {
 const TStringList kKeys = {"A", "A", "a", "B", "A"};
 
 template <typename Value>
-void ExpectHandedOn(void (*propagate)(Records&, int), TextField key, Value Record::*field, Value value) {
-    Records list = RecordsWith(key, kKeys);
-    list.GetPartRecord(1).*field = value;
-    propagate(list, 1);
-    EXPECT_THAT(Column(list, field), ElementsAre(Value{}, value, Value{}, Value{}, value));
+void ExpectHandedOn(void (*propagate)(Records&, int, const PlacementIndex*), TextField key, Value Record::*field,
+                    Value value) {
+    for (const bool indexed : {false, true}) {
+        Records list = RecordsWith(key, kKeys);
+        const PlacementIndex byName(list, key, KeyMatch::kIgnoringCase);
+        list.GetPartRecord(1).*field = value;
+        propagate(list, 1, indexed ? &byName : nullptr);
+        EXPECT_THAT(Column(list, field), ElementsAre(Value{}, value, Value{}, Value{}, value)) << indexed;
+
+        const PlacementIndex byAnotherText = PlacementIndex::ByDes(list);
+        EXPECT_THROW(propagate(list, 1, &byAnotherText), std::invalid_argument);
+    }
 }
 
 TEST(PlacementPropagation, ReachesLaterRecordsOfExactlyTheSameName) {
@@ -248,15 +265,18 @@ TEST(PlacementPropagation, ShapesComeFromTheFirstRecordOfAPart) {
 
 TEST(PlacementPropagation, SilkscreensGoToThePackageAsItIsFirstSpelt) {
     Records list = RecordsWith(&Record::PackageName, {"B", "A", "a", "A"});
-    AddSilkScreenByPackageName(list, "a", RectangleOf({0, 0, 1, 1}));
-    AddSilkScreenByPackageName(list, "unknown", RectangleOf({0, 0, 1, 1}));
-    AddBottomSilkScreenByPackageName(list, "B", RectangleOf({0, 0, 1, 1}));
+    const PlacementIndex byPackage = PlacementIndex::ByPackageName(list);
+    for (const PlacementIndex* byName : {static_cast<const PlacementIndex*>(nullptr), &byPackage}) {
+        AddSilkScreenByPackageName(list, "a", RectangleOf({0, 0, 1, 1}), byName);
+        AddSilkScreenByPackageName(list, "unknown", RectangleOf({0, 0, 1, 1}), byName);
+        AddBottomSilkScreenByPackageName(list, "B", RectangleOf({0, 0, 1, 1}), byName);
+    }
     const auto summary = [](const Record& record) {
         return fmt::format("{} {}{}/{}", record.SilkScreen.fListName.str(), record.SilkScreen.fAttributeName.str(),
                            record.SilkScreen.Count(), record.SilkScreenBottom.Count());
     };
     EXPECT_THAT(Column(list, summary),
-                ElementsAre("SilkScreen 0/4", "SilkScreen A4/0", "SilkScreen 0/0", "SilkScreen A4/0"));
+                ElementsAre("SilkScreen 0/8", "SilkScreen A8/0", "SilkScreen 0/0", "SilkScreen A8/0"));
 }
 
 TEST(PlacementPackages, AreCountedAndListedIgnoringCase) {

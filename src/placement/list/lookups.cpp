@@ -28,11 +28,6 @@ std::string DesOfLast(const TIdfPartPlacementObjectList& list, TextField field, 
     return {};
 }
 
-std::string_view LastIdOf(std::string_view path) {
-    const std::size_t separator = path.find_last_of("\\:");
-    return separator == std::string_view::npos ? path : path.substr(separator + 1);
-}
-
 }  // namespace
 
 int GetIndexOfDes(const TIdfPartPlacementObjectList& list, std::string_view des) {

@@ -1,5 +1,6 @@
-// Finding one record of a placement list. Each of these scans the list: for many keys, make a PlacementIndex.
-// A search for an index gives the first match or kNotFound.
+// Finding one record of a placement list. A search for an index gives the first match or kNotFound.
+// Each call scans the list, so a loop asks a PlacementIndex (placement_index.h) instead, made with the KeyMatch that is
+// named below.
 #pragma once
 
 #include <string>
@@ -9,14 +10,15 @@
 
 namespace quorvel {
 
-// These match exactly.
+// These match exactly: KeyMatch::kExact.
 int GetIndexOfDes(const TIdfPartPlacementObjectList& list, std::string_view des);
-/// Compares only the last identifier of each path: what follows its last backslash or colon.
-int GetIndexOfSchUniqueId(const TIdfPartPlacementObjectList& list, std::string_view sourceUniqueId);
 bool AttributeNameExists(const TIdfPartPlacementObjectList& list, std::string_view attributeName);
 bool DesPrefixInUse(const TIdfPartPlacementObjectList& list, char prefix);
 
-// These ignore case.
+/// Compares only the last identifier of each path: KeyMatch::kLastId.
+int GetIndexOfSchUniqueId(const TIdfPartPlacementObjectList& list, std::string_view sourceUniqueId);
+
+// These ignore case: KeyMatch::kIgnoringCase.
 int GetIndexOfPackageName(const TIdfPartPlacementObjectList& list, std::string_view packageName);
 int GetIndexOfDisplayName(const TIdfPartPlacementObjectList& list, std::string_view displayName);
 int GetIndexOfFootprint(const TIdfPartPlacementObjectList& list, std::string_view footprint);
@@ -36,7 +38,7 @@ std::string GetCommentForDes(const TIdfPartPlacementObjectList& list, std::strin
 std::string GetPackageNameForDes(const TIdfPartPlacementObjectList& list, std::string_view des);
 std::string GetFootprintForDes(const TIdfPartPlacementObjectList& list, std::string_view des);
 
-// Of the last record that matches, ignoring case; empty when none does.
+// Of the last record that matches, ignoring case, which is the last of FindAll; empty when none does.
 std::string GetDesForPartName(const TIdfPartPlacementObjectList& list, std::string_view partName);
 std::string GetDesForFootprint(const TIdfPartPlacementObjectList& list, std::string_view footprint);
 

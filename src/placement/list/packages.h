@@ -10,7 +10,7 @@
 namespace quorvel {
 
 void AssignAllAsAutoParts(TIdfPartPlacementObjectList& list);
-/// Makes the records of this package mechanical.
+/// Makes the records of this package mechanical. It scans the list: for many packages, use PlacementIndex::FindAll.
 void SetAsMechPart(TIdfPartPlacementObjectList& list, std::string_view packageName);
 void ExchangePackageNameAndPartNumbers(TIdfPartPlacementObjectList& list);
 

@@ -107,6 +107,11 @@ void PopulateOutlineFromBodies(TIdfPartPlacementObject& record) {
     record.Bodies.Clear();
 }
 
+std::string_view LastIdOf(std::string_view path) {
+    const std::size_t separator = path.find_last_of("\\:");
+    return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+
 std::string GetParamValue(const TIdfPartPlacementObject& record, std::string_view name) {
     return ValueOf(ParametersOf(record), name);
 }

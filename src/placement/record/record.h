@@ -145,6 +145,9 @@ void ExchangePackageNameAndPartNumber(TIdfPartPlacementObject& record);
 /// Gives up the bodies for their bounding rectangle, appended to the outline, and their greatest height.
 void PopulateOutlineFromBodies(TIdfPartPlacementObject& record);
 
+/// The last identifier of a path such as SourceUniqueId: what follows its last backslash or colon.
+std::string_view LastIdOf(std::string_view path);
+
 // SchParams is read by FromDelimitedText, so a blank outside quotes ends a value. Names ignore case.
 
 /// Empty when there is no such parameter.
