@@ -70,6 +70,11 @@ public:
         constexpr std::size_t kChunkSize = 16384;
         std::array<typename Container::value_type, kChunkSize> chunk{};
         Container content;
+        struct stat status {};
+        Checked(::fstat(descriptor_, &status));
+        if (S_ISREG(status.st_mode)) {
+            content.reserve(static_cast<std::size_t>(status.st_size));
+        }
         while (const auto count = Retried([&] { return ::read(descriptor_, chunk.data(), chunk.size()); })) {
             content.insert(content.end(), chunk.begin(), chunk.begin() + count);
         }

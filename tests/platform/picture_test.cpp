@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <png.h>
 
+#include <filesystem>
 #include <random>
 
 #include "platform/picture/bitmap.h"
@@ -312,6 +313,18 @@ TEST(PictureLoading, GoesByContentAndNamesTheFileInAnError) {
     EXPECT_THAT([&] { LoadPicture(folder / "notes.png"); },
                 ThrowsMessage<PictureError>("notes.png: The file is neither a BMP nor a PNG picture"));
     EXPECT_THROW(LoadPicture(folder / "missing.png"), FileError);
+}
+
+TEST(PictureLoading, RefusesAnOversizedPictureWithoutReadingItsFile) {
+    constexpr std::uintmax_t kMoreThanMemory = std::uintmax_t{1} << 40;
+    const test::TempFolder folder;
+    const std::string path = folder / "huge";
+    for (const Bytes& start :
+         {Encode(Bmp{.width = kMaxPictureSide + 1}), Encode(Png{.height = kMaxPictureSide + 1}, false)}) {
+        WriteFileBytes(path, start);
+        std::filesystem::resize_file(path, kMoreThanMemory);  // A hole, which takes no room.
+        EXPECT_THAT([&] { LoadPicture(path); }, ThrowsMessage<PictureError>(HasSubstr("too large")));
+    }
 }
 
 }  // namespace

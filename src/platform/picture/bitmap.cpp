@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "base/paths.h"
 #include "platform/picture/decoding.h"
 
@@ -28,6 +31,26 @@ TBitmap FilledBitmap(int width, int height, std::uint8_t pixel) {
 }
 
 }  // namespace picture
+
+namespace {
+
+/// Refuses what the first bytes already condemn, since such a file may be too large to read. One that cannot be read,
+/// or only once like a pipe, passes.
+void CheckStartOfFile(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
+    std::array<std::uint8_t, picture::kFileStartSize> start{};
+    if (error || !std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(start.data()), start.size())) {
+        return;
+    }
+    if (picture::IsPng(start)) {
+        picture::CheckPngStart(start);
+    } else if (picture::IsBmp(start)) {
+        picture::CheckBmpStart(start, fileSize);
+    }
+}
+
+}  // namespace
 
 std::span<const TColor> BitmapPalette() {
     using namespace picture;
@@ -57,6 +80,7 @@ TBitmap DecodePicture(ByteView file) {
 
 TBitmap LoadPicture(const std::string& path) {
     try {
+        CheckStartOfFile(path);
         return DecodePicture(ReadFileBytes(path));
     } catch (const PictureError& error) {
         throw PictureError(fmt::format("{}: {}", ExtractFileName(path), error.what()));

@@ -53,12 +53,18 @@ struct Header {
     bool IsRunLength() const { return compression == kRle8 || compression == kRle4; }
     std::size_t RowSize() const { return (static_cast<std::size_t>(width) * depth + kBitsPerByte - 1) / kBitsPerByte; }
     std::size_t PaddedRowSize() const { return (RowSize() + 3) / 4 * 4; }
+    /// Of uncompressed rows. The last need not be padded.
+    std::size_t DataSize() const { return PaddedRowSize() * (height - 1) + RowSize(); }
 };
 
-ByteView Slice(ByteView bytes, std::size_t offset, std::size_t size) {
-    if (offset > bytes.size() || size > bytes.size() - offset) {
+void CheckWithin(std::uintmax_t available, std::size_t offset, std::size_t size) {
+    if (offset > available || size > available - offset) {
         ThrowDamaged("the file ends too early");
     }
+}
+
+ByteView Slice(ByteView bytes, std::size_t offset, std::size_t size) {
+    CheckWithin(bytes.size(), offset, size);
     return bytes.subspan(offset, size);
 }
 
@@ -289,6 +295,12 @@ bool picture::IsBmp(ByteView file) {
     return file.size() >= 2 && file[0] == 'B' && file[1] == 'M';
 }
 
+void picture::CheckBmpStart(ByteView start, std::uintmax_t fileSize) {
+    if (const Header header = ReadHeader(start); !header.IsRunLength()) {
+        CheckWithin(fileSize, header.dataOffset, header.DataSize());
+    }
+}
+
 TBitmap DecodeBmp(ByteView file) {
     if (!IsBmp(file)) {
         throw PictureError("The file is not a BMP picture");
@@ -298,9 +310,7 @@ TBitmap DecodeBmp(ByteView file) {
         const ByteView data = file.subspan(Slice(file, 0, header.dataOffset).size());
         return DecodeRunLengths(data, header, ReadColourTable(file, header));
     }
-    // The last row need not be padded.
-    const ByteView data =
-        Slice(file, header.dataOffset, header.PaddedRowSize() * (header.height - 1) + header.RowSize());
+    const ByteView data = Slice(file, header.dataOffset, header.DataSize());
     return header.IsIndexed() ? DecodeIndexed(data, header, ReadColourTable(file, header))
                               : DecodeDirect(data, header, ReadChannels(file, header));
 }

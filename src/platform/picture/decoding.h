@@ -28,6 +28,12 @@ constexpr std::uint8_t NearestPixel(unsigned red, unsigned green, unsigned blue,
 bool IsPng(ByteView file);
 bool IsBmp(ByteView file);
 
+/// Enough of the start of a file of either kind to know its picture's size.
+inline constexpr std::size_t kFileStartSize = 64;
+// These throw what the decoder would for a picture beyond the limit, and for a BMP file too short for its rows.
+void CheckPngStart(ByteView start);
+void CheckBmpStart(ByteView start, std::uintmax_t fileSize);
+
 [[noreturn]] void ThrowDamaged(std::string_view reason);
 
 /// Throws PictureError for a picture without pixels or beyond the limit.

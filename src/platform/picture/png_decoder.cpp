@@ -181,6 +181,15 @@ bool picture::IsPng(ByteView file) {
     return file.size() >= kSignatureSize && png_sig_cmp(file.data(), 0, kSignatureSize) == 0;
 }
 
+void picture::CheckPngStart(ByteView start) {
+    // The first chunk: its length, its name, the width and the height. Any other start is left to the decoder.
+    constexpr std::size_t kField = 4;
+    const ByteView chunk = start.subspan(kSignatureSize);
+    if (chunk.size() >= 4 * kField && std::memcmp(&chunk[kField], "IHDR", kField) == 0) {
+        CheckSize(png_get_uint_32(&chunk[2 * kField]), png_get_uint_32(&chunk[3 * kField]));
+    }
+}
+
 TBitmap DecodePng(ByteView file) {
     if (!IsPng(file)) {
         throw PictureError("The file is not a PNG picture");
