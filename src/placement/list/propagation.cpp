@@ -82,11 +82,13 @@ void UpdateOtherPackageNamesWithStepData(TIdfPartPlacementObjectList& list, int 
     });
 }
 
-void UpdateOtherPartsWithSameParameterValueWithActualPart(TIdfPartPlacementObjectList& list, int index, const PlacementIndex* byName) {
+void UpdateOtherPartsWithSameParameterValueWithActualPart(TIdfPartPlacementObjectList& list, int index,
+                                                          const PlacementIndex* byName) {
     CopyToLater(list, index, byName, &Record::PartName, &Record::ActualPart);
 }
 
-void UpdateOtherPartsWithSameFootprintsWithActualPart(TIdfPartPlacementObjectList& list, int index, const PlacementIndex* byName) {
+void UpdateOtherPartsWithSameFootprintsWithActualPart(TIdfPartPlacementObjectList& list, int index,
+                                                      const PlacementIndex* byName) {
     CopyToLater(list, index, byName, &Record::Footprint, &Record::ActualPart);
 }
 
@@ -94,7 +96,8 @@ void UpdateOtherPartsWithOriginAdjustment(TIdfPartPlacementObjectList& list, int
     UpdateLater(list, index, byName, &Record::ActualPart, UpdateRotationsAndOffsetsFromObject);
 }
 
-void PostStepModelSaveActions(TIdfPartPlacementObjectList& list, int index, std::string actualPart, const PlacementIndex* byName) {
+void PostStepModelSaveActions(TIdfPartPlacementObjectList& list, int index, std::string actualPart,
+                              const PlacementIndex* byName) {
     list.GetPartRecord(index).ActualPart = std::move(actualPart);
     UpdateOtherPartsWithSameFootprintsWithActualPart(list, index, byName);
 }
