@@ -6,7 +6,6 @@
 #include "geometry/vector_math.h"
 
 namespace quorvel {
-namespace {
 
 void CompleteGeometry(TOutlineObject& element) {
     if (element.Element == etArc) {
@@ -25,8 +24,6 @@ void CompleteGeometry(TOutlineObject& element) {
         element.EndAngle = kFullTurn;
     }
 }
-
-}  // namespace
 
 TOutlineObject::TOutlineObject(TElementType kind, Point start, Point end, Point centre, double radius,
                                double startAngle, double endAngle, bool clockwise)

@@ -99,7 +99,10 @@ inline bool IsLineOrArc(const TOutlineObject& element) {
     return element.Element == etLine || element.Element == etArc;
 }
 
-/// A copy whose geometry is completed as by the constructor.
+/// Completes an arc or circle as the constructor does.
+void CompleteGeometry(TOutlineObject& element);
+
+/// A copy with its geometry completed.
 TOutlineObject CreateFromRecord(const TOutlineObject& source);
 
 /// Copies everything but the kind and the nine values from X1 to EndAngle.

@@ -8,11 +8,7 @@
 namespace quorvel {
 
 void CompleteElements(TBoardOutlineObjectList& list) {
-    for (TOutlineObject& element : list) {
-        if (element.Element == etArc || element.Element == etCircle) {
-            element = CreateFromRecord(element);
-        }
-    }
+    std::ranges::for_each(list, CompleteGeometry);
 }
 
 void AddDataFromList(TBoardOutlineObjectList& list, const TBoardOutlineObjectList& source) {
