@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/start_cold.h"
 #include "board/access/changes.h"
 #include "board/access/gather.h"
 #include "tests/support/boards.h"
@@ -25,10 +26,8 @@ void GatherAndRemove(benchmark::State& state) {
     test::TestEditor editor;
     editor.journal = {};
     for ([[maybe_unused]] auto iteration : state) {
-        state.PauseTiming();
         const auto board = editor.server.NewBoard();
-        FillWithTracks(board, static_cast<int>(state.range(0)));
-        state.ResumeTiming();
+        StartCold(state, [&] { FillWithTracks(board, static_cast<int>(state.range(0))); });
 
         PrimitiveList objects;
         GetBoardObjectsOnLayer(board, kTracksAndArcs, eV6_TopLayer, objects);

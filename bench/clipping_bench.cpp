@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "bench/start_cold.h"
 #include "geometry/clipping/clipper_bridge.h"
 #include "geometry/clipping/hole_grouping.h"
 #include "geometry/tracing/bitmap_tracing.h"
@@ -23,8 +24,8 @@ TBoardOutlineObjectList RegularPolygon(Point centre, double radius, int sides) {
     return shape;
 }
 
-/// A disc with as many vertices as there are shapes, half of them drilled holes in it and half octagons beside it.
-TShapeList DiscWithHoles(int count) {
+/// A disc with as many vertices as there are shapes, half of them holes in it and half octagons beside it.
+TShapeList DiscWithHoles(int count, bool roundHoles) {
     const int columns = static_cast<int>(std::ceil(std::sqrt(count / 2.0)));
     const double side = columns * kPitch;
     TShapeList shapes{RegularPolygon({side / 2, side / 2}, side, count)};
@@ -32,30 +33,41 @@ TShapeList DiscWithHoles(int count) {
         const int row = i / 2 / columns;
         const int column = i / 2 % columns;
         const Point place{column * kPitch, row * kPitch};
-        if (i % 2 == 0) {
+        const bool isHole = i % 2 == 0;
+        if (isHole && roundHoles) {
             shapes[shapes.Add({})].AddCircle(place, kPitch / 3);
         } else {
-            shapes.Add(RegularPolygon(place + Point{2 * side, 0.0}, kPitch / 3, 8));
+            shapes.Add(RegularPolygon(isHole ? place : place + Point{2 * side, 0.0}, kPitch / 3, 8));
         }
     }
     return shapes;
 }
 
-void GroupHoles(benchmark::State& state) {
-    const TShapeList shapes = DiscWithHoles(static_cast<int>(state.range(0)));
+void GroupDiscWithHoles(benchmark::State& state, bool roundHoles) {
+    const TShapeList shapes = DiscWithHoles(static_cast<int>(state.range(0)), roundHoles);
     TShapeList groups;
     for ([[maybe_unused]] auto iteration : state) {
-        state.PauseTiming();
-        groups.Clear();
-        TShapeList input = shapes;
-        state.ResumeTiming();
+        TShapeList input;
+        StartCold(state, [&] {
+            groups.Clear();
+            input = shapes;
+        });
         if (!GroupShapesWithHoles(std::move(input), kClipTolerance, groups) ||
             groups.Count() != shapes.Count() / 2 + 1) {
             state.SkipWithError("The holes were not found");
         }
     }
 }
+
+void GroupHoles(benchmark::State& state) {
+    GroupDiscWithHoles(state, false);
+}
 BENCHMARK(GroupHoles)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void GroupRoundHoles(benchmark::State& state) {
+    GroupDiscWithHoles(state, true);
+}
+BENCHMARK(GroupRoundHoles)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 /// A square of about that many pixels at 65% ink: one huge shape, full of holes and of corners that touch.
 void TraceNoise(benchmark::State& state) {
@@ -65,6 +77,7 @@ void TraceNoise(benchmark::State& state) {
     std::mt19937 random(1);
     std::ranges::generate(pixels, [&] { return std::bernoulli_distribution(0.65)(random); });
     for ([[maybe_unused]] auto iteration : state) {
+        StartCold(state);
         benchmark::DoNotOptimize(TracedRegions({side, side, pixels, kPalette}).Count());
     }
 }

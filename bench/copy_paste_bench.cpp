@@ -1,7 +1,7 @@
 // The copy and paste commands from end to end, on a board of mixed objects.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
+#include "bench/start_cold.h"
 #include "tests/support/boards.h"
 #include "tests/support/editor.h"
 #include "transfer/engine.h"
@@ -49,16 +49,6 @@ struct CopiedBoard : TestEditor {
     const TGetInfoFromRegistry settings{kAppKey};
     MetafileDrawingState drawingState;
 };
-
-/// Untimed: runs `clear` and gives freed memory back to the system. Both sizes then pay for fresh pages, as a user's
-/// single command does; otherwise only the small one would find its memory ready.
-template <typename Action>
-void StartCold(benchmark::State& state, Action clear) {
-    state.PauseTiming();
-    clear();
-    malloc_trim(0);
-    state.ResumeTiming();
-}
 
 void Copy(benchmark::State& state) {
     CopiedBoard source(state.range(0));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "bench/start_cold.h"
 #include "geometry/repair/duplicates.h"
 
 namespace quorvel {
@@ -31,11 +32,11 @@ void RemoveDuplicates(benchmark::State& state) {
     const TBoardOutlineObjectList input = TracksWithDuplicates(static_cast<int>(state.range(0)));
     TBoardOutlineObjectList tracks;
     List<TOutlineObject> removed;
-    for (auto _ : state) {
-        state.PauseTiming();
-        tracks = input;
-        removed.Clear();
-        state.ResumeTiming();
+    for ([[maybe_unused]] auto iteration : state) {
+        StartCold(state, [&] {
+            tracks = input;
+            removed.Clear();
+        });
         RemoveDuplicateLinesAndArcs(tracks, kTolerance, removed);
     }
     if (removed.Count() != input.Count() / 10) {

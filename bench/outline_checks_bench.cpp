@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/start_cold.h"
 #include "outlining/checks/duplicates.h"
 #include "outlining/checks/gradients.h"
 #include "outlining/checks/layer_gaps.h"
@@ -39,12 +40,10 @@ void OutlineChecks(benchmark::State& state) {
     editor.journal = {};
     const int squares = static_cast<int>(state.range(0)) / kTracksPerSquare;
     for ([[maybe_unused]] auto iteration : state) {
-        state.PauseTiming();
         const auto board = editor.server.NewBoard();
-        DrawUntidySquares(board, squares);
+        StartCold(state, [&] { DrawUntidySquares(board, squares); });
         TStringList messages;
         PrimitiveList gapObjects;
-        state.ResumeTiming();
 
         DeleteDuplicateTracksAndArcs(board, kLayer, messages);
         DeleteZeroLengthObjects(board, kLayer, /*remove=*/true, kTolerance);

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "bench/start_cold.h"
 #include "placement/board_placement.h"
 #include "placement/list/packages.h"
 #include "placement/list/placement_index.h"
@@ -29,7 +30,8 @@ TPartPlacementObjectList Components(int count) {
 /// operations that group the records.
 void PlacementPasses(benchmark::State& state) {
     TPartPlacementObjectList list = Components(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        StartCold(state);
         const PlacementIndex byDes = PlacementIndex::ByDes(list);
         const PlacementIndex byPackage = PlacementIndex::ByPackageName(list);
         for (const TPartPlacementObject& record : list) {

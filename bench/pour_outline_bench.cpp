@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bench/start_cold.h"
 #include "outlining/outliner/outliner.h"
 #include "tests/support/boards.h"
 #include "tests/support/editor.h"
@@ -35,6 +36,7 @@ void OutlineConnections(benchmark::State& state, bool solid) {
     const OutliningOptions options = {
         .featureLayer = eV6_TopLayer, .action = olTRACKS, .padsWithTracks = true, .solidPolygons = solid};
     for ([[maybe_unused]] auto iteration : state) {
+        StartCold(state);
         TBoardOutlineObjectList outline;
         TStringList messages;
         TShapeList shapes;

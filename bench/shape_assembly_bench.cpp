@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "bench/start_cold.h"
 #include "geometry/assembly/shapes.h"
 #include "geometry/element/element_transforms.h"
 #include "geometry/shapes/adders.h"
@@ -32,6 +33,7 @@ TBoardOutlineObjectList LoosePads(int elementCount) {
 void ShapeAssembly(benchmark::State& state) {
     const TBoardOutlineObjectList elements = LoosePads(static_cast<int>(state.range(0)));
     for ([[maybe_unused]] auto iteration : state) {
+        StartCold(state);
         TShapeList shapes;
         if (!CreateShapesWithErrorList(elements, kTolerance, shapes) || !shapes.Last().fClosed) {
             state.SkipWithError("A pad did not close");

@@ -1,6 +1,7 @@
 // The stand-in's share of placing a picture, and of searching and removing.
 #include <benchmark/benchmark.h>
 
+#include "bench/start_cold.h"
 #include "standin/file/board_file.h"
 
 namespace quorvel::standin {
@@ -22,7 +23,8 @@ void AddFills(PcbServer& server, IPCB_Board& board, int count) {
 }
 
 void StandinAddAndSaveFills(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        StartCold(state);
         PcbServer server;
         const auto board = server.NewBoard();
         AddFills(server, *board, static_cast<int>(state.range(0)));
@@ -33,7 +35,8 @@ BENCHMARK(StandinAddAndSaveFills)->Arg(10000)->Arg(100000)->Unit(benchmark::kMil
 
 void StandinAddAndSaveRegionPoints(benchmark::State& state) {
     constexpr int kPointsEach = 20;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        StartCold(state);
         PcbServer server;
         const auto board = server.NewBoard();
         for (int first = 0; first < state.range(0); first += kPointsEach) {
@@ -54,7 +57,8 @@ BENCHMARK(StandinAddAndSaveRegionPoints)->Arg(100000)->Arg(1000000)->Unit(benchm
 
 /// Each removal follows a search, as when duplicates are weeded out.
 void StandinSearchAndRemove(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        StartCold(state);
         PcbServer server;
         const auto board = server.NewBoard();
         AddFills(server, *board, static_cast<int>(state.range(0)));
