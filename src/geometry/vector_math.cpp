@@ -18,6 +18,11 @@ double GradientBetween(Point from, Point to, double vertical) {
     return SameValue(step.y, 0.0, kNoDifference) ? 0.0 : step.y / step.x;
 }
 
+double NormalisedDegrees(double degrees) {
+    const double turned = degrees - kFullTurn * std::floor(degrees / kFullTurn);
+    return turned < kFullTurn ? turned : 0.0;
+}
+
 Point PolarPoint(Point centre, double radius, double degrees) {
     const double radians = DegToRad(degrees);
     return centre + Point{std::cos(radians), std::sin(radians)} * radius;

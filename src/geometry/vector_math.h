@@ -46,6 +46,9 @@ Point UnitVector(Point p, Point q);
 /// dy/dx, or `vertical` when there is no dx. A difference of up to 1e-6 counts as none.
 double GradientBetween(Point from, Point to, double vertical);
 
+/// The same direction, from 0 up to 360.
+double NormalisedDegrees(double degrees);
+
 /// The point at `radius` from `centre` in the direction `degrees`.
 Point PolarPoint(Point centre, double radius, double degrees);
 

@@ -142,8 +142,9 @@ TEST_F(OutlinerRun, AGapLeavesTheBoardOpenForItsEntriesUnlessASketchWillDo) {
 TEST_F(OutlinerRun, AnErrorOfTheEditorAtAnyPointLeavesNothingBehind) {
     AddCircuit();
     const std::string saved = BoardToText(*board);
-    for (const char* method : {"PCBObjectFactory", "SetState_XOrigin", "PCBRuleFactory", "SetState_PolyHatchStyle",
-                               "DispatchMessage", "RemovePCBObject", "PreProcess", "SetState_SnapGridSize"}) {
+    for (const char* method :
+         {"PCBObjectFactory", "SetState_XOrigin", "PCBRuleFactory", "SetState_PolyHatchStyle", "DispatchMessage",
+          "RemovePCBObject", "PreProcess", "SetState_SnapGridSize", "GetPcbServer"}) {
         for (const bool solid : {false, true}) {
             options.solidPolygons = solid;
             options.keepTemporaryBoard = true;

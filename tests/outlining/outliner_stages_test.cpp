@@ -154,11 +154,12 @@ TEST_F(OutlinerStages, EachStageClosesItsOwnWidthOfGap) {
     }
 }
 
-TEST_F(OutlinerStages, AGapThatTheCheckForgivesStillYieldsTheOutline) {
+TEST_F(OutlinerStages, AGapThatTheCheckForgivesStillYieldsTheOutlineAndItsTexts) {
     NewTemporary();
     AddTrackLoop(temporary, eV6_Mechanical1, {At(100, 100), At(300, 100), At(100, 300)})[0]->Edit().x2 -= 100;
-    EXPECT_TRUE(ReportOutliningResult(Run(), /*gapsRemain=*/true, {}));
-    EXPECT_EQ(outline.Count(), 3);
+    EXPECT_TRUE(ReportOutliningResult(Run(), /*gapsRemain=*/true, {AddText(board, eV6_TopLayer, At(0, 0), "Rev")}));
+    ASSERT_EQ(outline.Count(), 4);
+    EXPECT_EQ(outline.Last().Comment, "Rev");
 }
 
 TEST_F(OutlinerStages, ASolidContourThatDoesNotChainIsReportedNotDropped) {

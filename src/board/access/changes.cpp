@@ -29,6 +29,16 @@ SystemOptionsPtr SystemOptions() {
     return server ? server->SystemOptions() : nullptr;
 }
 
+/// Gives the action that ends the pause. It holds the options, which an editor in trouble may not hand out again.
+std::function<void()> PauseOnlineDrc() {
+    const SystemOptionsPtr options = SystemOptions();
+    if (!options || !options->GetState_DoOnlineDRC()) {
+        return [] {};
+    }
+    options->SetState_DoOnlineDRC(false);
+    return [options] { options->SetState_DoOnlineDRC(true); };
+}
+
 }  // namespace
 
 IPCB_ServerInterface* StartBoardChanges() {
@@ -76,9 +86,7 @@ ChangeBracket::ChangeBracket() : close_([server = StartBoardChanges()] { EndBoar
 
 ModifyScope::ModifyScope(const PrimitivePtr& primitive) : close_(BeginModification(primitive)) {}
 
-OnlineDrcPause::OnlineDrcPause() : restore_([wasOn = IsOnlineDrcOn()] { SetOnlineDrc(wasOn); }) {
-    SetOnlineDrc(false);
-}
+OnlineDrcPause::OnlineDrcPause() : restore_(PauseOnlineDrc()) {}
 
 void RemoveObjectsFromBoard(const BoardPtr& board, const PrimitiveList& objects) {
     if (!board || !PcbServer()) {

@@ -10,12 +10,6 @@
 namespace quorvel {
 namespace {
 
-/// The counter-clockwise turn from one direction to another, from 0 up to 360.
-double TurnBetween(double from, double to) {
-    const double turn = std::fmod(to - from, kFullTurn);
-    return turn < 0.0 ? turn + kFullTurn : turn;
-}
-
 /// Whether an arc passes the direction `degrees`, seen from its centre.
 bool Passes(const TOutlineObject& arc, double degrees) {
     if (std::abs(arc.EndAngle - arc.StartAngle) >= kFullTurn) {
@@ -23,7 +17,7 @@ bool Passes(const TOutlineObject& arc, double degrees) {
     }
     const double from = PointAngle(arc.IsCW ? arc.End() : arc.Start(), arc.Centre());
     const double to = PointAngle(arc.IsCW ? arc.Start() : arc.End(), arc.Centre());
-    return TurnBetween(from, degrees) <= TurnBetween(from, to);
+    return NormalisedDegrees(degrees - from) <= NormalisedDegrees(to - from);
 }
 
 }  // namespace

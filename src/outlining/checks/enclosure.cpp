@@ -42,7 +42,7 @@ void FixEndPoints(const BoardPtr& board, TV7_Layer layer, TCoord tolerance, Prim
 
 void ShowOpenOutlineError(const std::string& layerName, int gapObjects, int unjoinedArcs) {
     const auto countLine = [&](int count, std::string_view what) {
-        return fmt::format("{}There are {}{}{}", kBoxLineBreak, count, what, layerName);
+        return fmt::format("{}{}{}{}{}", kBoxLineBreak, msg::kThereAre, count, what, layerName);
     };
     ShowError(msg::kOutlineMustBeEnclosed + countLine(gapObjects, msg::kGapErrorObjectsOn) +
               countLine(unjoinedArcs, msg::kNonIntersectingArcsOn));

@@ -68,11 +68,6 @@ bool OnSameCircle(const IPCB_Arc& first, const IPCB_Arc& second, TCoord toleranc
            WithinTolerance(first.GetState_Radius(), second.GetState_Radius(), tolerance);
 }
 
-double NormalisedDegrees(double degrees) {
-    const double turned = degrees - kFullTurn * std::floor(degrees / kFullTurn);
-    return turned < kFullTurn ? turned : 0.0;
-}
-
 double ArcSpan::Sweep() const {
     const double sweep = NormalisedDegrees(end - start);
     return sweep == 0.0 && !SameValue(start, end) ? kFullTurn : sweep;

@@ -87,9 +87,6 @@ TCoordPoint ArcCentre(const IPCB_Arc& arc);
 /// Centres and radii by WithinTolerance.
 bool OnSameCircle(const IPCB_Arc& first, const IPCB_Arc& second, TCoord tolerance);
 
-/// From 0 up to 360.
-double NormalisedDegrees(double degrees);
-
 /// The angles of an arc, which runs counter-clockwise from one to the other.
 struct ArcSpan {
     double start = 0.0;

@@ -70,8 +70,8 @@ int DeleteZeroLengthObjects(const BoardPtr& board, TV7_Layer layer, bool remove,
 bool CheckZeroLengthObjects(const BoardPtr& board, TV7_Layer layer, bool remove, TCoord tolerance) {
     const int count = DeleteZeroLengthObjects(board, layer, remove, tolerance);
     if (count > 0 && !remove) {
-        ShowError(fmt::format("There are {}{}{}{}{}", count, msg::kZeroLengthTracksOrArcsOn, GetLayerName(board, layer),
-                              kBoxLineBreak, msg::kUseJumpToSelection));
+        ShowError(fmt::format("{}{}{}{}{}{}", msg::kThereAre, count, msg::kZeroLengthTracksOrArcsOn,
+                              GetLayerName(board, layer), kBoxLineBreak, msg::kUseJumpToSelection));
     }
     return count > 0 && remove;
 }

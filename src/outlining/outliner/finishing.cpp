@@ -109,6 +109,16 @@ void RetractFromHoles(const OutliningRun& run) {
     TrimTrackEndsAtViaHoles(run.source, run.temporary, run.options.outlineLayer);
 }
 
+void CompleteOutline(const OutliningRun& run, const PrimitiveList& texts) {
+    CopyTextsToLayer(run.temporary, texts, run.options.outlineLayer);
+    if (run.options.retractFromHoles && IsOuterCopper(run.options.featureLayer)) {
+        RetractFromHoles(run);
+    }
+    if (!run.options.verify) {
+        CaptureOutline(run);
+    }
+}
+
 void PlaceTexts(const OutliningRun& run, PrimitiveList texts) {
     TShapeList shapes;
     StrokeTextsToShapes(texts, shapes);
@@ -139,19 +149,15 @@ bool CloseOutlineGapsInStages(const OutliningRun& run, const PolygonPtr& polygon
 bool ReportOutliningResult(const OutliningRun& run, bool gapsRemain, const PrimitiveList& texts) {
     if (gapsRemain) {
         const bool found = ReportGaps(run);
-        // The check forgives wider gaps than the closing does; a run that it lets pass must yield its outline.
-        if (run.options.sketchOnly || (!found && !run.options.verify)) {
+        if (run.options.sketchOnly) {
             CaptureOutline(run);
+        } else if (!found) {
+            // The check forgives wider gaps than the closing does; a run that it lets pass must yield all it owes.
+            CompleteOutline(run, texts);
         }
         return run.options.sketchOnly || !found;
     }
-    CopyTextsToLayer(run.temporary, texts, run.options.outlineLayer);
-    if (run.options.retractFromHoles && IsOuterCopper(run.options.featureLayer)) {
-        RetractFromHoles(run);
-    }
-    if (!run.options.verify) {
-        CaptureOutline(run);
-    }
+    CompleteOutline(run, texts);
     run.messages.Add(msg::kNoOutliningErrorsFor + run.groupName);
     return true;
 }

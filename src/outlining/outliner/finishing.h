@@ -11,7 +11,7 @@ namespace quorvel {
 /// as a problem and then reaches the caller.
 bool CloseOutlineGapsInStages(const OutliningRun& run, const PolygonPtr& polygon, const PrimitiveList& texts);
 
-/// With gaps, selects the objects at fault; false when there are any, unless the run is only a sketch. Without,
+/// With gaps, selects the objects at fault; false when there are any, but a sketch is captured as it is. Otherwise
 /// adds the texts, retracts from holes if asked to, and captures unless the run only verifies.
 bool ReportOutliningResult(const OutliningRun& run, bool gapsRemain, const PrimitiveList& texts);
 

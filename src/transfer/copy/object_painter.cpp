@@ -19,8 +19,8 @@ namespace {
 /// From 0 to 360; only equal angles give 0.
 double SweepOf(const IPCB_Arc& arc) {
     const double difference = arc.GetState_EndAngle() - arc.GetState_StartAngle();
-    const double sweep = std::fmod(difference, kFullTurn);
-    return sweep > 0.0 || difference == 0.0 ? sweep : sweep + kFullTurn;
+    const double sweep = NormalisedDegrees(difference);
+    return sweep > 0.0 || difference == 0.0 ? sweep : kFullTurn;
 }
 
 /// From 0, for ends on one ray, to below 360.
