@@ -18,8 +18,9 @@ void FillWithConnections(const BoardPtr& board, int count) {
     const int connections = count / kObjectsPerConnection;
     const int perRow = static_cast<int>(std::sqrt(connections));
     for (int i = 0; i < connections; ++i) {
+        const int row = i / perRow;
         const auto at = [&](double x, double y) {
-            return TCoordPoint{Mils(200 * (1 + i % perRow) + x), Mils(100 * (1 + i / perRow) + y + i % 7)};
+            return TCoordPoint{Mils(200 * (1 + i % perRow) + x), Mils(100 * (1 + row) + y + i % 7)};
         };
         test::AddPad(board, eV6_TopLayer, at(0, 0), Mils(50), Mils(30), eRoundedRectangular);
         test::AddTrack(board, eV6_TopLayer, at(0, 0), at(50, 0));

@@ -97,7 +97,7 @@ int CompareText(std::string_view a, std::string_view b) {
     const auto key = [](char c) { return static_cast<unsigned char>(ToUpper(c)); };
     const auto order = std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end(),
                                                               [&](char x, char y) { return key(x) <=> key(y); });
-    return (order > 0) - (order < 0);
+    return std::is_gt(order) - std::is_lt(order);
 }
 
 bool SameText(std::string_view a, std::string_view b) {

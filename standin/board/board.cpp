@@ -113,7 +113,8 @@ void PcbBoard::Remove(const ObjectPtr& object) {
     if (!object->IsOnBoard() || object->OwningBoard().get() != this || (group && group->IsLabel(*object))) {
         return;
     }
-    const ObjectPtr removed = object;  // `object` may be a list's own handle.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): `object` may be a list's own handle.
+    const ObjectPtr removed = object;
     Detach(*removed);
     if (group) {
         group->RemoveMember(removed);

@@ -188,7 +188,8 @@ void PcbGroup::RemoveMember(const ObjectPtr& object) {
     if (object->group_ != this || IsLabel(*object)) {
         return;
     }
-    const ObjectPtr member = object;  // `object` may be the list's own handle.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): `object` may be the list's own handle.
+    const ObjectPtr member = object;
     if (const auto board = ShowingBoard(); board && Kind() == kFootprintObject) {
         board->Detach(*member);
     }
