@@ -19,8 +19,8 @@ TBoardOutlineObjectList TracksWithDuplicates(int count) {
     TBoardOutlineObjectList tracks;
     for (int i = 0; i < count; ++i) {
         const int place = i % 10 == 9 ? i - 2 : i;
-        const Point start =
-            Point{static_cast<double>(place % columns), static_cast<double>(place / columns)} * kTrackLength;
+        const int row = place / columns;
+        const Point start{place % columns * kTrackLength, row * kTrackLength};
         const Point end = start + Point{kTrackLength, kTrackLength};
         tracks.Add(TOutlineObject(place % 4 == 1 ? etArc : etLine, start, end, {start.x, end.y}));
     }

@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cstdint>
 
-#include "base/number_text.h"
-#include "base/text.h"
+#include "base/text/number_text.h"
+#include "base/text/text.h"
 
 namespace quorvel {
 namespace {

@@ -1,6 +1,6 @@
 #include "board3d/board_context.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "board/access/changes.h"
 #include "board/access/queries.h"
 #include "board/access/selection.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "host/pcb/handles.h"
-#include "shell/settings_store.h"
+#include "shell/settings/settings_store.h"
 
 namespace quorvel {
 

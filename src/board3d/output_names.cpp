@@ -3,14 +3,14 @@
 #include <optional>
 
 #include "base/files.h"
-#include "base/text.h"
+#include "base/text/text.h"
 #include "board/access/names.h"
 #include "board3d/folders.h"
 #include "host/pcb/board.h"
 #include "layerstack/model/stack_shaping.h"
-#include "shell/boxes.h"
 #include "shell/file_names.h"
-#include "shell/projects.h"
+#include "shell/messages/boxes.h"
+#include "shell/workspace/projects.h"
 
 namespace quorvel {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/string_list.h"
-#include "shell/message_panel.h"
+#include "base/text/string_list.h"
+#include "shell/messages/message_panel.h"
 
 namespace quorvel {
 

@@ -2,11 +2,11 @@
 
 #include <variant>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "board/access/board_layers.h"
 #include "board3d/folders.h"
-#include "shell/boxes.h"
-#include "shell/projects.h"
+#include "shell/messages/boxes.h"
+#include "shell/workspace/projects.h"
 
 namespace quorvel {
 namespace {

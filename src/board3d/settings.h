@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "board3d/board_context.h"
 #include "board3d/reports.h"
 #include "host/pcb/layers.h"

@@ -7,8 +7,8 @@
 #include "base/paths.h"
 #include "board/access/changes.h"
 #include "board/access/current.h"
-#include "shell/boxes.h"
-#include "shell/message_texts.h"
+#include "shell/messages/boxes.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

@@ -1,7 +1,7 @@
 #include "placement/board_placement.h"
 
 #include "placement/list/placement_index.h"
-#include "shell/boxes.h"
+#include "shell/messages/boxes.h"
 
 namespace quorvel {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "host/client/server_module.h"
-#include "shell/settings_store.h"
+#include "shell/settings/settings_store.h"
 #include "transfer/paste/interpreter.h"
 
 namespace quorvel {

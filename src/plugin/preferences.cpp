@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "base/files.h"
-#include "base/number_text.h"
 #include "base/numbers.h"
-#include "shell/boxes.h"
+#include "base/text/number_text.h"
 #include "shell/help.h"
-#include "shell/setting_names.h"
+#include "shell/messages/boxes.h"
+#include "shell/settings/setting_names.h"
 #include "transfer/settings.h"
 
 namespace quorvel {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/client/server_module.h"
-#include "shell/settings_store.h"
+#include "shell/settings/settings_store.h"
 
 namespace quorvel {
 

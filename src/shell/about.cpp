@@ -6,13 +6,13 @@
 #include <exception>
 
 #include "base/date_time.h"
-#include "base/number_text.h"
 #include "base/paths.h"
-#include "base/text.h"
+#include "base/text/number_text.h"
+#include "base/text/text.h"
 #include "host/client/indexed.h"
 #include "host/client/session.h"
-#include "shell/boxes.h"
-#include "shell/message_texts.h"
+#include "shell/messages/boxes.h"
+#include "shell/messages/message_texts.h"
 #include "shell/module_info.h"
 
 namespace quorvel {

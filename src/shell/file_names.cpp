@@ -4,7 +4,7 @@
 
 #include "base/files.h"
 #include "base/paths.h"
-#include "base/text.h"
+#include "base/text/text.h"
 #include "host/client/session.h"
 
 namespace quorvel {

@@ -3,8 +3,8 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "host/client/session.h"
-#include "shell/boxes.h"
-#include "shell/message_texts.h"
+#include "shell/messages/boxes.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 
 #include "base/date_time.h"
 #include "base/paths.h"
-#include "base/text.h"
+#include "base/text/text.h"
 #include "platform/module/module_file.h"
 
 namespace quorvel {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "board/access/current.h"
 #include "board/access/processes.h"
 #include "board/coordinates.h"
@@ -11,7 +11,7 @@
 #include "geometry/report/clipboard_export.h"
 #include "host/client/session.h"
 #include "host/pcb/pcb.h"
-#include "shell/boxes.h"
+#include "shell/messages/boxes.h"
 #include "transfer/copy/delivery.h"
 #include "transfer/copy/page.h"
 #include "transfer/copy/selection.h"

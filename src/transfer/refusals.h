@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/pcb/handles.h"
-#include "shell/boxes.h"
+#include "shell/messages/boxes.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 #include "transfer/settings.h"
 
-#include "shell/boxes.h"
-#include "shell/setting_names.h"
+#include "shell/messages/boxes.h"
+#include "shell/settings/setting_names.h"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/numbers.h"
-#include "shell/settings_store.h"
+#include "shell/settings/settings_store.h"
 
 namespace quorvel {
 

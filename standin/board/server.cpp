@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "standin/board/objects/factory.h"
 
 namespace quorvel::standin {

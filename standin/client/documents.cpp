@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/files.h"
-#include "base/text.h"
+#include "base/text/text.h"
 #include "standin/file/board_file.h"
 
 namespace quorvel::standin {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "base/paths.h"
-#include "base/text.h"
+#include "base/text/text.h"
 
 namespace quorvel::standin {
 namespace {

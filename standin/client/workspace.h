@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "standin/board/journal.h"
 #include "standin/client/projects.h"
 

@@ -5,8 +5,8 @@
 #include <istream>
 #include <ostream>
 
-#include "base/string_list.h"
-#include "base/text.h"
+#include "base/text/string_list.h"
+#include "base/text/text.h"
 
 namespace quorvel::standin {
 namespace {

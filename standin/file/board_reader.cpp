@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "base/number_text.h"
+#include "base/text/number_text.h"
 #include "standin/board/objects/factory.h"
 #include "standin/file/base64.h"
 #include "standin/file/board_file.h"

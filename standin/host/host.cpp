@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "base/paths.h"
-#include "base/text.h"
+#include "base/text/text.h"
 #include "platform/module/module_file.h"
 #include "standin/desktop/terminal_desktop.h"
 #include "standin/file/board_file.h"

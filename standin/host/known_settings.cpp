@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "base/number_text.h"
-#include "base/string_list.h"
+#include "base/text/number_text.h"
+#include "base/text/string_list.h"
 #include "standin/host/options.h"
 
 namespace quorvel::standin {

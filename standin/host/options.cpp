@@ -4,8 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "base/number_text.h"
-#include "base/string_list.h"
+#include "base/text/number_text.h"
+#include "base/text/string_list.h"
 
 namespace quorvel::standin {
 namespace {

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "standin/desktop/help_file.h"
 #include "standin/windows/form_window.h"
 

@@ -56,7 +56,7 @@ TEST_F(BoardProfile, FeatureNamesFillTheGaps) {
 }
 
 TEST_F(BoardProfile, AnOutlineIsReadBackWhicheverWayItRuns) {
-    const TBoardOutlineObjectList forwards = RoundedRectangleOf({0, 0, kSide, kSide / 2}, Mils(100));
+    const TBoardOutlineObjectList forwards = RoundedRectangleOf({0, 0, kSide, kSide / 2.0}, Mils(100));
     TBoardOutlineObjectList backwards;
     for (TOutlineObject element : forwards) {
         ReversePoints(element);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "layerstack/editor/stack_reading.h"
 #include "layerstack/table/table_text.h"
 #include "tests/support/boards.h"

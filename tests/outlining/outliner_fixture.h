@@ -2,7 +2,7 @@
 #pragma once
 
 #include "outlining/outliner/outliner.h"
-#include "shell/documents.h"
+#include "shell/workspace/documents.h"
 #include "tests/support/boards.h"
 #include "tests/support/editor.h"
 

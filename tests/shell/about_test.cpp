@@ -1,7 +1,7 @@
 #include "shell/about.h"
 
-#include "shell/boxes.h"
 #include "shell/help.h"
+#include "shell/messages/boxes.h"
 #include "tests/support/editor.h"
 
 namespace quorvel::test {

@@ -4,8 +4,8 @@
 #include "base/paths.h"
 #include "shell/file_names.h"
 #include "shell/file_search.h"
+#include "shell/messages/report_text.h"
 #include "shell/module_info.h"
-#include "shell/report_text.h"
 #include "tests/support/editor.h"
 #include "tests/support/host_run.h"
 

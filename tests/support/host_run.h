@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "tests/support/files.h"
 
 namespace quorvel::test {

@@ -1,7 +1,7 @@
 // An editor whose board has its origin away from (0, 0), and the command engine on it.
 #pragma once
 
-#include "shell/setting_names.h"
+#include "shell/settings/setting_names.h"
 #include "tests/support/boards.h"
 #include "tests/support/editor.h"
 #include "tests/support/metafiles.h"

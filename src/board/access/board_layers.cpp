@@ -1,6 +1,6 @@
 #include "board/access/board_layers.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "board/access/current.h"
 #include "host/pcb/board.h"
 

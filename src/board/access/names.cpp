@@ -1,7 +1,7 @@
 #include "board/access/names.h"
 
 #include "base/paths.h"
-#include "base/text.h"
+#include "base/text/text.h"
 #include "host/pcb/board.h"
 #include "host/pcb/figures.h"
 #include "shell/file_names.h"

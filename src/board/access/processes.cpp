@@ -1,7 +1,7 @@
 #include "board/access/processes.h"
 
 #include "host/client/processes.h"
-#include "shell/message_texts.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

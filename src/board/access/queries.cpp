@@ -9,8 +9,8 @@
 #include "board/access/selection.h"
 #include "board/coordinates.h"
 #include "host/pcb/pcb.h"
-#include "shell/boxes.h"
-#include "shell/message_texts.h"
+#include "shell/messages/boxes.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "host/pcb/primitive.h"
 
 namespace quorvel {

@@ -12,8 +12,8 @@
 #include "host/client/client.h"
 #include "host/client/session.h"
 #include "host/pcb/pcb.h"
-#include "shell/boxes.h"
-#include "shell/message_texts.h"
+#include "shell/messages/boxes.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

@@ -9,7 +9,7 @@
 #include "geometry/list/list_transforms.h"
 #include "geometry/report/list_reports.h"
 #include "geometry/vector_math.h"
-#include "shell/message_texts.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "geometry/list/outline_list.h"
 #include "host/pcb/handles.h"
 #include "host/pcb/types.h"

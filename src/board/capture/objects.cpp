@@ -10,7 +10,7 @@
 #include "board/coordinates.h"
 #include "host/client/status_bar.h"
 #include "host/pcb/pcb.h"
-#include "shell/message_texts.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

@@ -10,7 +10,7 @@
 #include "geometry/list/list_transforms.h"
 #include "geometry/list/moving.h"
 #include "host/client/status_bar.h"
-#include "shell/message_texts.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

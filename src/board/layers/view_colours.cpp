@@ -1,6 +1,6 @@
 #include "board/layers/view_colours.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "host/pcb/board.h"
 
 namespace quorvel {

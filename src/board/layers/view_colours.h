@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "base/number_text.h"
 #include "base/numbers.h"
-#include "base/string_list.h"
+#include "base/text/number_text.h"
+#include "base/text/string_list.h"
 #include "host/pcb/handles.h"
 
 namespace quorvel {

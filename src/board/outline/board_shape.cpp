@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/scope_exit.h"
-#include "base/text.h"
+#include "base/text/text.h"
 #include "board/access/changes.h"
 #include "board/access/current.h"
 #include "board/access/gather.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "board/access/changes.h"
 #include "board/access/gather.h"
 #include "board/capture/contours.h"

@@ -1,7 +1,7 @@
 #include "board/outline/feature_names.h"
 
-#include "base/text.h"
-#include "shell/boxes.h"
+#include "base/text/text.h"
+#include "shell/messages/boxes.h"
 
 namespace quorvel {
 

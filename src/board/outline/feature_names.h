@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 
 namespace quorvel {
 

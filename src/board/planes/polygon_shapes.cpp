@@ -11,7 +11,7 @@
 #include "geometry/list/deletion.h"
 #include "host/client/status_bar.h"
 #include "host/pcb/pcb.h"
-#include "shell/message_texts.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

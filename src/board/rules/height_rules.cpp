@@ -1,6 +1,6 @@
 #include "board/rules/height_rules.h"
 
-#include "base/number_text.h"
+#include "base/text/number_text.h"
 #include "board/access/changes.h"
 #include "board/access/gather.h"
 #include "board/rules/creation.h"

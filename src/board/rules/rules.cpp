@@ -1,11 +1,11 @@
 #include "board/rules/rules.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "board/access/changes.h"
 #include "board/access/gather.h"
 #include "board/rules/creation.h"
 #include "board/rules/scopes.h"
-#include "shell/message_texts.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

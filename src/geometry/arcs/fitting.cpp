@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "geometry/arcs/chords.h"
 #include "geometry/arcs/ring_order.h"
 #include "geometry/assembly/gap_closing.h"

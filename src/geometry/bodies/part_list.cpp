@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "base/text.h"
+#include "base/text/text.h"
 
 namespace quorvel {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "geometry/arcs/fitting.h"
 #include "geometry/arcs/stroking.h"
 #include "geometry/assembly/loops.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/numbers.h"
-#include "base/shared_text.h"
+#include "base/text/shared_text.h"
 #include "geometry/enums.h"
 #include "geometry/point.h"
 

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "base/fields.h"
-#include "base/string_list.h"
-#include "base/text.h"
+#include "base/text/fields.h"
+#include "base/text/string_list.h"
+#include "base/text/text.h"
 
 namespace quorvel {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "base/number_text.h"
+#include "base/text/number_text.h"
 #include "geometry/element/element_arc_data.h"
 #include "geometry/vector_math.h"
 

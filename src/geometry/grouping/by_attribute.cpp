@@ -4,8 +4,8 @@
 #include <map>
 #include <tuple>
 
-#include "base/number_text.h"
-#include "base/text.h"
+#include "base/text/number_text.h"
+#include "base/text/text.h"
 #include "geometry/arcs/stroking.h"
 #include "geometry/assembly/loops.h"
 #include "geometry/grouping/by_count.h"

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "geometry/assembly/shapes.h"
 #include "geometry/list/moving.h"
 

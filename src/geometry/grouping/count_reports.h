@@ -1,7 +1,7 @@
 // Telling the user how many elements a list holds, and how many lists each group.
 #pragma once
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "geometry/list/outline_list.h"
 #include "geometry/report_sink.h"
 

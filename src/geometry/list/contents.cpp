@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "geometry/element/element_arc_data.h"
 #include "geometry/element/element_measures.h"
 

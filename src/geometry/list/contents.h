@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "geometry/list/outline_list.h"
 
 namespace quorvel {

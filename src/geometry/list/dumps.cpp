@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "base/number_text.h"
-#include "base/text.h"
+#include "base/text/number_text.h"
+#include "base/text/text.h"
 #include "geometry/element/element_csv.h"
 #include "geometry/report/element_reports.h"
 

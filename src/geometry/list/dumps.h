@@ -1,7 +1,7 @@
 // Lists as separated values, and as statements that rebuild them in a test.
 #pragma once
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "geometry/list/outline_list.h"
 #include "geometry/report_sink.h"
 

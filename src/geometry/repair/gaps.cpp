@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "base/number_text.h"
+#include "base/text/number_text.h"
 #include "geometry/assembly/gap_closing.h"
 #include "geometry/assembly/loops.h"
 #include "geometry/assembly/shapes.h"

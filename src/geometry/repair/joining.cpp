@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "base/number_text.h"
+#include "base/text/number_text.h"
 #include "geometry/element/element_arc_data.h"
 #include "geometry/element/element_measures.h"
 #include "geometry/element/element_transforms.h"

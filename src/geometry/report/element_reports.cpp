@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "base/fields.h"
-#include "base/string_list.h"
+#include "base/text/fields.h"
+#include "base/text/string_list.h"
 #include "geometry/element/element_arc_data.h"
 #include "geometry/element/element_csv.h"
 #include "geometry/element/element_measures.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "base/number_text.h"
+#include "base/text/number_text.h"
 #include "geometry/element/element.h"
 
 namespace quorvel {

@@ -1,8 +1,8 @@
 // The loops of an outline as IDF point records: loop label, x, y and the included angle of the edge that ends there.
 #pragma once
 
-#include "base/number_text.h"
-#include "base/string_list.h"
+#include "base/text/number_text.h"
+#include "base/text/string_list.h"
 #include "geometry/list/outline_list.h"
 
 namespace quorvel {

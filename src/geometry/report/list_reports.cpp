@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "base/colours.h"
-#include "base/fields.h"
+#include "base/text/fields.h"
 #include "geometry/element/element_measures.h"
 #include "geometry/list/contents.h"
 #include "geometry/list/list_measures.h"

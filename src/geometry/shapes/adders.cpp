@@ -5,8 +5,8 @@
 #include <span>
 #include <utility>
 
-#include "base/number_text.h"
-#include "base/string_list.h"
+#include "base/text/number_text.h"
+#include "base/text/string_list.h"
 #include "geometry/list/list_measures.h"
 #include "geometry/list/list_transforms.h"
 #include "geometry/list/moving.h"

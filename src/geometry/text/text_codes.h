@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/number_text.h"
+#include "base/text/number_text.h"
 #include "geometry/element/element.h"
 
 namespace quorvel {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "base/fields.h"
-#include "base/number_text.h"
-#include "base/text.h"
+#include "base/text/fields.h"
+#include "base/text/number_text.h"
+#include "base/text/text.h"
 
 namespace quorvel {
 namespace {

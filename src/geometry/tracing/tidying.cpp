@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "geometry/grouping/by_count.h"
 #include "geometry/list/contents.h"
 #include "geometry/list/moving.h"

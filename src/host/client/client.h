@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "host/client/workspace.h"
 
 namespace quorvel {

@@ -4,7 +4,7 @@
 #include "layerstack/editor/stack_reading.h"
 #include "layerstack/model/stack_measures.h"
 #include "layerstack/report/stack_reports.h"
-#include "shell/boxes.h"
+#include "shell/messages/boxes.h"
 
 namespace quorvel {
 namespace {

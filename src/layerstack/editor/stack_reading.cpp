@@ -5,7 +5,7 @@
 #include "layerstack/editor/slot_reading.h"
 #include "layerstack/model/stack_measures.h"
 #include "layerstack/model/stack_shaping.h"
-#include "shell/message_texts.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "board/access/current.h"
 #include "host/pcb/board.h"
 #include "layerstack/editor/stack_reading.h"

@@ -1,6 +1,6 @@
 #include "layerstack/flex/rigid_stacks.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "layerstack/editor/slot_reading.h"
 #include "layerstack/editor/stack_builders.h"
 #include "layerstack/editor/stack_reading.h"

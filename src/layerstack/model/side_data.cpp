@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "base/fields.h"
-#include "base/number_text.h"
-#include "base/text.h"
-#include "shell/boxes.h"
+#include "base/text/fields.h"
+#include "base/text/number_text.h"
+#include "base/text/text.h"
+#include "shell/messages/boxes.h"
 
 namespace quorvel {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "geometry/enums.h"
 
 namespace quorvel {

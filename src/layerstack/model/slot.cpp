@@ -1,7 +1,7 @@
 #include "layerstack/model/slot.h"
 
-#include "base/fields.h"
-#include "base/text.h"
+#include "base/text/fields.h"
+#include "base/text/text.h"
 #include "geometry/list/moving.h"
 
 namespace quorvel {

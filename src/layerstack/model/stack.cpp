@@ -1,6 +1,6 @@
 #include "layerstack/model/stack.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 
 namespace quorvel {
 

@@ -1,13 +1,13 @@
 #include "layerstack/planner/planner_export.h"
 
-#include "base/fields.h"
-#include "base/number_text.h"
-#include "base/text.h"
+#include "base/text/fields.h"
+#include "base/text/number_text.h"
+#include "base/text/text.h"
 #include "host/pcb/board.h"
 #include "layerstack/model/stack_measures.h"
 #include "layerstack/table/table_text.h"
-#include "shell/boxes.h"
-#include "shell/message_texts.h"
+#include "shell/messages/boxes.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

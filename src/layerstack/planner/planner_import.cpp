@@ -1,12 +1,12 @@
 #include "layerstack/planner/planner_import.h"
 
 #include "base/scope_exit.h"
-#include "base/text.h"
+#include "base/text/text.h"
 #include "layerstack/model/stack_measures.h"
 #include "layerstack/planner/planner_rows.h"
 #include "layerstack/table/table_text.h"
-#include "shell/message_panel.h"
-#include "shell/message_texts.h"
+#include "shell/messages/message_panel.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

@@ -1,6 +1,6 @@
 #include "layerstack/planner/planner_rows.h"
 
-#include "base/number_text.h"
+#include "base/text/number_text.h"
 
 namespace quorvel {
 namespace {

@@ -6,7 +6,7 @@
 #include "layerstack/editor/stack_reading.h"
 #include "layerstack/report/slot_reports.h"
 #include "layerstack/report/stack_reports.h"
-#include "shell/boxes.h"
+#include "shell/messages/boxes.h"
 
 namespace quorvel {
 namespace {

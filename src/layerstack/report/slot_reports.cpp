@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "base/fields.h"
-#include "base/number_text.h"
 #include "base/paths.h"
+#include "base/text/fields.h"
+#include "base/text/number_text.h"
 #include "host/pcb/board.h"
 
 namespace quorvel {

@@ -2,15 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "base/fields.h"
-#include "base/number_text.h"
 #include "base/paths.h"
+#include "base/text/fields.h"
+#include "base/text/number_text.h"
 #include "host/pcb/board.h"
 #include "layerstack/model/stack_measures.h"
 #include "layerstack/report/slot_reports.h"
-#include "shell/boxes.h"
-#include "shell/message_panel.h"
-#include "shell/message_texts.h"
+#include "shell/messages/boxes.h"
+#include "shell/messages/message_panel.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

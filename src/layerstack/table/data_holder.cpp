@@ -1,6 +1,6 @@
 #include "layerstack/table/data_holder.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 
 namespace quorvel {
 namespace {

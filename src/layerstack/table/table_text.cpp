@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "base/fields.h"
 #include "base/files.h"
 #include "base/paths.h"
-#include "shell/boxes.h"
+#include "base/text/fields.h"
+#include "shell/messages/boxes.h"
 
 namespace quorvel {
 namespace {

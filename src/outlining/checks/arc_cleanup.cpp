@@ -5,7 +5,7 @@
 #include "geometry/vector_math.h"
 #include "outlining/checks/passes.h"
 #include "outlining/checks/vocabulary.h"
-#include "shell/message_texts.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

@@ -1,7 +1,7 @@
 // Merging the arcs of one circle, and removing tiny ones. A pass that removes arcs adds one line to `messages`.
 #pragma once
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "host/pcb/primitive.h"
 
 namespace quorvel {

@@ -3,7 +3,7 @@
 #include "host/pcb/areas.h"
 #include "outlining/checks/passes.h"
 #include "outlining/checks/vocabulary.h"
-#include "shell/message_texts.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

@@ -1,7 +1,7 @@
 // Objects that repeat another one, which would pass for a closed corner in a gap check.
 #pragma once
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "host/pcb/primitive.h"
 
 namespace quorvel {

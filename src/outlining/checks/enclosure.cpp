@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "board/access/board_layers.h"
 #include "board/access/gather.h"
 #include "board/access/processes.h"
 #include "geometry/spatial/point_grid.h"
 #include "outlining/checks/layer_gaps.h"
 #include "outlining/checks/passes.h"
-#include "shell/boxes.h"
-#include "shell/message_texts.h"
+#include "shell/messages/boxes.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

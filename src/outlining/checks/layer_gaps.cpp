@@ -4,7 +4,7 @@
 
 #include "board/access/changes.h"
 #include "outlining/checks/passes.h"
-#include "shell/message_texts.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

@@ -1,7 +1,7 @@
 // Finding, counting and closing the open ends of a layer's tracks and arcs. Lists that are passed in are appended to.
 #pragma once
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "outlining/checks/end_joining.h"
 
 namespace quorvel {

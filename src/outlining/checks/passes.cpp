@@ -5,7 +5,7 @@
 #include "board/access/changes.h"
 #include "board/access/gather.h"
 #include "outlining/checks/vocabulary.h"
-#include "shell/message_texts.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 

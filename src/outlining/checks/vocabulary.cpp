@@ -7,7 +7,7 @@
 #include "board/access/queries.h"
 #include "geometry/vector_math.h"
 #include "outlining/checks/passes.h"
-#include "shell/message_texts.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 

@@ -5,7 +5,7 @@
 #include "board/access/selection.h"
 #include "host/pcb/board.h"
 #include "shell/file_names.h"
-#include "shell/message_texts.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

@@ -1,9 +1,9 @@
 // The objects at fault in an outline, as entries of the Messages panel that zoom onto them.
 #pragma once
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "host/pcb/primitive.h"
-#include "shell/message_panel.h"
+#include "shell/messages/message_panel.h"
 
 namespace quorvel {
 

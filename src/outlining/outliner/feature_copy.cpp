@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "board/access/board_layers.h"
 #include "board/access/changes.h"
 #include "board/access/current.h"
@@ -14,7 +14,7 @@
 #include "host/pcb/pcb.h"
 #include "outlining/checks/passes.h"
 #include "outlining/checks/vocabulary.h"
-#include "shell/message_texts.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

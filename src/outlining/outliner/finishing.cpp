@@ -17,8 +17,8 @@
 #include "outlining/checks/layer_gaps.h"
 #include "outlining/checks/zero_length.h"
 #include "outlining/outliner/pour_harvest.h"
-#include "shell/boxes.h"
-#include "shell/message_texts.h"
+#include "shell/messages/boxes.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

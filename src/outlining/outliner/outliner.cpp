@@ -24,9 +24,9 @@
 #include "outlining/outliner/finishing.h"
 #include "outlining/outliner/pour_harvest.h"
 #include "outlining/outliner/temporary_board.h"
-#include "shell/boxes.h"
-#include "shell/documents.h"
-#include "shell/message_texts.h"
+#include "shell/messages/boxes.h"
+#include "shell/messages/message_texts.h"
+#include "shell/workspace/documents.h"
 
 namespace quorvel {
 namespace {

@@ -18,7 +18,7 @@
 #include "outlining/checks/passes.h"
 #include "outlining/checks/vocabulary.h"
 #include "outlining/outliner/run.h"
-#include "shell/message_texts.h"
+#include "shell/messages/message_texts.h"
 
 namespace quorvel {
 namespace {

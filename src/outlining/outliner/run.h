@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "geometry/list/outline_list.h"
 #include "host/pcb/primitive.h"
 

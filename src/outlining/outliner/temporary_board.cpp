@@ -6,15 +6,15 @@
 
 #include "base/files.h"
 #include "base/paths.h"
-#include "base/text.h"
+#include "base/text/text.h"
 #include "board/access/current.h"
 #include "board/access/gather.h"
 #include "board/access/processes.h"
 #include "board/create/primitives.h"
 #include "host/pcb/board.h"
-#include "shell/boxes.h"
-#include "shell/documents.h"
-#include "shell/message_texts.h"
+#include "shell/messages/boxes.h"
+#include "shell/messages/message_texts.h"
+#include "shell/workspace/documents.h"
 
 namespace quorvel {
 namespace {

@@ -1,6 +1,6 @@
 #include "placement/list/lookups.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "placement/record/record_comparison.h"
 #include "shell/file_names.h"
 

@@ -1,6 +1,6 @@
 #include "placement/list/placement_index.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 #include "placement/list/sorting.h"
 
-#include "base/natural_order.h"
 #include "base/paths.h"
+#include "base/text/natural_order.h"
 
 namespace quorvel {
 namespace {

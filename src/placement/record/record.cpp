@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "base/fields.h"
-#include "base/text.h"
+#include "base/text/fields.h"
+#include "base/text/text.h"
 #include "geometry/list/list_measures.h"
 #include "geometry/list/moving.h"
 #include "geometry/shapes/adders.h"

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "base/number_text.h"
+#include "base/text/number_text.h"
 #include "placement/record/record.h"
 
 namespace quorvel {

@@ -4,7 +4,7 @@
 
 #include "geometry/list/list_measures.h"
 #include "geometry/report/list_reports.h"
-#include "shell/boxes.h"
+#include "shell/messages/boxes.h"
 
 namespace quorvel {
 namespace {

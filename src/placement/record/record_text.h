@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "base/number_text.h"
-#include "base/string_list.h"
+#include "base/text/number_text.h"
+#include "base/text/string_list.h"
 #include "placement/record/record.h"
 
 namespace quorvel {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 
 namespace quorvel {
 

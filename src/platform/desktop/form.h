@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 
 namespace quorvel {
 

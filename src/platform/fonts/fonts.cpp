@@ -6,7 +6,7 @@
 #include <span>
 
 #include "base/numbers.h"
-#include "base/text.h"
+#include "base/text/text.h"
 #include "platform/fonts/font_library.h"
 
 #include FT_OUTLINE_H

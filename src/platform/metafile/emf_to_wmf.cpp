@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "platform/metafile/byte_stream.h"
 #include "platform/metafile/conversion.h"
 #include "platform/metafile/formats.h"

@@ -4,8 +4,8 @@
 
 #include <charconv>
 
-#include "base/string_list.h"
-#include "base/text.h"
+#include "base/text/string_list.h"
+#include "base/text/text.h"
 
 namespace quorvel {
 namespace {

@@ -6,7 +6,7 @@
 #include "base/paths.h"
 #include "host/client/session.h"
 #include "platform/metafile/conversion.h"
-#include "shell/boxes.h"
+#include "shell/messages/boxes.h"
 
 namespace quorvel {
 namespace {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "board/coordinates.h"
 #include "geometry/vector_math.h"
 #include "platform/fonts/fonts.h"

@@ -10,7 +10,7 @@
 #include "host/pcb/pcb.h"
 #include "platform/metafile/conversion.h"
 #include "platform/metafile/reader.h"
-#include "shell/boxes.h"
+#include "shell/messages/boxes.h"
 #include "transfer/refusals.h"
 
 namespace quorvel {

@@ -16,7 +16,7 @@
 #include "geometry/tracing/smoothing.h"
 #include "geometry/tracing/tidying.h"
 #include "host/client/status_bar.h"
-#include "shell/boxes.h"
+#include "shell/messages/boxes.h"
 
 namespace quorvel {
 namespace {

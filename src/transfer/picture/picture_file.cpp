@@ -4,13 +4,13 @@
 #include <chrono>
 
 #include "base/paths.h"
-#include "base/text.h"
+#include "base/text/text.h"
 #include "board/access/current.h"
 #include "board/access/processes.h"
 #include "form3d/form3d.h"
 #include "host/client/session.h"
 #include "host/pcb/board.h"
-#include "shell/setting_names.h"
+#include "shell/settings/setting_names.h"
 #include "transfer/picture/bitmap_placement.h"
 #include "transfer/refusals.h"
 

@@ -9,7 +9,7 @@
 #include "board3d/reports.h"
 #include "board3d/settings.h"
 #include "host/pcb/handles.h"
-#include "shell/settings_store.h"
+#include "shell/settings/settings_store.h"
 #include "transfer/settings.h"
 
 namespace quorvel {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/files.h"
-#include "base/shared_text.h"
+#include "base/text/shared_text.h"
 #include "host/pcb/pcb.h"
 
 namespace quorvel::standin {

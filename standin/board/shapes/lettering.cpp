@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/number_text.h"
-#include "base/text.h"
+#include "base/text/number_text.h"
+#include "base/text/text.h"
 #include "platform/fonts/fonts.h"
 
 namespace quorvel::standin {

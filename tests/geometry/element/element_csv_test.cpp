@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "tests/support/outlines.h"
 
 namespace quorvel {

@@ -1,6 +1,6 @@
 #include <random>
 
-#include "base/string_list.h"
+#include "base/text/string_list.h"
 #include "geometry/assembly/shapes.h"
 #include "geometry/clipping/clipper_bridge.h"
 #include "geometry/clipping/hole_grouping.h"

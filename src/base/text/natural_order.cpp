@@ -1,0 +1,50 @@
+#include "base/text/natural_order.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "base/text/text.h"
+
+namespace quorvel {
+namespace {
+
+int CountRun(std::string_view text, bool fromStart, bool digits) {
+    const auto endsRun = [&](char c) { return (c >= '0' && c <= '9') != digits; };
+    return static_cast<int>(fromStart ? std::find_if(text.begin(), text.end(), endsRun) - text.begin()
+                                      : std::find_if(text.rbegin(), text.rend(), endsRun) - text.rbegin());
+}
+
+/// Without leading zeros, a number orders by its length and then its digits, however long it is.
+auto NaturalKey(std::string_view text) {
+    const std::string_view prefix = text.substr(0, CountLeadingNonDigits(text, true));
+    text.remove_prefix(prefix.size());
+    text.remove_prefix(std::min(text.find_first_not_of('0'), text.size()));
+    const int digits = CountLeadingDigits(text, true);
+    return std::tuple(prefix, digits, text.substr(0, digits), text.substr(digits));
+}
+
+}  // namespace
+
+int CompareAlphaNumeric(std::string_view a, std::string_view b) {
+    const auto order = NaturalKey(a) <=> NaturalKey(b);
+    return std::is_gt(order) - std::is_lt(order);
+}
+
+bool PrecedesAlphaNumeric(std::string_view a, std::string_view b) {
+    const int order = CompareAlphaNumeric(a, b);
+    return (order != 0 ? order : CompareText(a, b)) < 0;
+}
+
+void SortStringsAlphaNumeric(TStringList& items) {
+    std::ranges::sort(items, PrecedesAlphaNumeric);
+}
+
+int CountLeadingNonDigits(std::string_view text, bool fromStart) {
+    return CountRun(text, fromStart, false);
+}
+
+int CountLeadingDigits(std::string_view text, bool fromStart) {
+    return CountRun(text, fromStart, true);
+}
+
+}  // namespace quorvel
