@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "standin/board/objects/factory.h"
 #include "standin/board/shapes/lettering.h"
@@ -20,6 +21,8 @@ constexpr std::string_view kBackground = "#28282c";
 constexpr std::string_view kBoardArea = "#000000";
 constexpr std::string_view kEdge = "#b4b4b4";
 constexpr double kLayerOpacity = 0.85;
+/// Viewers refuse very long attributes.
+constexpr std::size_t kFillsPerPath = 10000;
 
 std::string ColourText(TColor colour) {
     constexpr int kByteBits = 8;
@@ -131,6 +134,7 @@ private:
         for (const PcbObject* object : objects) {
             VisitObject(*object, [&](const auto& holder) { Draw(holder.Data()); });
         }
+        FlushFills();
         Print("</g>\n");
     }
 
@@ -166,7 +170,24 @@ private:
         EndPath();
     }
 
-    void Draw(const FillData& fill) { Fill(ShapeOf(fill)); }
+    /// Fills share a path: painted one by one, the rows of a traced picture would show seams.
+    void Draw(const FillData& fill) {
+        fills_.push_back(&fill);
+        if (fills_.size() == kFillsPerPath) {
+            FlushFills();
+        }
+    }
+
+    void FlushFills() {
+        if (!fills_.empty()) {
+            Print("<path fill-rule=\"nonzero\" d=\"");
+            for (const FillData* fill : std::exchange(fills_, {})) {
+                Trace(ShapeOf(*fill).corners);
+            }
+            EndPath();
+        }
+    }
+
     void Draw(const PadData& pad) { Fill(CopperShape(pad, pad.top)); }
     void Draw(const ViaData& via) { Disc(ToVec({via.x, via.y}), via.size / 2.0); }
 
@@ -286,6 +307,7 @@ private:
     fmt::memory_buffer text_;
     /// The size of a pixel of the picture, in editor units.
     double pixel_ = 0.0;
+    std::vector<const FillData*> fills_;  ///< Of the current layer, not yet drawn.
 };
 
 }  // namespace
