@@ -58,6 +58,23 @@ TEST_F(BoardCapture, TracksArcsAndCircles) {
     EXPECT_THAT(list, Each(Field(&TOutlineObject::Colour, kLayerColour)));
 }
 
+TEST_F(BoardCapture, AFillColoursOnlyTheLastElement) {
+    const auto fill = AddFill(board, eV6_TopLayer, {0, 0, 40, 20}, 0);
+    GetFillLayerColour(*fill, list);
+    EXPECT_THAT(list, IsEmpty());
+
+    list.AddLine({}, {1, 1});
+    list.AddLine({1, 1}, {2, 2});
+    GetFillLayerColour(*fill, list);
+    EXPECT_EQ(list.First().Colour, 0);
+    EXPECT_EQ(list.Last().Colour, kLayerColour);
+
+    board->Edit().EditLayer(eV6_TopLayer).colour = 0x654321;
+    AddFillToOutlineList(*fill, true, list);
+    EXPECT_EQ(list[1].Colour, kLayerColour);
+    EXPECT_EQ(list.Last().Colour, 0x654321);
+}
+
 TEST_F(BoardCapture, AViaOnlyWhereItHasCopper) {
     const auto via = AddVia(board, {10, 20}, 5001, 2000, eV6_TopLayer, eV6_MidLayer1);
 

@@ -67,6 +67,13 @@ TEST_F(BoardCreators, PrimitivesGetTheirPropertiesWithoutBracketOrMessage) {
                 FieldsAre(1, 2, 5, 60, true, "A1"));
     EXPECT_EQ(pad.top, (standin::PadCopper{eOctagonal, 30, 40}));
     EXPECT_FALSE(made[2]->GetState_Moveable() || made[3]->GetState_Moveable());
+
+    const auto component = AddComponent(board, "U1");
+    const PadPtr member =
+        CreatePadInComponent(component, {{1, 2}, 30, 40, 5, 60, layer, net, eOctagonal, true, false, "A1"});
+    EXPECT_THAT(std::tuple(member->GetState_Plated(), member->GetState_Moveable(), member->GetState_Name()),
+                FieldsAre(false, true, ""));
+    EXPECT_EQ(member->Component(), component);
 }
 
 TEST_F(BoardCreators, NothingIsAddedWithoutAnOwnerAnObjectOrAllItsProperties) {

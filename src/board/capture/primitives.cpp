@@ -79,7 +79,9 @@ int AddFillToOutlineList(const IPCB_Fill& fill, bool asRectangle, TBoardOutlineO
     const double rotation = fill.GetState_Rotation();
     list.fAttributeName = asRectangle ? tags::kFillAsRectangle : tags::kFillAsLines;
     if (asRectangle) {
-        return AddColoured({etRectangle, first, second, centre, 0.0, rotation}, fill, list);
+        list.Add({etRectangle, first, second, centre, 0.0, rotation});
+        GetFillLayerColour(fill, list);
+        return list.Count() - 1;
     }
 
     std::array corners = {first, Point{second.x, first.y}, second, Point{first.x, second.y}};
@@ -87,9 +89,16 @@ int AddFillToOutlineList(const IPCB_Fill& fill, bool asRectangle, TBoardOutlineO
         corner = RotatePoint(corner, centre, DegToRad(rotation));
     }
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        AddColoured({etLine, corners[i], corners[(i + 1) % corners.size()]}, fill, list);
+        list.AddLine(corners[i], corners[(i + 1) % corners.size()]);
+        GetFillLayerColour(fill, list);
     }
     return list.Count() - 1;
+}
+
+void GetFillLayerColour(const IPCB_Fill& fill, TBoardOutlineObjectList& list) {
+    if (!list.empty()) {
+        list.Last().Colour = LayerColourOf(fill);
+    }
 }
 
 void AddStrokeTextToOutlineList(const IPCB_Text& text, TBoardOutlineObjectList& list) {

@@ -27,6 +27,8 @@ int AddViaToOutlineList(const IPCB_Via& via, TV7_Layer layer, TBoardOutlineObjec
 
 /// One rectangle element that carries the rotation, or four turned lines.
 int AddFillToOutlineList(const IPCB_Fill& fill, bool asRectangle, TBoardOutlineObjectList& list);
+/// Gives the last element of `list` the colour of the fill's layer; nothing for an empty list.
+void GetFillLayerColour(const IPCB_Fill& fill, TBoardOutlineObjectList& list);
 
 /// One line per stroke, of the text's stroke width.
 void AddStrokeTextToOutlineList(const IPCB_Text& text, TBoardOutlineObjectList& list);

@@ -118,7 +118,10 @@ ArcPtr CreateArcInComponent(const ComponentPtr& component, const ArcProperties& 
     return CreateIn(component, eArcObject, SetArcProperties, properties);
 }
 
-PadPtr CreatePadInComponent(const ComponentPtr& component, const PadProperties& properties) {
+PadPtr CreatePadInComponent(const ComponentPtr& component, PadProperties properties) {
+    properties.plated = false;
+    properties.moveable = true;
+    properties.name.clear();
     return CreateIn(component, ePadObject, SetPadProperties, properties);
 }
 

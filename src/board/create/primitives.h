@@ -96,7 +96,8 @@ FillPtr CreateFillOnBoard(const BoardPtr& board, const FillProperties& propertie
 
 TrackPtr CreateTrackInComponent(const ComponentPtr& component, const TrackProperties& properties);
 ArcPtr CreateArcInComponent(const ComponentPtr& component, const ArcProperties& properties);
-PadPtr CreatePadInComponent(const ComponentPtr& component, const PadProperties& properties);
+/// Never plated, always moveable and without a name, whatever `properties` say.
+PadPtr CreatePadInComponent(const ComponentPtr& component, PadProperties properties);
 FillPtr CreateFillInComponent(const ComponentPtr& component, const FillProperties& properties);
 
 /// A text that belongs to nothing yet.
