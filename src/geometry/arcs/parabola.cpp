@@ -27,15 +27,19 @@ void SwParabolaToLines(TBoardOutlineObjectList& list, int index, double step) {
     const double curvature = DotProduct(parabola.Start() - vertex, axis) / (startX * startX);
     const int chordCount = std::max(1, RoundToCoord(std::abs(endX - startX) / step));
 
-    list.Delete(index);
+    // The chords are made first, so that running out of memory for them leaves the list as it was.
+    TBoardOutlineObjectList chords;
+    chords.Reserve(chordCount);
     Point from = parabola.Start();
     for (int k = 1; k < chordCount; ++k) {
         const double x = startX + k * (endX - startX) / chordCount;
         const Point to = vertex + across * x + axis * (curvature * x * x);
-        list.AddLine(from, to);
+        chords.AddLine(from, to);
         from = to;
     }
-    list.AddLine(from, parabola.End());
+    chords.AddLine(from, parabola.End());
+    list.Delete(index);
+    list.Append(chords.TakeItems());
 }
 
 }  // namespace quorvel

@@ -1,8 +1,10 @@
 #include "geometry/grouping/by_attribute.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "base/text/number_text.h"
 #include "base/text/text.h"
@@ -66,7 +68,23 @@ bool GroupPolygons(TShapeList& lists) {
 }
 
 void GroupByLoopLabel(const TBoardOutlineObjectList& loops, TShapeList& lists) {
-    lists.Append(SplitIntoLoops(loops));
+    // A loop ends where a later one starts, as GetLoopByIndex reads it, so an element that follows a later loop's
+    // belongs to none.
+    std::vector<int> strays;
+    int highest = std::numeric_limits<int>::min();
+    for (int i = 0; i < loops.Count(); ++i) {
+        if (loops[i].LoopLabel < highest) {
+            strays.push_back(i);
+        }
+        highest = std::max(highest, loops[i].LoopLabel);
+    }
+    if (strays.empty()) {
+        lists.Append(SplitIntoLoops(loops));
+        return;
+    }
+    TBoardOutlineObjectList inOrder = loops;
+    inOrder.DeleteAll(strays);
+    lists.Append(SplitIntoLoops(inOrder));
 }
 
 void GroupListsByLayerName(TShapeList& lists) {

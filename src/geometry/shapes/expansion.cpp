@@ -217,7 +217,7 @@ void ExpandCastellatedRoundHole(TBoardOutlineObjectList& hole, double expansion)
         return;
     }
     hole.Delete(edge);
-    if (hole.Count() != 1) {
+    if (hole.Count() != 1 || hole.First().Element != etArc) {
         return;
     }
     EditInFrame(hole, hole.First().Centre(), ChordAngle(hole.First()), [&] {

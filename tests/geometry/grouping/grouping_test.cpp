@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <random>
 
+#include "geometry/assembly/loops.h"
 #include "geometry/grouping/by_attribute.h"
 #include "geometry/grouping/by_count.h"
 #include "geometry/grouping/comparison.h"
@@ -139,6 +140,25 @@ TEST(GroupingByAttribute, HolesOfOneSizeStayApartByPlating) {
     TShapeList lists;
     GroupHolesByTypeSizeAndPlating(holes, lists, htIdfMounting, "0.0");
     EXPECT_THAT(Summary(lists), ElementsAre("PlatedMtg_0.5:2", "PlatedMtg_0.6:1", "NonPlatedMtg_0.5:2"));
+}
+
+TEST(GroupingByAttribute, LoopsAreSplitAsByThePlainScan) {
+    std::mt19937 random(5);
+    for (int trial = 0; trial < 50; ++trial) {
+        TBoardOutlineObjectList loops = EmptyListLike({.fTop = false, .fColour = 7});
+        for (double i = 0; i < 40; ++i) {
+            // Mostly ascending labels, with some out of order and some of no loop.
+            const int label = random() % 8 == 0 ? static_cast<int>(random() % 6) - 1 : static_cast<int>(i) / 8;
+            loops[loops.AddLine({i, 0.0}, {i, 1.0})].LoopLabel = label;
+        }
+        TShapeList expected;
+        for (int label = 0; label < LoopCount(loops); ++label) {
+            GetLoopByIndex(loops, label, expected[expected.Add({})]);
+        }
+        TShapeList actual;
+        GroupByLoopLabel(loops, actual);
+        EXPECT_EQ(actual, expected);
+    }
 }
 
 bool BodiesMatch(const TBoardOutlineObjectList& a, const TBoardOutlineObjectList& b) {

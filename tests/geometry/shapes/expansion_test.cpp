@@ -123,5 +123,17 @@ TEST(ShapeExpansion, ACastellatedHoleIsLinedAlongItsWallOnly) {
     }
 }
 
+TEST(ShapeExpansion, ACastellatedRoundHoleLosesItsChordButNeedsItsArcToGrow) {
+    const TOutlineObject wall = ArcOf({}, 5, 0, 180);
+    const TOutlineObject chord(etLine, {-5, 0}, {5, 0});
+    const TOutlineObject line(etLine, {5, 0}, {5, 5});
+    for (const TBoardOutlineObjectList& hole : {TBoardOutlineObjectList{chord, line}, {wall, chord, line}}) {
+        TBoardOutlineObjectList expanded = hole;
+        ExpandCastellatedRoundHole(expanded, 1);
+        EXPECT_EQ(expanded.Count(), hole.Count() - 1);
+        EXPECT_EQ(expanded.Last(), line);
+    }
+}
+
 }  // namespace
 }  // namespace quorvel::test
