@@ -4,6 +4,7 @@
 #include "board/outline/board_shape.h"
 #include "board/outline/profile.h"
 #include "geometry/list/extents.h"
+#include "standin/file/board_file.h"
 #include "tests/support/boards.h"
 #include "tests/support/editor.h"
 #include "tests/support/near.h"
@@ -17,6 +18,29 @@ using ::testing::IsEmpty;
 
 constexpr Box kBoardBox = {0, 0, Mils(1000), Mils(600)};
 constexpr Box kHoleBox = {Mils(100), Mils(100), Mils(200), Mils(200)};
+
+/// Drawn clockwise, as boards often are: rounded corners, a bulge whose arc runs through 0 degrees, one that ends at
+/// 360, and a notch that curves the other way.
+constexpr std::string_view kCurvedBoard = R"({"kind": "board", "origin": [1000000, 2000000], "current_layer": 1,
+ "outline": [{"x": 1500000, "y": 7000000}, {"x": 10500000, "y": 7000000, "centre": [10500000, 6500000], "clockwise": true},
+  {"x": 11000000, "y": 6500000}, {"x": 11000000, "y": 5000000, "centre": [11000000, 4500000], "clockwise": true},
+  {"x": 11000000, "y": 4000000}, {"x": 11000000, "y": 2500000, "centre": [10500000, 2500000], "clockwise": true},
+  {"x": 10500000, "y": 2000000}, {"x": 7000000, "y": 2000000, "centre": [6000000, 2000000], "clockwise": false},
+  {"x": 5000000, "y": 2000000}, {"x": 1500000, "y": 2000000, "centre": [1500000, 2500000], "clockwise": true},
+  {"x": 1000000, "y": 2500000}, {"x": 1000000, "y": 6500000, "centre": [1500000, 6500000], "clockwise": true}],
+ "objects": []})";
+
+/// Angles that differ by whole turns name the same arc.
+TPolySegment InFirstTurn(TPolySegment segment) {
+    segment.Angle1 = std::fmod(segment.Angle1, 360.0);
+    segment.Angle2 = std::fmod(segment.Angle2, 360.0);
+    return segment;
+}
+
+std::vector<TPolySegment> InFirstTurn(std::vector<TPolySegment> segments) {
+    std::ranges::transform(segments, segments.begin(), [](TPolySegment s) { return InFirstTurn(s); });
+    return segments;
+}
 
 TBoardOutlineObjectList Without(TBoardOutlineObjectList list, int index) {
     list.Delete(index);
@@ -75,6 +99,28 @@ TEST_F(BoardShape, TheOuterShapeBecomesTheOutlineAndTheOthersCutouts) {
     EXPECT_EQ(cutouts[0]->GetState_Kind(), eRegionKind_BoardCutout);
     EXPECT_EQ(PointsOf(cutouts[0]->MainContour()), RectangleRing(Mils(150), Mils(170), Mils(250), Mils(270)));
     EXPECT_EQ(PointsOf(cutouts[1]->MainContour()).size(), 72U);
+}
+
+TEST_F(BoardShape, ACurvedOutlineReadAndWrittenBackIsTheSame) {
+    const auto curved = [&] { return editor.OpenBoard(standin::ParseBoard(server, kCurvedBoard)); };
+    const auto original = curved();
+    const std::string text = standin::BoardToText(*original);
+    const standin::Segments segments = original->Outline().Data().outline;
+
+    TBoardOutlineObjectList shape = OutlineOf(original);
+    ASSERT_TRUE(SetBoardShapeFromOutlineList(original, false, shape));
+    EXPECT_EQ(original->Outline().Data().outline, segments);
+    EXPECT_EQ(standin::BoardToText(*original), text);
+
+    // Traced and rebuilt by the editor, an arc may end at 0 degrees instead of 360.
+    for (const bool throughProcess : {false, true}) {
+        const auto traced = curved();
+        EXPECT_TRUE(RedefineBoardOutline(traced, throughProcess));
+        EXPECT_EQ(InFirstTurn(traced->Outline().Data().outline), InFirstTurn(segments));
+    }
+    const auto target = editor.OpenBoard(server.NewBoard(home / "Target.PcbDoc"));
+    EXPECT_TRUE(SetBoardOriginAndOutline(curved(), target, true));
+    EXPECT_EQ(InFirstTurn(target->Outline().Data().outline), InFirstTurn(segments));
 }
 
 TEST_F(BoardShape, AnOpenOuterChainChangesNothing) {

@@ -20,7 +20,12 @@ TPolySegment LineSegment(Point vertex) {
     return {.vx = RoundToCoord(vertex.x), .vy = RoundToCoord(vertex.y)};
 }
 
+/// An arc that ends at 0 degrees is written as ending at 360, the form in which the editor gives such arcs, so that an
+/// outline read and written back is the one that was there: chaining measures angles from 0 up to 360.
 TPolySegment ArcSegment(const TOutlineObject& arc, Point vertex, double fromAngle, double toAngle) {
+    if (toAngle == 0.0 && fromAngle > 0.0) {
+        toAngle = kFullTurn;
+    }
     return {.Kind = ePolySegmentArc,
             .vx = RoundToCoord(vertex.x),
             .vy = RoundToCoord(vertex.y),
