@@ -7,7 +7,8 @@
 
 namespace quorvel {
 
-// Indexes may come in any order and repeat. One out of range throws before anything is removed.
+// Indexes may come in any order and repeat. One out of range throws before anything is removed. A list holds its
+// items by value, so taking an item out and deleting it are one and the same: each of these serves for both.
 
 inline void DeleteElementsByIndex(TBoardOutlineObjectList& list, const std::vector<int>& indexes) {
     list.DeleteAll(indexes);
