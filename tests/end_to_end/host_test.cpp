@@ -1,4 +1,5 @@
 // The real quorvel-host with the real plug-in library.
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include "base/files.h"
 #include "base/folder_lock.h"
 #include "standin/desktop/file_clipboard.h"
+#include "tests/support/editor.h"
 #include "tests/support/host_run.h"
 
 namespace quorvel::test {
@@ -37,6 +39,24 @@ TEST_F(HostTest, TheLibraryExportsItsFactoryAloneAndTheTerminalNeedsNoQt) {
 
     const ProgramRun loads = RunProgram({"env", "LD_DEBUG=files", BinaryPath("quorvel-host"), "--list"});
     EXPECT_THAT(loads.err, AllOf(HasSubstr("libquorvel.so"), Not(HasSubstr("libQt"))));
+}
+
+TEST(PluginLibraryTest, TheFactoryGivesAModuleOnlyForAClient) {
+    // The library stays loaded: the modules that it made run its code until they go.
+    void* const library = dlopen(BinaryPath("libquorvel.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    auto* const factory = reinterpret_cast<TPluginFactory*>(dlsym(library, kPluginFactoryName));
+    ASSERT_NE(factory, nullptr);
+
+    TestEditor editor;
+    ServerModulePtr module;
+    EXPECT_EQ(factory(nullptr, &module), kFactoryUnexpected);
+    EXPECT_EQ(module, nullptr);
+
+    EXPECT_EQ(factory(&editor.editor, &module), kFactoryOk);
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->GetModuleName(), "QuorvelAd19");
+    EXPECT_EQ(module->GetCommandNames().Count(), 9);
 }
 
 TEST_F(HostTest, ListPrintsTheNineCommandsInOrder) {
