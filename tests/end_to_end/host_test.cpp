@@ -143,6 +143,29 @@ TEST_F(HostTest, BadInputGetsOneLineAndChangesNothing) {
     EXPECT_EQ(RunHost({"--save", home / "no/such/folder.json"}).status, 1);
 }
 
+TEST_F(HostTest, AnOutputThatCannotBeWrittenStopsTheRunBeforeAnythingChanges) {
+    WriteFileText(saved, "precious");
+    const TStringList outputs[] = {
+        {"--save", home / "no/such/folder.json"},
+        {"--save", home.Path()},
+        {"--save", saved, "--view", home / "no/view.svg"},
+        {"--view", home / "no/view.svg", "--save", saved},
+    };
+    for (TStringList arguments : outputs) {
+        SCOPED_TRACE(Join(arguments, " "));
+        arguments.Append({"--set", "HiRes=false", "--board", board, "--select-all", "CopyToWindowsClipBoard"});
+        const ProgramRun run = RunHost(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(TextToLines(run.err), ElementsAre(HasSubstr("Cannot write file")));
+        EXPECT_EQ(ReadFileText(saved), "precious");
+        EXPECT_FALSE(FileExists(home / "settings.conf"));
+        EXPECT_FALSE(DirectoryExists(home / "clipboard"));
+    }
+    const ProgramRun toPipe = RunProgram(
+        {"sh", "-c", R"("$0" --home "$1" --view /dev/stdout | head -c 4)", BinaryPath("quorvel-host"), home.Path()});
+    EXPECT_EQ(toPipe.out, "<svg") << toPipe;
+}
+
 TEST_F(HostTest, SettingsAClipboardOrAnOutputThatCannotBeReachedGetOneLine) {
     const auto expectFailure = [](const ProgramRun& run, const char* mention) {
         EXPECT_EQ(run.status, 1);
