@@ -1,11 +1,14 @@
 #include "standin/host/host.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "base/paths.h"
@@ -51,6 +54,32 @@ fs::path UserFolder(const HostOptions& options, const char* variable, const char
     return fs::absolute(HomeFolder() / belowHome / "quorvel");
 }
 
+/// Throws FileError unless `path` can be written as WriteFileText writes it: a device or pipe in place, any other file
+/// by replacing it in its folder. Outputs are checked before anything is changed, so that a run that cannot write
+/// them at its end leaves the settings and the other outputs as they were.
+void CheckWritable(const std::string& path) {
+    const auto refuse = [&](int error) {
+        throw FileError(fmt::format("Cannot write file \"{}\": {}", path, std::strerror(error)));
+    };
+    const auto writable = [](const fs::path& file) { return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0; };
+    std::error_code ignored;
+    const fs::file_status status = fs::status(path, ignored);
+    if (fs::is_directory(status)) {
+        refuse(EISDIR);
+    }
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        if (!writable(path)) {
+            refuse(errno);
+        }
+        return;
+    }
+    // A link is replaced where it leads.
+    const fs::path target = fs::exists(status) ? fs::canonical(path) : fs::absolute(path);
+    if (!writable(target.parent_path()) || (fs::exists(status) && !writable(target))) {
+        refuse(errno);
+    }
+}
+
 std::string DescribeMessage(const PanelMessage& message) {
     TStringList fields = {message.Class, message.Document, message.Source, message.MessageText};
     fields.DeleteIf([](const std::string& field) { return field.empty(); });
@@ -77,6 +106,11 @@ public:
 
     bool Run() {
         CheckCommandNames();
+        for (const auto& output : {options_.save, options_.view}) {
+            if (output) {
+                CheckWritable(*output);
+            }
+        }
         const std::shared_ptr<PcbBoard> board = OpenBoard();
         PrepareSettings();
         if (options_.list) {

@@ -7,8 +7,8 @@
 namespace quorvel::standin {
 
 /// Loads the plug-in from beside the program and does what the options ask. False when a command showed an error;
-/// the commands after it are not run and the board is not saved. Throws FileError, and UsageError before
-/// anything is changed.
+/// the commands after it are not run and the board is not saved. Throws FileError; before anything is changed, also
+/// UsageError, and FileError for an output that cannot be written.
 bool RunHost(const HostOptions& options, const Console& console, bool showProgress);
 
 }  // namespace quorvel::standin

@@ -1,4 +1,5 @@
 // The real quorvel-host with the real plug-in library.
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include "base/files.h"
 #include "base/folder_lock.h"
 #include "standin/desktop/file_clipboard.h"
+#include "tests/support/editor.h"
 #include "tests/support/host_run.h"
 
 namespace quorvel::test {
@@ -37,6 +39,24 @@ TEST_F(HostTest, TheLibraryExportsItsFactoryAloneAndTheTerminalNeedsNoQt) {
 
     const ProgramRun loads = RunProgram({"env", "LD_DEBUG=files", BinaryPath("quorvel-host"), "--list"});
     EXPECT_THAT(loads.err, AllOf(HasSubstr("libquorvel.so"), Not(HasSubstr("libQt"))));
+}
+
+TEST(PluginLibraryTest, TheFactoryGivesAModuleOnlyForAClient) {
+    // The library stays loaded: the modules that it made run its code until they go.
+    void* const library = dlopen(BinaryPath("libquorvel.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    auto* const factory = reinterpret_cast<TPluginFactory*>(dlsym(library, kPluginFactoryName));
+    ASSERT_NE(factory, nullptr);
+
+    TestEditor editor;
+    ServerModulePtr module;
+    EXPECT_EQ(factory(nullptr, &module), kFactoryUnexpected);
+    EXPECT_EQ(module, nullptr);
+
+    EXPECT_EQ(factory(&editor.editor, &module), kFactoryOk);
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->GetModuleName(), "QuorvelAd19");
+    EXPECT_EQ(module->GetCommandNames().Count(), 9);
 }
 
 TEST_F(HostTest, ListPrintsTheNineCommandsInOrder) {
@@ -121,6 +141,29 @@ TEST_F(HostTest, BadInputGetsOneLineAndChangesNothing) {
         EXPECT_FALSE(FileExists(home / "settings.conf"));
     }
     EXPECT_EQ(RunHost({"--save", home / "no/such/folder.json"}).status, 1);
+}
+
+TEST_F(HostTest, AnOutputThatCannotBeWrittenStopsTheRunBeforeAnythingChanges) {
+    WriteFileText(saved, "precious");
+    const TStringList outputs[] = {
+        {"--save", home / "no/such/folder.json"},
+        {"--save", home.Path()},
+        {"--save", saved, "--view", home / "no/view.svg"},
+        {"--view", home / "no/view.svg", "--save", saved},
+    };
+    for (TStringList arguments : outputs) {
+        SCOPED_TRACE(Join(arguments, " "));
+        arguments.Append({"--set", "HiRes=false", "--board", board, "--select-all", "CopyToWindowsClipBoard"});
+        const ProgramRun run = RunHost(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(TextToLines(run.err), ElementsAre(HasSubstr("Cannot write file")));
+        EXPECT_EQ(ReadFileText(saved), "precious");
+        EXPECT_FALSE(FileExists(home / "settings.conf"));
+        EXPECT_FALSE(DirectoryExists(home / "clipboard"));
+    }
+    const ProgramRun toPipe = RunProgram(
+        {"sh", "-c", R"("$0" --home "$1" --view /dev/stdout | head -c 4)", BinaryPath("quorvel-host"), home.Path()});
+    EXPECT_EQ(toPipe.out, "<svg") << toPipe;
 }
 
 TEST_F(HostTest, SettingsAClipboardOrAnOutputThatCannotBeReachedGetOneLine) {

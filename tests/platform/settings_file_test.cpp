@@ -65,6 +65,17 @@ TEST_F(SettingsFileTest, KeysAndNamesIgnoreCase) {
     EXPECT_EQ(file.Read(kKey, "hires"), SettingValue(2));
 }
 
+TEST_F(SettingsFileTest, ADefaultReplacesOnlyAMissingValueOrOneOfAnotherKind) {
+    file.Write(kKey, "Text", "5");
+    file.Write(kKey, "Whole", 5);
+    EXPECT_TRUE(file.WriteIfNotOfKind(kKey, "Missing", 7));
+    EXPECT_TRUE(file.WriteIfNotOfKind(kKey, "text", 7));
+    EXPECT_FALSE(file.WriteIfNotOfKind(kKey, "Whole", 7));
+    EXPECT_EQ(file.Read(kKey, "Missing"), SettingValue(7));
+    EXPECT_EQ(file.Read(kKey, "Text"), SettingValue(7));
+    EXPECT_EQ(file.Read(kKey, "Whole"), SettingValue(5));
+}
+
 TEST_F(SettingsFileTest, DeletingAKeyTakesThoseBelowItAndNoOthers) {
     file.Write(R"(Root\Vendor\App\Sub)", "A", 1);
     file.Write(R"(Root\Vendor\Apple)", "A", 2);

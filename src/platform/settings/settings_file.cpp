@@ -78,6 +78,13 @@ void SettingsFile::Write(std::string_view key, std::string_view name, SettingVal
     Modify(path_, warn_, [&](SettingsTree& tree) { return tree.Write(key, name, std::move(value)); });
 }
 
+bool SettingsFile::WriteIfNotOfKind(std::string_view key, std::string_view name, SettingValue value) const {
+    return Modify(path_, warn_, [&](SettingsTree& tree) {
+        const std::optional<SettingValue> stored = tree.Read(key, name);
+        return !(stored && stored->index() == value.index()) && tree.Write(key, name, std::move(value));
+    });
+}
+
 bool SettingsFile::DeleteValue(std::string_view key, std::string_view name) const {
     return Modify(path_, warn_, [&](SettingsTree& tree) { return tree.DeleteValue(key, name); });
 }

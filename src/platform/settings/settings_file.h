@@ -31,6 +31,9 @@ public:
 
     /// Creates the key and those above it.
     void Write(std::string_view key, std::string_view name, SettingValue value) const;
+    /// Writes the value unless one of its kind is stored, in one step, so that a value another program has just
+    /// stored is never replaced by a default. True when it wrote.
+    bool WriteIfNotOfKind(std::string_view key, std::string_view name, SettingValue value) const;
 
     // False when there was nothing to delete.
     bool DeleteValue(std::string_view key, std::string_view name) const;

@@ -62,20 +62,25 @@ bool Write(std::string_view key, std::string_view name, const SettingValue& valu
     });
 }
 
+/// Stores the default unless a value of its kind is there, which another program may have stored meanwhile.
+void Settle(std::string_view key, std::string_view name, const SettingValue& defaultValue) {
+    Quietly([&] { return UserSettings().WriteIfNotOfKind(UserKey(key), name, defaultValue); });
+}
+
 template <typename T>
 T ReadOrRepair(std::string_view key, std::string_view name, T defaultValue) {
     if (const auto stored = Read(key, name)) {
         if (const T* value = std::get_if<T>(&*stored)) {
             return *value;
         }
-        Write(key, name, defaultValue);
+        Settle(key, name, defaultValue);
     }
     return defaultValue;
 }
 
 void CreateIfMissing(std::string_view key, std::string_view name, const SettingValue& value) {
     if (!Read(key, name)) {
-        Write(key, name, value);
+        Settle(key, name, value);
     }
 }
 
