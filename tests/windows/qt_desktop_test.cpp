@@ -42,6 +42,8 @@ protected:
 
     TempFolder home;
     bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's file dialog remembers its state in the user's configuration; keep that in the test's own folder.
+    bool configuration = qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home / "config"));
     standin::QtDesktop desktop;
     standin::Editor editor{desktop, home / "settings.conf", home / "editor"};
     ClientBinding binding{&editor};
