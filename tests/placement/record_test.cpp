@@ -68,6 +68,30 @@ TEST(PlacementRecord, FoldsItsRotationOnlyOnce) {
     }
 }
 
+TEST(PlacementRecord, StartsElectricalPlacedAndWithoutShapesEitherWay) {
+    const Record given("R1", "0603", "10k", {1, 2}, 90, true);
+    Record plain;
+    plain.PackageName = "0603";
+    for (const Record* record : {&given, static_cast<const Record*>(&plain)}) {
+        EXPECT_TRUE(record->IsElectrical && record->Placed);
+        EXPECT_FALSE(record->AutoPart || record->IsOffset || record->HasStepModel || record->HasRotationsOrOffsets);
+        EXPECT_EQ(record->Z + record->Height + record->IdfOffset + record->XRot + record->ZOffset, 0);
+        EXPECT_EQ(record->UpdateAction, uaNONE);
+        EXPECT_EQ(record->StepModelSource, ssUNKNOWN);
+        EXPECT_EQ(record->SubAssyIndex, 0);
+        EXPECT_EQ(record->DesText, TOutlineObject(etText, {}, {}));
+        EXPECT_TRUE(record->OutlineList.empty() && record->Bodies.empty() && record->StepModel.empty());
+        EXPECT_EQ(record->SilkScreen.fListName, "SilkScreen");
+        EXPECT_TRUE(record->SilkScreen.fTop);
+        EXPECT_EQ(record->SilkScreenBottom.fListName, "BottomSilkScreen");
+        EXPECT_FALSE(record->SilkScreenBottom.fTop);
+    }
+    // The footprint is the package only for a record made with its values.
+    EXPECT_EQ(given.Footprint, "0603");
+    EXPECT_EQ(plain.Footprint, "");
+    EXPECT_EQ(given.Des + given.Comment, "R110k");
+}
+
 TEST(PlacementRecord, SideAndTypeAreSetFromTextIgnoringCase) {
     Record record;
     record.SetTopAsString("TOP");
