@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "base/files.h"
 #include "board/coordinates.h"
 #include "geometry/list/list_transforms.h"
@@ -47,6 +50,22 @@ protected:
             contour.push_back({Mils(150) + 1000 * i, Mils(100) + 500 * (i % 2)});
         }
         contour.push_back(At(200, 150));
+        AddRegion(board, eV6_TopLayer, contour);
+    }
+
+    /// A copper area with corners rounded in fine steps, as filled zones of editors often are.
+    void AddRegionWithFinelyRoundedCorners() {
+        constexpr double kRadius = Mils(20);
+        constexpr int kSteps = 200;  // Steps of about 1600 units: each too short to stay.
+        Ring contour;
+        const TCoordPoint centres[] = {At(380, 380), At(120, 380), At(120, 120), At(380, 120)};
+        for (int corner = 0; corner < 4; ++corner) {
+            for (int step = 0; step <= kSteps; ++step) {
+                const double angle = (corner + 1.0 * step / kSteps) * std::numbers::pi / 2;
+                contour.push_back({centres[corner].X + RoundToCoord(kRadius * std::cos(angle)),
+                                   centres[corner].Y + RoundToCoord(kRadius * std::sin(angle))});
+            }
+        }
         AddRegion(board, eV6_TopLayer, contour);
     }
 
@@ -137,6 +156,20 @@ TEST_F(OutlinerRun, AGapLeavesTheBoardOpenForItsEntriesUnlessASketchWillDo) {
     EXPECT_TRUE(Outline());
     EXPECT_THAT(outline, Not(IsEmpty()));
     EXPECT_FALSE(editor.IsDocumentOpen(tracksPath));
+}
+
+TEST_F(OutlinerRun, OnlyTheClipperRoadFollowsCornersRoundedInStepsShorterThanAZeroLength) {
+    AddRegionWithFinelyRoundedCorners();
+    // The pour's edge along each rounded corner is removed as zero lengths, which leaves the four sides open.
+    EXPECT_FALSE(Outline());
+    EXPECT_THAT(messages, Contains(StartsWith("Error Objects : 4 |")));
+
+    options.solidPolygons = true;
+    ASSERT_TRUE(Outline());
+    AddOffsetToList(outline, ToPoint(kOrigin));
+    const Copper copper(*board, 100, [](const PcbObject&) { return true; });
+    EXPECT_LE(copper.Straying(outline), 100.0);
+    EXPECT_NEAR(EnclosedArea(outline, 20.0) / copper.Area(), 1.0, 0.0001);
 }
 
 TEST_F(OutlinerRun, AnErrorOfTheEditorAtAnyPointLeavesNothingBehind) {
