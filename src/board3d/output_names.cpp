@@ -115,6 +115,19 @@ std::string BuildModelerFolderName(const BoardPtr& board, const Board3DSettings&
     return IncludeTrailingPathDelimiter(parent + names.FBoardName + std::string(identifier));
 }
 
+void AssignOrCreateOutputFolder(const BoardContext& context, Board3DSettings& settings, std::string_view folderId,
+                                std::string_view settingName) {
+    const std::string stored = settings.fAssemblyFolderFromPcbFolder || context.FReg == nullptr
+                                   ? std::string()
+                                   : context.FReg->GetStringFromRegistry(settingName);
+    if (!stored.empty()) {
+        settings.FLocalAsmPath = CheckIfFolderRelative(IncludeTrailingPathDelimiter(stored));
+    } else {
+        settings.FLocalAsmPath = context.FBoard ? GetBoardFolderWithSuffix(context.FBoard, folderId) : "";
+    }
+    CreateOutputFolder(settings.FLocalAsmPath);
+}
+
 bool GetDocNamesFromUser(const Board3DSettings& settings, OutputNames& names) {
     const auto ask = [&](const char* caption, const char* prompt, const std::string& extension, std::string& path) {
         const std::string answer = InputBox(caption, prompt);

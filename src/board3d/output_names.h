@@ -41,6 +41,13 @@ void SetupFileNames(const BoardContext& context, DocumentNames source, Board3DSe
 std::string BuildModelerFolderName(const BoardPtr& board, const Board3DSettings& settings, const OutputNames& names,
                                    std::string_view identifier);
 
+/// Sets the settings' FLocalAsmPath to the folder `folderId` (".STEP_MODELS") beside the board, unless
+/// fAssemblyFolderFromPcbFolder is clear and the string setting `settingName` names a folder, which may be relative to
+/// the board. Empty without a board or setting. Creates the folder's last level when it is missing; a failure is left
+/// for whoever writes there to report.
+void AssignOrCreateOutputFolder(const BoardContext& context, Board3DSettings& settings, std::string_view folderId,
+                                std::string_view settingName);
+
 // These name the assembly, unless in board-only mode, and the board part. True when they have both.
 
 /// Asks for each; the files lie in the assembly's folder. A name that the user does not give stays as it was.

@@ -97,6 +97,26 @@ TEST_F(OutputNaming, WithoutABoardThereAreNoNames) {
     EXPECT_EQ(BuildModelerFolderName(nullptr, settings, names, ".STEP_MODELS"), "");
 }
 
+TEST_F(OutputNaming, AnOutputFolderLiesBesideTheBoardOrWhereTheSettingSays) {
+    board->SetFileName(home / "Main.PcbDoc");
+    settings.fAssemblyFolderFromPcbFolder = true;
+    store.SetStringInRegistry("ModelFolder", "./Models");
+    AssignOrCreateOutputFolder(context, settings, ".STEP_MODELS", "ModelFolder");
+    EXPECT_EQ(settings.FLocalAsmPath, home / "Main.STEP_MODELS/");
+    EXPECT_TRUE(DirectoryExists(settings.FLocalAsmPath));
+
+    settings.fAssemblyFolderFromPcbFolder = false;
+    AssignOrCreateOutputFolder(context, settings, ".STEP_MODELS", "ModelFolder");
+    EXPECT_EQ(settings.FLocalAsmPath, home / "Models/");
+    EXPECT_TRUE(DirectoryExists(settings.FLocalAsmPath));
+
+    AssignOrCreateOutputFolder(context, settings, ".AUTO_PARTS", "NoSuchSetting");
+    EXPECT_EQ(settings.FLocalAsmPath, home / "Main.AUTO_PARTS/");
+    CloseBoard();
+    AssignOrCreateOutputFolder(context, settings, ".AUTO_PARTS", "NoSuchSetting");
+    EXPECT_EQ(settings.FLocalAsmPath, "");
+}
+
 TEST_F(OutputNaming, TakesTheProjectsDocumentsByExtension) {
     FocusProjectWith({"notes.txt", "Board.PART", "Unit.asm", "Layers.asm"});
     Derive(DocumentNames::kFromBoard);

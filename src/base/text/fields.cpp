@@ -20,6 +20,11 @@ std::string QuoteCsvField(std::string_view text) {
     return text.empty() || !HasNoCharFromSet(text, ", ") ? '"' + field + '"' : field;
 }
 
+std::string AddQuotesIfNeeded(std::string_view text) {
+    const std::string field(text);
+    return HasNoCharFromSet(text, " ") ? field : '"' + field + '"';
+}
+
 std::string StripQuotes(std::string_view text) {
     text.remove_prefix(text.starts_with('"') ? 1 : 0);
     text.remove_suffix(text.ends_with('"') ? 1 : 0);

@@ -14,6 +14,8 @@ std::string TopOrBottomStr(bool top);
 /// In double quotes when the text holds a comma or a blank, or is empty. Its own quotes are not doubled: use
 /// QuoteCommaTextItem for what FromCommaText is to read.
 std::string QuoteCsvField(std::string_view text);
+/// In double quotes when the text holds a blank, as a command line or a file list needs it.
+std::string AddQuotesIfNeeded(std::string_view text);
 /// Without one leading and one trailing double quote, each where there is one.
 std::string StripQuotes(std::string_view text);
 

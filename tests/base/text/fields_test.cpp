@@ -10,6 +10,9 @@ TEST(Fields, Quotes) {
     EXPECT_EQ(QuoteCsvField("a b"), "\"a b\"");
     EXPECT_EQ(QuoteCsvField("a,b"), "\"a,b\"");
     EXPECT_EQ(QuoteCsvField("a;b"), "a;b");
+    EXPECT_EQ(AddQuotesIfNeeded("My Parts"), "\"My Parts\"");
+    EXPECT_EQ(AddQuotesIfNeeded("a,b"), "a,b");
+    EXPECT_EQ(AddQuotesIfNeeded(""), "");
     EXPECT_EQ(StripQuotes("\"\"a\""), "\"a");
     EXPECT_EQ(StripQuotes("a\""), "a");
     EXPECT_EQ(StripQuotes("\""), "");
