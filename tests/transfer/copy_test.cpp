@@ -1,5 +1,8 @@
+#include "board/coordinates.h"
+#include "geometry/vector_math.h"
 #include "platform/metafile/reader.h"
 #include "tests/transfer/transfer_fixture.h"
+#include "transfer/copy/slot_outline.h"
 
 namespace quorvel::test {
 namespace {
@@ -170,6 +173,48 @@ TEST_F(Copy, PadsHaveTheirShapesAndHoles) {
     const Picture picture(CopyAll());
     for (const auto& [x, y, colour] : probes) {
         EXPECT_EQ(picture.ColourAt(x, y), colour) << x << ", " << y;
+    }
+}
+
+TEST_F(Copy, ASlotHasItsCapsAtItsEndsAndTurnsWithThePadAndPerhapsItsHole) {
+    using Points = std::array<Point, 6>;
+    const Points alongX{Point{-20, 20}, {20, 20}, {20, 0}, {20, -20}, {-20, -20}, {-20, 0}};
+    const Points alongY{Point{20, 20}, {20, -20}, {0, -20}, {-20, -20}, {-20, 20}, {0, 20}};
+    const Points turned{Point{-20, -20}, {-20, 20}, {0, 20}, {20, 20}, {20, -20}, {0, -20}};
+    struct Case {
+        double width, size, rotation, holeRotation;
+        bool addHoleRotation;
+        Points expected;
+    };
+    const Case cases[] = {
+        {80, 40, 0, 0, false, alongX},  {40, 80, 0, 0, false, alongY}, {80, 40, 90, 0, false, turned},
+        {80, 40, 0, 90, false, alongX}, {80, 40, 0, 90, true, turned}, {80, 40, 30, 60, true, turned},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " by " << c.size << " turned " << c.rotation << " and "
+                                        << c.holeRotation << (c.addHoleRotation ? " added" : ""));
+        const auto pad = AddPad(board, eV6_MultiLayer, At(300, 100), Mils(120), Mils(120), eRounded, Mils(c.size));
+        pad->Edit().rotation = c.rotation;
+        pad->Edit().holeRotation = c.holeRotation;
+        const Point location = ToPoint(At(300, 100));
+        const SlotPoints points = ComputeSlotPoints(*pad, c.addHoleRotation, Mils(c.width), Mils(c.size));
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            EXPECT_LT(PointDistance(points[i], location + c.expected[i] * kCoordsPerMil), 1e-6) << "P" << i + 1;
+        }
+
+        TBoardOutlineObjectList outline;
+        BuildSlotOutline(*pad, c.addHoleRotation, Mils(c.width), Mils(c.size), outline);
+        ASSERT_EQ(outline.Count(), 4);
+        for (int i = 0; i < 4; ++i) {
+            const TOutlineObject& element = outline[i];
+            EXPECT_EQ(element.Element, i % 2 == 0 ? etArc : etLine);
+            EXPECT_LT(PointDistance(element.End(), outline[(i + 1) % 4].Start()), 1e-6) << "element " << i;
+            if (element.Element == etArc) {
+                EXPECT_DOUBLE_EQ(element.Rad, Mils(20));
+                const Point middle = PolarPoint(element.Centre(), element.Rad, element.StartAngle + kQuarterTurn);
+                EXPECT_NEAR(PointDistance(middle, location), Mils(40), 1e-6) << "a cap bulges outward";
+            }
+        }
     }
 }
 

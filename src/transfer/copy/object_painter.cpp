@@ -12,6 +12,7 @@
 #include "transfer/copy/canvas_drawing.h"
 #include "transfer/copy/outline_drawing.h"
 #include "transfer/copy/page.h"
+#include "transfer/copy/slot_outline.h"
 
 namespace quorvel {
 namespace {
@@ -38,10 +39,9 @@ bool IsHiddenByComponent(const IPCB_Text& text) {
                          (text.IsComment() && !component->GetState_CommentOn()));
 }
 
-/// The hole's width lies along the pad's x axis and its size across it; equal ones give a circle.
-TBoardOutlineObjectList BuildSlotOutline(const IPCB_Pad& pad) {
+TBoardOutlineObjectList SlotOutlineOf(const IPCB_Pad& pad) {
     TBoardOutlineObjectList outline;
-    PadShapeToOutlineList(pad, {pad.GetState_HoleWidth(), pad.GetState_HoleSize()}, {.addHoleRotation = true}, outline);
+    BuildSlotOutline(pad, /*addHoleRotation=*/true, pad.GetState_HoleWidth(), pad.GetState_HoleSize(), outline);
     return outline;
 }
 
@@ -159,7 +159,7 @@ void ObjectPainter::DrawPadHole(const IPCB_Pad& pad) {
     switch (pad.GetState_HoleType()) {
     case eRoundHole: return DrawDisc(pad, size, colour);
     case eSquareHole: return DrawBlock(pad, size, size, pad.GetState_Rotation() + pad.GetState_HoleRotation(), colour);
-    case eSlotHole: return DrawOutlineList(canvas_, BuildSlotOutline(pad), origin_, colour);
+    case eSlotHole: return DrawOutlineList(canvas_, SlotOutlineOf(pad), origin_, colour);
     }
 }
 
