@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numeric>
 #include <span>
 #include <vector>
@@ -50,13 +51,15 @@ public:
     /// Calls `file(cell, isOwn)` for each cell that the square of `point`'s reach overlaps.
     template <typename File>
     void ForEachReached(Point point, File file) const {
-        const Point scaled = point * perUnit_;
-        const Point first = Floor(scaled - Point{kMargin, kMargin});
-        const Point last = Floor(scaled + Point{kMargin, kMargin});
-        const Point own = Floor(scaled);
-        for (double column = first.x; column <= last.x; ++column) {
-            for (double row = first.y; row <= last.y; ++row) {
-                file(Key(column, row), column == own.x && row == own.y);
+        const double x = point.x * perUnit_;
+        const double y = point.y * perUnit_;
+        const std::int64_t ownColumn = Floor(x);
+        const std::int64_t ownRow = Floor(y);
+        const std::int64_t lastColumn = Floor(x + kMargin);
+        const std::int64_t lastRow = Floor(y + kMargin);
+        for (std::int64_t column = Floor(x - kMargin); column <= lastColumn; ++column) {
+            for (std::int64_t row = Floor(y - kMargin); row <= lastRow; ++row) {
+                file(Key(column, row), column == ownColumn && row == ownRow);
             }
         }
     }
@@ -66,23 +69,27 @@ private:
     /// A reach in cells, with room for the rounding of the scaled coordinates, which stay below about 2^34.
     static constexpr double kMargin = 1.0 / kReachesPerCell + 1.0 / 64;
 
-    static Point Floor(Point point) { return {std::floor(point.x), std::floor(point.y)}; }
+    static std::int64_t Floor(double scaled) {
+        const auto whole = static_cast<std::int64_t>(scaled);
+        return whole - (static_cast<double>(whole) > scaled);
+    }
 
-    static std::uint64_t Key(double column, double row) {
+    static std::uint64_t Key(std::int64_t column, std::int64_t row) {
         constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;  // 2^64 over the golden ratio
-        const auto bits = [](double whole) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(whole)); };
-        const std::uint64_t key = (bits(column) * kMultiplier ^ bits(row)) * kMultiplier;
+        const std::uint64_t key =
+            (static_cast<std::uint64_t>(column) * kMultiplier ^ static_cast<std::uint64_t>(row)) * kMultiplier;
         return key ^ (key >> 29);
     }
 
     double perUnit_;
 };
 
-/// One middle under one cell. Equal cells make equal keys; unequal ones almost never do, and then only cost a check.
+/// One middle under one cell, which is known by the bits of its key that do not choose its bucket. Equal cells make
+/// equal keys; unequal ones in a bucket almost never do, and then only cost a check.
 struct Filed {
-    std::uint64_t cell = 0;
-    int index = 0;
-    bool isOwnCell = false;
+    std::uint32_t cell;
+    std::uint32_t index : 31;
+    std::uint32_t isOwnCell : 1;
 };
 
 /// The middles by the buckets of their cells, in ascending order of the elements within each bucket: a counting sort,
@@ -90,18 +97,19 @@ struct Filed {
 class CellFile {
 public:
     CellFile(const Middles& middles, const Cells& cells)
-        : bucketBits_(std::bit_width(std::bit_ceil(std::max<std::size_t>(middles.all.size(), kFewestBuckets))) - 1),
+        : bucketBits_(std::bit_width(std::max(middles.all.size() / kMiddlesPerBucket, kFewestBuckets)) - 1),
           starts_((std::size_t{1} << bucketBits_) + 1) {
         for (const Middle& middle : middles.all) {
             cells.ForEachReached(middle.point, [&](std::uint64_t cell, bool) { ++starts_[BucketOf(cell)]; });
         }
         std::inclusive_scan(starts_.begin(), starts_.end() - 1, starts_.begin());
         starts_.back() = starts_.end()[-2];
-        filed_.resize(static_cast<std::size_t>(starts_.back()));
+        filed_ = std::make_unique_for_overwrite<Filed[]>(starts_.back());
         // Backwards, so that the ends counted down to become the starts and each bucket keeps the list order.
         for (auto middle = middles.all.rbegin(); middle != middles.all.rend(); ++middle) {
             cells.ForEachReached(middle->point, [&](std::uint64_t cell, bool isOwnCell) {
-                filed_[--starts_[BucketOf(cell)]] = {cell, middle->index, isOwnCell};
+                filed_[--starts_[BucketOf(cell)]] = {static_cast<std::uint32_t>(cell),
+                                                     static_cast<std::uint32_t>(middle->index), isOwnCell};
             });
         }
     }
@@ -110,18 +118,20 @@ public:
     template <typename Visit>
     void ForEachBucket(Visit visit) const {
         for (std::size_t bucket = 0; bucket + 1 < starts_.size(); ++bucket) {
-            visit(std::span(filed_.begin() + starts_[bucket], filed_.begin() + starts_[bucket + 1]));
+            visit(std::span(filed_.get() + starts_[bucket], filed_.get() + starts_[bucket + 1]));
         }
     }
 
 private:
     static constexpr std::size_t kFewestBuckets = 16;
+    /// Two to four middles a bucket, on average, keep the counts in the cache and the buckets short.
+    static constexpr std::size_t kMiddlesPerBucket = 2;
 
     std::size_t BucketOf(std::uint64_t cell) const { return cell >> (64 - bucketBits_); }
 
     int bucketBits_;
-    std::vector<int> starts_;
-    std::vector<Filed> filed_;
+    std::vector<std::size_t> starts_;
+    std::unique_ptr<Filed[]> filed_;  ///< Filled by the counting sort, not before.
 };
 
 }  // namespace
