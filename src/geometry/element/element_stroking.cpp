@@ -82,10 +82,16 @@ TBoardOutlineObjectList StrokeElement(const TOutlineObject& element, double tole
 }
 
 int ArcObjectToListInObjectList(TOutlineObject& element, double tolerance, double sweepAngle, TShapeList& lists) {
-    if (element.IsCW && IsUsableSweep(sweepAngle)) {
+    if (!IsUsableSweep(sweepAngle)) {
+        return kNotFound;
+    }
+    if (element.IsCW) {
         ReversePointsWithTolerance(element, tolerance);
     }
     TBoardOutlineObjectList chords = StrokeElement(element, tolerance, sweepAngle);
+    if (element.Element == etArc) {
+        CalculateArcAnglesUsingEndPointsWithTolerance(element, tolerance);
+    }
     return chords.empty() ? kNotFound : lists.Add(std::move(chords));
 }
 

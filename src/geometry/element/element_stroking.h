@@ -11,8 +11,9 @@ namespace quorvel {
 /// Empty when the arc is shorter than `tolerance` or `sweepAngle` is not positive.
 TBoardOutlineObjectList StrokeElement(const TOutlineObject& element, double tolerance, double sweepAngle);
 
-/// Appends those chords to `lists` and gives their list's index, or kNotFound when there are none. A clockwise
-/// element is reversed to run as its chords do, unless `sweepAngle` is refused.
+/// Appends those chords to `lists` and gives their list's index, or kNotFound when there are none. Unless
+/// `sweepAngle` is refused, a clockwise element is reversed to run as its chords do, and an arc gets its angles
+/// from its ends anew, snapped to the axes by `tolerance`, as turning it to the axis and back would give them.
 int ArcObjectToListInObjectList(TOutlineObject& element, double tolerance, double sweepAngle, TShapeList& lists);
 
 }  // namespace quorvel

@@ -39,8 +39,12 @@ const KnownFont& FontOf(const TOutlineObject& text) {
     return kOtherFont;
 }
 
+/// Multiplied out rather than divided by kMetresPerThou: that quotient lands a hair above a half thou, such as
+/// 6.5, and so would not round it to even.
 int HeightInThou(const TOutlineObject& text) {
-    return RoundToCoord(text.TextHeight / kMetresPerThou);
+    constexpr double kMicronsPerMetre = 1000000;
+    constexpr double kMicronsPerThou = 25.4;
+    return RoundToCoord(text.TextHeight * kMicronsPerMetre / kMicronsPerThou);
 }
 
 TextSize InMetres(TextSize thou) {

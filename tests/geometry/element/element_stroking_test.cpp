@@ -66,6 +66,22 @@ TEST(ElementStroking, EveryCircleLikeKindClosesExactly) {
     }
 }
 
+TEST(ElementStroking, TheArcLeavesWithItsAnglesTakenFromItsEnds) {
+    // A start within the tolerance of the axis, and an end angle one turn too far.
+    TOutlineObject arc(etArc, kCentre + Point{10, 0.005}, kCentre + Point{0, 10}, kCentre);
+    arc.EndAngle += 360;
+    const TOutlineObject before = arc;
+    TShapeList lists;
+    ASSERT_EQ(ArcObjectToListInObjectList(arc, kTolerance, 30, lists), 0);
+    EXPECT_EQ(arc.StartAngle, 0);
+    EXPECT_EQ(arc.EndAngle, 90);
+    EXPECT_TRUE(arc.Start() == before.Start() && arc.End() == before.End() && !arc.IsCW);
+
+    TOutlineObject circle{etCircle, {}, {}, kCentre, 5};
+    ArcObjectToListInObjectList(circle, kTolerance, 30, lists);
+    EXPECT_EQ(circle, (TOutlineObject{etCircle, {}, {}, kCentre, 5}));
+}
+
 TEST(ElementStroking, AFailureAddsNothingAndLeavesTheElement) {
     TShapeList lists;
     for (const double sweep : {0.0, -5.0, std::nan("")}) {

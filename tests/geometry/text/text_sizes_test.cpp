@@ -33,6 +33,12 @@ TEST_F(TextSizes, EachEstimateUsesItsOwnMetrics) {
     EXPECT_THAT(fonts.sizesAsked, testing::Each(-75));
 }
 
+TEST_F(TextSizes, AHeightOfHalfAThouRoundsToEven) {
+    text.TextHeight = 0.0001651;  // 6.5 thou
+    GetVudedoTtTextSize(text, fonts, sink);
+    EXPECT_THAT(fonts.sizesAsked, ElementsAre(-4));  // a cell of 6 pixels, not 7
+}
+
 TEST_F(TextSizes, AFontThatCannotBeMeasuredIsReported) {
     text.FontName = "Missing";
     EXPECT_THAT(GetSwTextSize(text, fonts, sink), IsSize(0, 0));
