@@ -1,7 +1,9 @@
 #include "base/text/natural_order.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
+#include <utility>
 
 #include "base/text/text.h"
 
@@ -36,7 +38,26 @@ bool PrecedesAlphaNumeric(std::string_view a, std::string_view b) {
 }
 
 void SortStringsAlphaNumeric(TStringList& items) {
-    std::ranges::sort(items, PrecedesAlphaNumeric);
+    std::ranges::stable_sort(items, TextLess{});
+    TStringList natural = items;
+    std::ranges::stable_sort(natural,
+                             [](std::string_view a, std::string_view b) { return CompareAlphaNumeric(a, b) < 0; });
+    const auto tiesAnother = [](std::string_view a, std::string_view b) {
+        return a != b && CompareAlphaNumeric(a, b) == 0;
+    };
+    if (std::ranges::adjacent_find(natural, tiesAnother) == natural.end()) {
+        items = std::move(natural);
+        return;
+    }
+    // Where the order alone does not settle it, the exchanges do: each place takes every later item that sorts
+    // before the one it holds, and hands that one over in its stead.
+    for (auto place = items.begin(); place != items.end(); ++place) {
+        for (auto later = std::next(place); later != items.end(); ++later) {
+            if (CompareAlphaNumeric(*place, *later) > 0) {
+                std::iter_swap(place, later);
+            }
+        }
+    }
 }
 
 int CountLeadingNonDigits(std::string_view text, bool fromStart) {

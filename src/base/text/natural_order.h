@@ -13,7 +13,9 @@ int CompareAlphaNumeric(std::string_view a, std::string_view b);
 
 /// As CompareAlphaNumeric, but items that it finds equal, such as R01 and R1, come in the order of CompareText.
 bool PrecedesAlphaNumeric(std::string_view a, std::string_view b);
-/// By PrecedesAlphaNumeric.
+/// By CompareAlphaNumeric. The items are first sorted by CompareText and then exchanged pairwise, each place taking
+/// every later item that sorts before the one it holds; items that compare equal, such as R01 and R1, end where
+/// those exchanges leave them, which is not always their order as text.
 void SortStringsAlphaNumeric(TStringList& items);
 
 /// The length of the text before the first digit, or without `fromStart` after the last.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace quorvel {
 namespace {
@@ -17,6 +18,19 @@ TEST(NaturalOrder, SortsByPrefixNumberAndRest) {
     EXPECT_EQ(CompareAlphaNumeric("R01", "R1"), 0);
     EXPECT_EQ(CompareAlphaNumeric("R0A", "R1"), -1);
     EXPECT_EQ(CompareAlphaNumeric("N100000000000000000001", "N100000000000000000000"), 1);
+}
+
+TEST(NaturalOrder, ItemsThatCompareEqualEndWhereTheExchangesLeaveThem) {
+    // The list is first sorted as text; an item that then moves forward swaps places with the one it passes.
+    const std::pair<TStringList, TStringList> cases[] = {
+        {{"r1", "R5", "r01"}, {"R5", "r1", "r01"}},
+        {{"R0A", "R01", "R001"}, {"R0A", "R01", "R001"}},
+        {{"R1", "R01", "C1"}, {"C1", "R01", "R1"}},
+    };
+    for (auto [items, expected] : cases) {
+        SortStringsAlphaNumeric(items);
+        EXPECT_EQ(items, expected);
+    }
 }
 
 TEST(NaturalOrder, CountsFromEitherEnd) {
