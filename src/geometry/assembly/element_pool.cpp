@@ -12,7 +12,7 @@ namespace {
 constexpr int kScanLength = 48;
 
 constexpr double kReachesPerCell = 8.0;
-constexpr int kFewestCells = 16;
+constexpr std::size_t kFewestCells = 16;
 
 /// Covers SameValue's resolution and the rounding of the search window.
 constexpr double kSlack = 2e-12;
@@ -36,15 +36,23 @@ double CellWidth(double reach, double extent) {
 
 }  // namespace
 
-EndGrid::EndGrid(double reach, double extent, int endCount)
+EndGrid::EndGrid(double reach, double extent, std::span<const End> ends)
     : reach_(reach),
       cellsPerUnit_(1.0 / CellWidth(reach, extent)),
-      mask_(std::bit_ceil(static_cast<std::size_t>(std::max(endCount / 2, kFewestCells))) - 1),
+      mask_(std::bit_ceil(std::max(ends.size() / 2, kFewestCells)) - 1),
       cells_(mask_ + 1),
       lowestColumn_(CellOf(kOutermostCell)),
       highestColumn_(CellOf(-kOutermostCell)),
       lowestRow_(lowestColumn_),
-      highestRow_(highestColumn_) {}
+      highestRow_(highestColumn_) {
+    for (const End& end : ends) {
+        Count(end.point);
+    }
+    StartPlacing();
+    for (const End& end : ends) {
+        Place(end);
+    }
+}
 
 std::int64_t EndGrid::CellOf(double coordinate) const {
     if (cellsPerUnit_ == 0.0) {
@@ -183,26 +191,21 @@ int ElementPool::LowestIndexed(const TOutlineObject& current, int from) {
 }
 
 void ElementPool::BuildIndex() {
+    std::vector<EndGrid::End> ends;
+    ends.reserve(2 * static_cast<std::size_t>(elements_.Count() - first_));
     bool hasArcs = false;
     double extent = 0.0;
-    int endCount = 0;
     for (int i = first_; i < elements_.Count(); ++i) {
         if (IsChainable(i)) {
-            hasArcs = hasArcs || ReachesFurther(elements_[i]);
-            extent = std::max({extent, Magnitude(elements_[i].Start()), Magnitude(elements_[i].End())});
-            endCount += 2;
+            const TOutlineObject& element = elements_[i];
+            const bool reachesFurther = ReachesFurther(element);
+            hasArcs = hasArcs || reachesFurther;
+            extent = std::max({extent, Magnitude(element.Start()), Magnitude(element.End())});
+            ends.push_back({element.Start(), i, reachesFurther});
+            ends.push_back({element.End(), i, reachesFurther});
         }
     }
-    const double reach = hasArcs ? FurtherReach() : rules_.tolerance;
-    ends_.emplace(reach, extent, endCount, [this](auto add) {
-        for (int i = first_; i < elements_.Count(); ++i) {
-            if (IsChainable(i)) {
-                const bool reachesFurther = ReachesFurther(elements_[i]);
-                add({elements_[i].Start(), i, reachesFurther});
-                add({elements_[i].End(), i, reachesFurther});
-            }
-        }
-    });
+    ends_.emplace(hasArcs ? FurtherReach() : rules_.tolerance, extent, ends);
     moved_.assign(elements_.size(), false);
 }
 

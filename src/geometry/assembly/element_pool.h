@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "geometry/assembly/gap_closing.h"
@@ -32,14 +33,9 @@ public:
         bool reachesFurther;
     };
 
-    /// `forEachEnd(add)` calls add(End) for every end, ids ascending, at most `endCount` of them; it is called twice.
-    /// A search looks `reach` around its point; `extent` bounds the magnitude of the ends' coordinates.
-    template <typename ForEachEnd>
-    EndGrid(double reach, double extent, int endCount, ForEachEnd forEachEnd) : EndGrid(reach, extent, endCount) {
-        forEachEnd([this](const End& end) { Count(end.point); });
-        StartPlacing();
-        forEachEnd([this](const End& end) { Place(end); });
-    }
+    /// `ends` in ascending order of their ids. A search looks `reach` around its point; `extent` bounds the magnitude
+    /// of the ends' coordinates.
+    EndGrid(double reach, double extent, std::span<const End> ends);
 
     double Reach() const { return reach_; }
 
@@ -71,8 +67,6 @@ private:
         std::int64_t firstRow = 0;
         std::int64_t lastRow = -1;
     };
-
-    EndGrid(double reach, double extent, int endCount);
 
     template <typename Accept, typename Gone>
     int LowestInCell(Cell& cell, int lowest, Accept& accept, Gone& gone) {
