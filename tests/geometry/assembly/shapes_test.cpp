@@ -3,9 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <deque>
+#include <map>
 #include <numbers>
 #include <random>
+#include <vector>
 
+#include "geometry/assembly/element_pool.h"
 #include "geometry/assembly/gap_closing.h"
 #include "geometry/assembly/loops.h"
 #include "geometry/element/element_transforms.h"
@@ -254,6 +258,119 @@ TEST(ShapeAssembly, TheEndPointIndexGivesTheResultOfAScan) {
                     return MatchObjectAtEitherEnd(next, chain.First(), chain.Last(), test.tolerance, test.tolerance);
                 }));
             ASSERT_TRUE(loops == scanned);
+        }
+    }
+}
+
+/// Matches as the gap-keeping builders do, except that an element with pushes left refuses when offered and is moved
+/// by the next of them, as a gap closing that fails after moving the candidate would. Like every matcher of the pool,
+/// it refuses a candidate out of reach without changing it. Elements are known by their LoopLabel, which is left alone.
+struct PushingMatcher {
+    ChainRules rules;
+    std::map<int, std::deque<Point>> pushes;
+
+    bool InReach(const TOutlineObject& next, const TOutlineObject& last) const {
+        const bool arcs = rules.arcsReachFurther && next.Element == etArc && last.Element == etArc;
+        const double reach = arcs ? kTouchingArcsToleranceFactor * rules.tolerance : rules.tolerance;
+        return PointsEqualExt(next.Start(), last.End(), reach) || PointsEqualExt(next.End(), last.End(), reach);
+    }
+
+    ChainMatch operator()(TOutlineObject& next, TBoardOutlineObjectList& chain) {
+        if (!InReach(next, chain.Last())) {
+            return ChainMatch::kNone;
+        }
+        if (std::deque<Point>& left = pushes[next.LoopLabel]; !left.empty()) {
+            OffsetObject(next, left.front());
+            left.pop_front();
+            return ChainMatch::kNone;
+        }
+        return MatchObjectAtEitherEnd(next, chain.First(), chain.Last(), rules.tolerance, rules.tolerance);
+    }
+};
+
+struct Offered {
+    TShapeList chains;
+    std::vector<int> candidates;  ///< The LoopLabel of each candidate offered; of a scan, those in reach only.
+};
+
+Offered OfferedByScanning(const TBoardOutlineObjectList& elements, PushingMatcher match) {
+    Offered offered;
+    offered.chains = ChainsByScanning(elements, [&](TOutlineObject& next, TBoardOutlineObjectList& chain) {
+        if (match.InReach(next, chain.Last())) {
+            offered.candidates.push_back(next.LoopLabel);
+        }
+        return match(next, chain);
+    });
+    return offered;
+}
+
+/// Chains as the builders do. A pool that offers more than `maxOffers` candidates, as one that offers a refused
+/// candidate again and again would, is made to close every chain at once, so that it ends.
+Offered OfferedByThePool(TBoardOutlineObjectList elements, PushingMatcher match, std::size_t maxOffers) {
+    Offered offered;
+    ElementPool pool(elements.TakeItems(), match.rules);
+    while (!pool.empty()) {
+        TBoardOutlineObjectList chain{pool.TakeFirst()};
+        pool.Extend(chain, [&](TOutlineObject& next, TBoardOutlineObjectList& grown) {
+            if (offered.candidates.size() == maxOffers) {
+                return ChainMatch::kCloses;
+            }
+            offered.candidates.push_back(next.LoopLabel);
+            return match(next, grown);
+        });
+        offered.chains.Add(std::move(chain));
+    }
+    return offered;
+}
+
+/// The scan's result, after checking that the pool offers the same candidates in the same order and chains alike.
+Offered ExpectThePoolToOfferAsAScan(const TBoardOutlineObjectList& elements, const PushingMatcher& match) {
+    Offered scanned = OfferedByScanning(elements, match);
+    const Offered pooled = OfferedByThePool(elements, match, 2 * scanned.candidates.size() + 1);
+    EXPECT_EQ(pooled.candidates, scanned.candidates);
+    EXPECT_TRUE(pooled.chains == scanned.chains);
+    return scanned;
+}
+
+TBoardOutlineObjectList Numbered(TBoardOutlineObjectList elements) {
+    for (int i = 0; i < elements.Count(); ++i) {
+        elements[i].LoopLabel = i;
+    }
+    return elements;
+}
+
+TEST(ShapeAssembly, TheEndPointIndexFollowsACandidateThatARefusalMoved) {
+    // More loose lines than a search scans before it indexes the ends.
+    constexpr int kLoose = 60;
+    TBoardOutlineObjectList elements{{etLine, {0, 0}, {100, 0}}};
+    for (int i = 0; i < kLoose; ++i) {
+        elements.Add({etLine, {1000.0 + 10 * i, 1000}, {1000.0 + 10 * i, 1005}});
+    }
+    constexpr int kPushed = kLoose + 1;
+    elements.Append({{etLine, {100, 0}, {200, 0}},    // refuses once and moves to (300, 0) - (400, 0)
+                     {etLine, {100, 0}, {200, 0.5}},  // ends next to where the pushed line ended
+                     {etLine, {200, 0.5}, {300, 0}},  // ends where it starts now
+                     {etLine, {400, 0}, {0, 0}}});
+    const PushingMatcher match{{[](TElementType) { return false; }, 1.0}, {{kPushed, {Point{200, 0}}}}};
+
+    const Offered scanned = ExpectThePoolToOfferAsAScan(Numbered(elements), match);
+    EXPECT_THAT(scanned.candidates, ElementsAre(kPushed, kPushed + 1, kPushed + 2, kPushed, kPushed + 3));
+    ASSERT_FALSE(scanned.chains.empty());
+    EXPECT_THAT(LoopLabelsOf(scanned.chains[0]), ElementsAre(0, kPushed + 1, kPushed + 2, kPushed, kPushed + 3));
+}
+
+TEST(ShapeAssembly, TheEndPointIndexGivesTheScansResultWhenRefusalsMoveCandidates) {
+    std::mt19937 random(5);
+    const Point steps[] = {{40, 0}, {-40, 0}, {0, 40}, {0, -40}};
+    for (const double tolerance : {0.0, 1.0, 3.0}) {
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(testing::Message() << tolerance << ", round " << round);
+            const TBoardOutlineObjectList elements = Numbered(RandomTangle(random, 0.1 * tolerance));
+            PushingMatcher match{{[](TElementType) { return false; }, tolerance, true}, {}};
+            for (int i = 0; i < elements.Count(); i += 3) {
+                match.pushes[i] = {steps[random() % 4], steps[random() % 4]};
+            }
+            ExpectThePoolToOfferAsAScan(elements, match);
         }
     }
 }
