@@ -16,7 +16,8 @@ int CountRun(std::string_view text, bool fromStart, bool digits) {
                                       : std::find_if(text.rbegin(), text.rend(), endsRun) - text.rbegin());
 }
 
-/// Without leading zeros, a number orders by its length and then its digits, however long it is.
+/// Without leading zeros, a number orders by its length and then its digits, however long it is. Digits are
+/// compared as text, not as a double, so serial numbers of more than about 16 digits never tie.
 auto NaturalKey(std::string_view text) {
     const std::string_view prefix = text.substr(0, CountLeadingNonDigits(text, true));
     text.remove_prefix(prefix.size());

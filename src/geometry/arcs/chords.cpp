@@ -111,6 +111,9 @@ bool LastLineIsPartOfArcTest(const TBoardOutlineObjectList& list, double toleran
 bool NextLineIsAtLessThanMinimumAngleForLinesToArcs(const TBoardOutlineObjectList& list, int index) {
     const TOutlineObject& line = list[index];
     const TOutlineObject& next = list[index + 1];
+    // The true corner, not angles snapped to the tolerance: snapped, a nearly straight corner that dips a little
+    // comes out at -180 and counts as sharp, and short clockwise chords would never be fitted while
+    // counter-clockwise ones would.
     const double corner = AngleBetweenDirections(line.End(), line.Start(), next.Start(), next.End());
     return Turn(line, next) == 0.0 || corner <= kSharpCorner + kCornerResolution;
 }

@@ -242,6 +242,7 @@ bool InterpolatedLinesToArcs(TBoardOutlineObjectList& ring, double tolerance) {
         return true;
     }
     List<TOutlineObject> fitted = GrowInterpolatedArcs(ring, tolerance);
+    // One arc grown all round the ring ends where it starts, which would make an arc of no length.
     if (fitted.Count() == 1 && ring.Count() > 1 && SamePoint(fitted[0].Start(), fitted[0].End(), tolerance)) {
         fitted = CircleOrArcWithFlat(ring, fitted[0], tolerance);
     }

@@ -22,6 +22,8 @@ constexpr int kMinStrokedOvalLines = 8;
 constexpr double kParallelSidesTolerance = 0.001;
 
 /// The arc that the chords from `first` on make up to `end`; nothing unless they start one that reaches it.
+/// The arc turns the way its chords turn, so a clockwise ring gets clockwise ends, and `end` must lie on its
+/// circle, so a ring whose far side is no half circle is not taken for an oval.
 std::optional<TOutlineObject> EndOfOval(const TBoardOutlineObjectList& ring, int first, Point end, double tolerance) {
     const std::optional<Point> centre = StartOfArcTest(ring, first, tolerance);
     if (!centre) {

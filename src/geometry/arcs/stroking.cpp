@@ -58,6 +58,8 @@ bool StrokeArcsWithSweepAngle(TBoardOutlineObjectList& list, double tolerance, d
     if (ContainsLinesOnly(list)) {
         return true;
     }
+    // Chords of no sweep never reach an arc's end. The list stays whole and the caller learns that it was not
+    // stroked, rather than getting lines that are not the shape.
     if (!(sweep > 0.0)) {
         return false;
     }

@@ -27,7 +27,9 @@ Point ReachOfArc(const TOutlineObject& arc) {
     return reach;
 }
 
-/// The largest x and y of an element. A pad or a text counts by its centre.
+/// The largest x and y of an element. A pad or a text counts by its centre. An arc counts by its true bulge, and a
+/// hole or round pad by centre plus radius, as its (X1, Y1) need not lie on it: so a round cut-out or an arc's
+/// corner box never reaches past the outline that really holds it, and the outer loop is the right one.
 Point Reach(const TOutlineObject& element) {
     switch (element.Element) {
     case etArc: return ReachOfArc(element);

@@ -60,6 +60,8 @@ Ring RingOfLines(const TBoardOutlineObjectList& lines) {
 }
 
 Ring RingOfShape(const TBoardOutlineObjectList& shape, double tolerance) {
+    // An open chain, such as the gap errors, gets no ring: having no area, it neither holds holes nor is one, and
+    // comes out as a list of its own.
     if (!shape.fClosed) {
         return {};
     }
@@ -141,6 +143,7 @@ TBoardOutlineObjectList MergeLoops(TShapeList& shapes, int outer, const std::vec
     OutlineProperties properties = shapes[holes.front()];
     properties.fListName = merged.fListName;
     properties.fBodyHeight = merged.fBodyHeight;
+    // The count includes the outer loop, so each hole's label, from 1, is the count before it is added.
     properties.fNumLoops = 1;
     AddListProperties(merged, properties);
 

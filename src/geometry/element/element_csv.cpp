@@ -127,6 +127,8 @@ std::string DumpToCsvLine(const TOutlineObject& element, TFormatSettings format)
 
 void ElementFromCsvLine(TOutlineObject& element, std::string_view line, TFormatSettings format) {
     ItemReader reader(line, format);
+    // Read into a copy and throw on a bad item, so a damaged line never leaves a half-read element that a loader
+    // would take for a good one.
     TOutlineObject read = element;
     VisitItems(read, reader);
     element = std::move(read);

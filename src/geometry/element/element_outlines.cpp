@@ -98,7 +98,8 @@ bool AddPie(const TOutlineObject& arc, double tolerance, TShapeList& lists) {
         lists.Add(std::move(outline));
         return true;
     }
-    // A pie that does not close is drawn as a stroke from one end of the arc to the other.
+    // A pie that does not close is drawn as a stroke from one end of the arc to the other. The arc is left as it
+    // was, and the caller gets that stroke's own result, so a failure there is not passed off as a pie.
     constexpr double kStrokeTolerance = 100.0;
     return AddLineOutline(arc, kStrokeTolerance, lists);
 }
@@ -144,6 +145,8 @@ bool AddOvalOutline(const TOutlineObject& oval, double tolerance, TShapeList& li
 bool AddCutCornerOutline(const TOutlineObject& pad, double tolerance, TShapeList& lists) {
     const bool rounded = pad.Element == etRoundedRectangle;
     const double expansion = pad.EndAngle;
+    // Only the size of a corner counts, so a negative one still gives corners of radius |size| + expansion and
+    // never arcs of negative radius, which would turn inside out.
     TBoardOutlineObjectList outline = RectangleWithCorners(
         pad.Centre(), HalfSize(pad) + Point{expansion, expansion}, std::abs(pad.TextHeight) + expansion,
         rounded ? CornerStyle::kRounded : CornerStyle::kChamfered, RectangleSide::kTop);

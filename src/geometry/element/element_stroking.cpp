@@ -30,6 +30,8 @@ List<Point> ChordCorners(const TOutlineObject& turned, double tolerance, double 
 
     const Point end = circle ? corners.First() : turned.End();
     if (corners.Count() == 1) {
+        // A sweep too wide for a second corner. A circle's (X1, Y1) is a corner of its square, not a point on it,
+        // so a circle gives no chord rather than one from there.
         const bool longEnough = !circle && PointDistance(turned.Start(), end) >= tolerance;
         return longEnough ? List<Point>{turned.Start(), end} : List<Point>{};
     }

@@ -89,6 +89,7 @@ int CloseGapsInSingleShapeList(TBoardOutlineObjectList& shape, double tolerance)
     });
 }
 
+// Closes gaps up to the tolerance that the caller gives: with none, only gaps that are not there would close.
 int FixSingleShape(TBoardOutlineObjectList& shape, double tolerance) {
     return CloseGapsInSingleShapeList(shape, tolerance);
 }
@@ -109,6 +110,8 @@ bool ReCalculateEndPoints(TBoardOutlineObjectList& list, double tolerance) {
 }
 
 bool CorrectEndPoints(TBoardOutlineObjectList& loops, double tolerance) {
+    // Split by label in one pass: a search per label stops at the first higher one, and would drop the elements
+    // of a list whose labels are out of order instead of mending them.
     TShapeList shapes = SplitIntoLoops(loops);
     for (TBoardOutlineObjectList& shape : shapes) {
         CountJunctions(shape,

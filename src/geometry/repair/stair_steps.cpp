@@ -5,6 +5,8 @@
 namespace quorvel {
 namespace {
 
+// The limits are in editor units, so the outline is compared as it stands: scaling it to mils and back would
+// move every corner by a rounding.
 constexpr double kMaxRise = 10.0 * kCoordsPerMil;
 constexpr double kMaxTread = 20.0 * kCoordsPerMil;
 

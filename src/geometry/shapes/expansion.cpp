@@ -197,6 +197,7 @@ void ExpandRoundedRectangleShape(TBoardOutlineObjectList& shape, double expansio
     EditInFrame(shape, GetCentroid(shape), SideAngle(shape), [&] {
         const Box box = Grown(GetBoundingRectangle(shape), expansion);
         shape.Clear();
+        // Shrunk past its corners, the pad is a plain rectangle, as an arc of no or negative radius is no corner.
         if (radius > 0.0) {
             AddPadsPadShape(shape, box.Centre(), box.Height(), box.Width(), radius);
         } else {
@@ -238,6 +239,7 @@ void CreatePlatingInserts(const TBoardOutlineObjectList& holes, double copperThi
 
 void ExpandHolesByCopperThickness(TBoardOutlineObjectList& holes, double copperThickness) {
     TShapeList shapes;
+    // Holes that form no shape are left as they were: a caller that gets nothing back would lose them.
     if (!CreateShapesWithErrorList(holes, 0.0, shapes)) {
         return;
     }
