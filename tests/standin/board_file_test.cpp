@@ -110,6 +110,17 @@ TEST_F(StandinBoardFile, TheInterfacesShowWhatWasRead) {
     EXPECT_EQ(CountOf<IPCB_Via>(ParseBoard(server, kLibrary)), 1);
 }
 
+TEST_F(StandinBoardFile, TheExampleOfTheDocumentOpensAsTheBoardItDescribes) {
+    const std::string document = ReadFileText(SourcePath("docs/board-file.md"));
+    const std::string fence = "```json\n";
+    const size_t start = document.find(fence) + fence.size();
+    const auto board = ParseBoard(server, document.substr(start, document.find("```", start) - start));
+
+    EXPECT_EQ(board->GetBoardOutline()->BoundingRectangle(), (TCoordRect{0, 0, Mils(1150), Mils(500)}));
+    EXPECT_EQ(ObjectsOf<PcbRegion>(board).at(0)->Data().holes.size(), 1);
+    EXPECT_EQ(ObjectsOf<IPCB_Pad>(board).at(0)->GetState_HoleSize(), Mils(30));
+}
+
 TEST_F(StandinBoardFile, AMistakeIsNamedWithItsPlace) {
     const auto with = [](const std::string& keys) { return R"({"kind": "board", )" + keys + "}"; };
     const auto object = [&](const std::string& keys) { return with(R"("objects": [{)" + keys + "}]"); };
