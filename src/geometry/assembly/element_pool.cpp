@@ -14,15 +14,8 @@ constexpr int kScanLength = 48;
 constexpr double kReachesPerCell = 8.0;
 constexpr std::size_t kFewestCells = 16;
 
-/// Covers SameValue's resolution and the rounding of the search window.
-constexpr double kSlack = 2e-12;
-
 /// Cells further out than this many from the origin are merged; coordinates that large have no finer resolution.
 constexpr double kOutermostCell = 0x1p52;
-
-bool IsFinite(Point point) {
-    return std::isfinite(point.x) && std::isfinite(point.y);
-}
 
 double Magnitude(Point point) {
     return IsFinite(point) ? std::max(std::abs(point.x), std::abs(point.y)) : 0.0;
@@ -30,7 +23,7 @@ double Magnitude(Point point) {
 
 /// A cell wide enough for the reach, and for the resolution of SameValue at the extent.
 double CellWidth(double reach, double extent) {
-    const double resolution = kSlack * std::max(extent, 1.0);
+    const double resolution = kSearchSlack * std::max(extent, 1.0);
     return kReachesPerCell * (reach >= resolution ? reach : resolution);
 }
 
@@ -66,9 +59,7 @@ EndGrid::Window EndGrid::WindowAround(Point point) const {
     if (!IsFinite(point) || !(reach_ >= 0.0)) {
         return {};
     }
-    const auto reach = [this](double coordinate) {
-        return reach_ + kSlack * std::max({std::abs(coordinate), reach_, 1.0});
-    };
+    const auto reach = [this](double coordinate) { return SearchReach(reach_, coordinate); };
     const std::int64_t firstColumn = std::max(CellOf(point.x - reach(point.x)), lowestColumn_);
     const std::int64_t lastColumn = std::min(CellOf(point.x + reach(point.x)), highestColumn_);
     const auto columns = static_cast<std::size_t>(std::max<std::int64_t>(lastColumn - firstColumn + 1, 0));

@@ -12,13 +12,6 @@ constexpr double kTolerancesPerCell = 8.0;
 constexpr double kSmallestCell = 1e-9;
 constexpr int kFewestBuckets = 16;
 
-/// Covers SameValue's resolution and the rounding of the search window.
-constexpr double kSlack = 2e-12;
-
-bool IsFinite(Point point) {
-    return std::isfinite(point.x) && std::isfinite(point.y);
-}
-
 }  // namespace
 
 PointGrid::PointGrid(double tolerance, int expectedCount)
@@ -85,9 +78,7 @@ PointGrid::CellRange PointGrid::CellsNear(Point point) const {
     if (!IsFinite(point) || !(tolerance_ >= 0.0)) {
         return {};
     }
-    const auto reach = [this](double coordinate) {
-        return tolerance_ + kSlack * std::max({std::abs(coordinate), tolerance_, 1.0});
-    };
+    const auto reach = [this](double coordinate) { return SearchReach(tolerance_, coordinate); };
     return {CellOf(point.x - reach(point.x)), CellOf(point.x + reach(point.x)), CellOf(point.y - reach(point.y)),
             CellOf(point.y + reach(point.y))};
 }

@@ -1,6 +1,8 @@
 // An index that finds the points which agree with a given one.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -10,6 +12,18 @@
 #include "geometry/point.h"
 
 namespace quorvel {
+
+/// Covers SameValue's resolution and the rounding of a search window.
+inline constexpr double kSearchSlack = 2e-12;
+
+inline bool IsFinite(Point point) {
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+/// How far either side of `coordinate` a search for values within `tolerance` by SameValue must look.
+inline double SearchReach(double tolerance, double coordinate) {
+    return tolerance + kSearchSlack * std::max({std::abs(coordinate), tolerance, 1.0});
+}
 
 /// Points under ids of the caller's choice, 0 or more; several points may share an id. Two points are near when both
 /// coordinates agree by SameValue within the grid's tolerance, so 0 stands for the resolution of a double.
