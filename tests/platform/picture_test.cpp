@@ -47,6 +47,7 @@ struct Bmp {
     std::vector<std::uint32_t> masks;
     std::vector<std::uint32_t> colours;  // 0xRRGGBB
     Bytes data;
+    int dataOffset = 0;  ///< 0: where the colours end
 };
 
 Bytes Encode(const Bmp& bmp) {
@@ -74,7 +75,7 @@ Bytes Encode(const Bmp& bmp) {
     for (const std::uint32_t colour : bmp.colours) {
         put(colour, core ? 3 : 4);
     }
-    file[10] = static_cast<std::uint8_t>(file.size());
+    file[10] = static_cast<std::uint8_t>(bmp.dataOffset != 0 ? bmp.dataOffset : file.size());
     std::ranges::copy(bmp.data, std::back_inserter(file));
     return file;
 }
@@ -138,6 +139,15 @@ TEST(BmpDecoding, SaysWhatIsWrong) {
         {{.depth = 24, .compression = 4}, "not supported"},
         {{.data = Bytes(8)}, "no colour table"},
         {{.depth = 16, .compression = 3, .masks = {0, 0, 0}, .data = Bytes(16)}, "no colour masks"},
+        {{.depth = 16, .compression = 3, .masks = {0xF800, 0x07E0, 0x1F}, .data = Bytes(16), .dataOffset = 54},
+         "pixels start inside its header"},
+        {{.depth = 32,
+          .compression = 6,
+          .masks = {0xFF0000, 0xFF00, 0xFF, 0xFF000000},
+          .data = Bytes(24),
+          .dataOffset = 66},
+         "pixels start inside its header"},
+        {{.height = -2, .compression = 1, .colours = {0}, .data = {3, 0, 0, 0, 3, 0, 0, 1}}, "from the top down"},
         {{.compression = 1, .colours = {0}, .data = {3, 0, 0, 0, 0, 3, 0}}, "ends too early"},
     };
     for (const auto& test : cases) {

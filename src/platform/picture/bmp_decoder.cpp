@@ -51,6 +51,14 @@ struct Header {
 
     bool IsIndexed() const { return depth <= kBitsPerByte; }
     bool IsRunLength() const { return compression == kRle8 || compression == kRle4; }
+    bool HasMasks() const { return compression == kBitFields || compression == kAlphaBitFields; }
+    bool HasAlphaMask() const { return compression == kAlphaBitFields || size >= kV3Header; }
+    /// Where the header ends, and the masks, which follow a header too short to hold them.
+    std::size_t FieldsEnd() const {
+        const std::size_t headerEnd = kHeaderAt + size;
+        const std::size_t maskCount = HasAlphaMask() ? 4 : 3;
+        return HasMasks() ? std::max(headerEnd, kMasksAt + maskCount * sizeof(std::uint32_t)) : headerEnd;
+    }
     std::size_t RowSize() const { return (static_cast<std::size_t>(width) * depth + kBitsPerByte - 1) / kBitsPerByte; }
     std::size_t PaddedRowSize() const { return (RowSize() + 3) / 4 * 4; }
     /// Of uncompressed rows. The last need not be padded.
@@ -121,7 +129,10 @@ Header ReadHeader(ByteView file) {
         throw PictureError(fmt::format("The picture's coding is not supported: compression {} with {} bits a pixel",
                                        header.compression, header.depth));
     }
-    if (header.dataOffset < kHeaderAt + header.size) {
+    if (header.topDown && header.IsRunLength()) {
+        ThrowDamaged("its rows run from the top down, which run-length coding does not allow");
+    }
+    if (header.dataOffset < header.FieldsEnd()) {
         ThrowDamaged("its pixels start inside its header");
     }
     return header;
@@ -180,8 +191,7 @@ Channels ReadChannels(ByteView file, const Header& header) {
     const auto channel = [&](int i) {
         return Channel(FieldAt<std::uint32_t>(file, kMasksAt + i * sizeof(std::uint32_t)));
     };
-    const bool hasAlpha = header.compression == kAlphaBitFields || header.size >= kV3Header;
-    const Channels channels{channel(0), channel(1), channel(2), hasAlpha ? channel(3) : Channel()};
+    const Channels channels{channel(0), channel(1), channel(2), header.HasAlphaMask() ? channel(3) : Channel()};
     if (!channels.red.IsUsed() && !channels.green.IsUsed() && !channels.blue.IsUsed()) {
         ThrowDamaged("it has no colour masks");
     }
