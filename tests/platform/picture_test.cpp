@@ -147,7 +147,6 @@ TEST(BmpDecoding, SaysWhatIsWrong) {
           .data = Bytes(24),
           .dataOffset = 66},
          "pixels start inside its header"},
-        {{.height = -2, .compression = 1, .colours = {0}, .data = {3, 0, 0, 0, 3, 0, 0, 1}}, "from the top down"},
         {{.compression = 1, .colours = {0}, .data = {3, 0, 0, 0, 0, 3, 0}}, "ends too early"},
     };
     for (const auto& test : cases) {

@@ -129,9 +129,6 @@ Header ReadHeader(ByteView file) {
         throw PictureError(fmt::format("The picture's coding is not supported: compression {} with {} bits a pixel",
                                        header.compression, header.depth));
     }
-    if (header.topDown && header.IsRunLength()) {
-        ThrowDamaged("its rows run from the top down, which run-length coding does not allow");
-    }
     if (header.dataOffset < header.FieldsEnd()) {
         ThrowDamaged("its pixels start inside its header");
     }
