@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/metafile/conversion.h"
 #include "standin/desktop/file_clipboard.h"
 #include "tests/support/files.h"
@@ -31,6 +33,36 @@ TEST(ClipboardTest, OffersEitherMetafileFormatForTheOther) {
     clipboard.SetText("note");
     EXPECT_FALSE(clipboard.HasFormat(kEnhancedMetafile));
     EXPECT_EQ(standin::FileClipboard(folder / "clipboard").GetText(), "note");
+}
+
+/// Holds nothing, and cannot be closed.
+class StuckClipboard final : public Clipboard {
+public:
+    void Clear() override {}
+    void Put(ClipboardFormat, ByteView) override {}
+    std::optional<Bytes> Held(ClipboardFormat) const override { return std::nullopt; }
+    bool Holds(ClipboardFormat) const override { return false; }
+
+    int opened = 0;
+
+private:
+    void Open() override { ++opened; }
+    void Close() override { throw std::runtime_error("cannot close"); }
+};
+
+TEST(ClipboardTest, AFailedCloseIsReportedUnlessAnotherErrorCameFirst) {
+    StuckClipboard clipboard;
+    const auto paste = [&](bool fail) {
+        const ClipboardScope open(clipboard);
+        if (fail) {
+            throw std::domain_error("first");
+        }
+    };
+
+    EXPECT_THROW(paste(true), std::domain_error);
+    EXPECT_THROW(paste(false), std::runtime_error);
+    EXPECT_THROW(clipboard.SetText("note"), std::runtime_error);
+    EXPECT_EQ(clipboard.opened, 3);
 }
 
 }  // namespace

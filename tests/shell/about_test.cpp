@@ -1,5 +1,7 @@
 #include "shell/about.h"
 
+#include <stdexcept>
+
 #include "shell/help.h"
 #include "shell/messages/boxes.h"
 #include "tests/support/editor.h"
@@ -73,6 +75,24 @@ TEST_F(BoxesTest, DataIsOfferedForCopyingAndThenShown) {
     ShowTextAndOfferClipboard("refused");
     EXPECT_THAT(desktop.BoxTexts(), ElementsAre("No data to display", "Holes\n\rCopy data to Clipboard?", "a\nb\n", _));
     EXPECT_EQ(desktop.clipboard.GetText(), "a\nb\n");
+}
+
+TEST_F(BoxesTest, ACursorThatCannotBeResetFailsNothing) {
+    const auto work = [](bool fail) {
+        const BusyCursorScope busy;
+        if (fail) {
+            throw std::domain_error("work failed");
+        }
+    };
+    for (const bool fail : {false, true}) {
+        const Fault resetting = Fault::Throw("SetBusyCursor", {.after = 1, .times = 1});
+        if (fail) {
+            EXPECT_THROW(work(fail), std::domain_error);
+        } else {
+            EXPECT_NO_THROW(work(fail));
+        }
+    }
+    EXPECT_THAT(desktop.cursorChanges, ElementsAre(true, true));
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ std::optional<Bytes> MemoryClipboard::Held(ClipboardFormat format) const {
     return !standin::Fault::Strikes() && Holds(format) ? std::optional(contents.at(format)) : std::nullopt;
 }
 
+void ScriptedDesktop::SetBusyCursor(bool busy) {
+    standin::Fault::Strikes();
+    cursorChanges.push_back(busy);
+}
+
 TStringList ScriptedDesktop::BoxTexts() const {
     TStringList lines;
     for (const MessageBox& box : boxes) {

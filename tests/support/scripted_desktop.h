@@ -58,7 +58,8 @@ struct ScriptedDesktop final : IDesktop {
     ScreenRect MonitorArea(ScreenRect) override { return monitor; }
     void HelpJump(const std::string& file, const std::string& topic) override { helpJumps.Add(file + '#' + topic); }
     Clipboard& GetClipboard() override { return clipboard; }
-    void SetBusyCursor(bool busy) override { cursorChanges.push_back(busy); }
+    /// A standin::Fault makes it fail.
+    void SetBusyCursor(bool busy) override;
     void ProcessMessages() override {}
     void PauseAndDropClicks(std::chrono::milliseconds pause) override { pauses.Add(pause); }
 };

@@ -1,11 +1,13 @@
 // The clipboard that programs share.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/files.h"
+#include "base/scope_exit.h"
 
 namespace quorvel {
 
@@ -48,16 +50,20 @@ private:
 };
 
 /// Keeps the clipboard open, so that the steps of one copy or paste do not mix with another program's.
-/// Scopes do not nest.
+/// Scopes do not nest. A clipboard that fails to close reports it as ScopeExit does: to the caller, unless another
+/// error is already on its way.
 class [[nodiscard]] ClipboardScope {
 public:
-    explicit ClipboardScope(Clipboard& clipboard) : clipboard_(clipboard) { clipboard_.Open(); }
-    ~ClipboardScope() { clipboard_.Close(); }
-    ClipboardScope(const ClipboardScope&) = delete;
-    ClipboardScope& operator=(const ClipboardScope&) = delete;
+    explicit ClipboardScope(Clipboard& clipboard) : close_(Open(clipboard)) {}
 
 private:
-    Clipboard& clipboard_;
+    /// Gives what closes it, so that a clipboard that could not be opened is never closed.
+    static std::function<void()> Open(Clipboard& clipboard) {
+        clipboard.Open();
+        return [&clipboard] { clipboard.Close(); };
+    }
+
+    ScopeExit<std::function<void()>> close_;
 };
 
 }  // namespace quorvel

@@ -1,5 +1,7 @@
 #include "shell/messages/boxes.h"
 
+#include <exception>
+
 #include "host/client/session.h"
 
 namespace quorvel {
@@ -75,6 +77,14 @@ ReportSink& DesktopSink() {
 void SetBusyCursor(bool busy) {
     if (Client()) {
         Desktop().SetBusyCursor(busy);
+    }
+}
+
+BusyCursorScope::~BusyCursorScope() {
+    try {
+        SetBusyCursor(false);
+    } catch (const std::exception&) {
+        // A cursor that stays busy is no reason to fail the work it stood for.
     }
 }
 

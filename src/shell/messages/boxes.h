@@ -42,7 +42,7 @@ void SetBusyCursor(bool busy);
 class [[nodiscard]] BusyCursorScope {
 public:
     BusyCursorScope() { SetBusyCursor(true); }
-    ~BusyCursorScope() { SetBusyCursor(false); }
+    ~BusyCursorScope();
     BusyCursorScope(const BusyCursorScope&) = delete;
     BusyCursorScope& operator=(const BusyCursorScope&) = delete;
 };
