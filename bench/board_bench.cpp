@@ -39,9 +39,7 @@ void GatherAndRemove(benchmark::State& state) {
         }
         RemoveObjectsFromBoard(board, objects);
 
-        state.PauseTiming();
-        editor.server.CloseBoard(board);
-        state.ResumeTiming();
+        Untimed(state, [&] { editor.server.CloseBoard(board); });
     }
 }
 BENCHMARK(GatherAndRemove)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -66,9 +66,7 @@ void LayerServices(benchmark::State& state) {
             state.SkipWithError("A service missed objects");
         }
 
-        state.PauseTiming();
-        editor.server.CloseBoard(board);
-        state.ResumeTiming();
+        Untimed(state, [&] { editor.server.CloseBoard(board); });
     }
 }
 BENCHMARK(LayerServices)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -22,6 +22,14 @@ void StartCold(benchmark::State& state, Action prepare) {
     state.ResumeTiming();
 }
 
+/// Runs `action` outside the timing, such as closing what an iteration made.
+template <typename Action>
+void Untimed(benchmark::State& state, Action action) {
+    state.PauseTiming();
+    action();
+    state.ResumeTiming();
+}
+
 inline void StartCold(benchmark::State& state) {
     StartCold(state, [] {});
 }
