@@ -168,7 +168,11 @@ inline constexpr auto kFields<ComponentData> = std::tuple{Always("x", &Component
                                                           IfSet("description", &ComponentData::description),
                                                           IfSet("component_kind", &ComponentData::kind),
                                                           IfSet("designator_on", &ComponentData::nameOn),
-                                                          IfSet("comment_on", &ComponentData::commentOn)};
+                                                          IfSet("comment_on", &ComponentData::commentOn),
+                                                          IfSet("height", &ComponentData::height),
+                                                          IfSet("library_reference", &ComponentData::libReference),
+                                                          IfSet("source_unique_id", &ComponentData::sourceUniqueId),
+                                                          IfSet("default_model", &ComponentData::defaultModel)};
 
 template <>
 inline constexpr auto kFields<FootprintData> = std::tuple{Always("pattern", &FootprintData::pattern),

@@ -14,6 +14,7 @@
 #include "base/paths.h"
 #include "base/text/text.h"
 #include "platform/module/module_file.h"
+#include "standin/client/project_file.h"
 #include "standin/desktop/terminal_desktop.h"
 #include "standin/file/board_file.h"
 #include "standin/host/answering_desktop.h"
@@ -141,6 +142,9 @@ private:
 
     std::shared_ptr<PcbBoard> OpenBoard() {
         PcbServer& server = editor_.Server();
+        if (options_.project) {
+            LoadProject(*options_.project, editor_.Projects().FocusNewProject(*options_.project));
+        }
         auto board = editor_.OpenBoard(options_.board ? LoadBoard(server, fs::absolute(*options_.board))
                                                       : server.NewBoard(fs::absolute(kUntitledBoard)));
         if (options_.selectAll) {

@@ -42,6 +42,7 @@ std::optional<HostOptions> ParseOptions(int argc, const char* const* argv, const
     app.add_option("COMMAND", options.commands, "One of the commands that --list prints")->type_name("");
     app.add_flag("--list", options.list, "Print the registered commands");
     AddPath(app, "--board", "FILE", options.board, "Open a board or library; without it, an empty board");
+    AddPath(app, "--project", "FILE", options.project, "Focus a project with schematic sheets and variants");
     app.add_flag("--select-all", options.selectAll, "Select every object first");
     AddRepeatable(app, "--set", "NAME=VALUE", settings, "Store a setting, such as UseRegion=true");
     AddRepeatable(app, "--file", "PATH", files, "The answer to the next file dialog")->check(RefuseEmptyPath);

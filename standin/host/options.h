@@ -22,6 +22,8 @@ struct HostOptions {
     std::vector<std::string> commands;
     bool list = false;
     std::optional<std::string> board;
+    /// A project file that becomes the focused project.
+    std::optional<std::string> project;
     bool selectAll = false;
     std::vector<Setting> settings;
     std::deque<std::string> files;

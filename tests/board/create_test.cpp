@@ -238,8 +238,9 @@ TEST_F(BoardCreators, AComponentOfElementsKeepsTheirCoordinates) {
     SetComponentProperties(*component, {"Logo", "Created", "From a picture", false, true, eComponentKind_Graphical});
 
     EXPECT_EQ(component->Board(), board);
-    EXPECT_THAT(Concrete<standin::PcbComponent>(component)->Data(),
-                FieldsAre(1000, 2000, 0, "Logo", "From a picture", eComponentKind_Graphical, false, true));
+    EXPECT_THAT(
+        Concrete<standin::PcbComponent>(component)->Data(),
+        FieldsAre(1000, 2000, 0, "Logo", "From a picture", eComponentKind_Graphical, false, true, 0, "", "", ""));
     EXPECT_EQ(component->Comment()->GetState_Text(), "Created");
     EXPECT_EQ(CountOf(component), 3);
     EXPECT_THAT(Only<standin::PcbTrack>(board)->Data(), FieldsAre(10, 0, 12, 2, 7));

@@ -49,7 +49,8 @@ constexpr std::string_view kFullBoard = R"({"kind": "board", "origin": [10, -20]
   {"kind": "region", "layer": 74, "region_kind": "board-cutout", "name": "Tail", "stack": "Flex",
    "contour": [[0, 0], [900, 0], [0, 900]], "holes": [[[1, 1], [1, 3], [3, 1]]]},
   {"kind": "component", "layer": 32, "x": 1, "y": 2, "rotation": 30, "pattern": "0603", "description": "Resistor",
-   "component_kind": "graphical", "designator_on": true, "comment_on": true, "designator": "R1", "comment": "1k",
+   "component_kind": "graphical", "designator_on": true, "comment_on": true, "height": 12, "library_reference": "RES|Small",
+   "source_unique_id": "\\S1\\P1", "default_model": "lib/r.step|A", "designator": "R1", "comment": "1k",
    "designator_text": {"layer": 57, "x": 5, "y": 6, "size": 7, "width": 8, "rotation": 9, "text": "R1", "mirror": false},
    "objects": [
     {"kind": "body", "layer": 57, "identifier": "B", "overall_height": 2, "standoff_height": 1, "colour": 3,
@@ -108,6 +109,14 @@ TEST_F(StandinBoardFile, TheInterfacesShowWhatWasRead) {
     EXPECT_EQ(ObjectsOf<IPCB_ConfinementConstraint>(board).at(0)->GetState_Kind(), eConfineOut);
     EXPECT_EQ(ObjectsOf<PcbBody>(board).at(0)->StoredModel()->Data().file, (Bytes{'I', 'S', 'O', '-'}));
     EXPECT_EQ(CountOf<IPCB_Via>(ParseBoard(server, kLibrary)), 1);
+
+    const auto component = ObjectsOf<IPCB_Component>(board).at(0);
+    EXPECT_EQ(component->GetState_Height(), 12);
+    EXPECT_EQ(component->GetState_SourceLibReference(), "RES|Small");
+    EXPECT_EQ(component->GetState_SourceUniqueId(), "\\S1\\P1");
+    EXPECT_EQ(component->GetState_DefaultPCB3DModel(), "lib/r.step|A");
+    component->SetState_DefaultPCB3DModel("b.step");
+    EXPECT_THAT(BoardToText(*board), HasSubstr(R"("b.step")"));
 }
 
 TEST_F(StandinBoardFile, TheExampleOfTheDocumentOpensAsTheBoardItDescribes) {

@@ -19,6 +19,15 @@ public:
     virtual void SetState_SourceDescription(const std::string& value) = 0;
     virtual TComponentKind GetState_ComponentKind() const = 0;
     virtual void SetState_ComponentKind(TComponentKind value) = 0;
+    /// Above the board's surface; 0 when the footprint gives none.
+    virtual TCoord GetState_Height() const = 0;
+    /// The schematic library's name of the part.
+    virtual std::string GetState_SourceLibReference() const = 0;
+    /// The schematic's unique ids of its sheet and part, each after a backslash. Empty without a schematic.
+    virtual std::string GetState_SourceUniqueId() const = 0;
+    /// The file of its default 3-D model, optionally followed by "|" and a configuration.
+    virtual std::string GetState_DefaultPCB3DModel() const = 0;
+    virtual void SetState_DefaultPCB3DModel(const std::string& value) = 0;
 
     /// The designator.
     virtual TextPtr Name() const = 0;

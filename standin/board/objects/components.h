@@ -28,6 +28,11 @@ public:
     void SetState_SourceDescription(const std::string& value) override { Write().description = value; }
     TComponentKind GetState_ComponentKind() const override { return Read().kind; }
     void SetState_ComponentKind(TComponentKind value) override { Write().kind = value; }
+    TCoord GetState_Height() const override { return Read().height; }
+    std::string GetState_SourceLibReference() const override { return Read().libReference; }
+    std::string GetState_SourceUniqueId() const override { return Read().sourceUniqueId; }
+    std::string GetState_DefaultPCB3DModel() const override { return Read().defaultModel; }
+    void SetState_DefaultPCB3DModel(const std::string& value) override { Write().defaultModel = value; }
 
     TextPtr Name() const override { return Fault::Strikes() ? nullptr : designator_; }
     TextPtr Comment() const override { return Fault::Strikes() ? nullptr : comment_; }

@@ -183,6 +183,10 @@ struct ComponentData {
     TComponentKind kind = eComponentKind_Standard;
     bool nameOn = true;
     bool commentOn = false;
+    TCoord height = 0;
+    std::string libReference;
+    std::string sourceUniqueId;
+    std::string defaultModel;
 };
 
 struct FootprintData {
