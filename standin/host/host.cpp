@@ -1,133 +1,35 @@
 #include "standin/host/host.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <pwd.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 
-#include "base/paths.h"
 #include "base/text/text.h"
-#include "platform/module/module_file.h"
-#include "standin/client/project_file.h"
-#include "standin/desktop/terminal_desktop.h"
-#include "standin/file/board_file.h"
-#include "standin/host/answering_desktop.h"
 #include "standin/host/libraries.h"
-#include "standin/host/progress_bar.h"
-#include "standin/view/svg_view.h"
+#include "standin/host/session.h"
 
 namespace quorvel::standin {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr char kPluginLibrary[] = "libquorvel.so";
-constexpr char kUntitledBoard[] = "Untitled.PcbDoc";
-
-std::string BesideProgram(const char* fileName) {
-    return ExtractFilePath(ThisModulePath()) + fileName;
-}
-
-fs::path HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return home;
-    }
-    if (const passwd* user = getpwuid(getuid())) {
-        return user->pw_dir;
-    }
-    throw UsageError("there is no home folder for the settings; use --home DIR");
-}
-
-/// --home, or else the program's folder in one of the user's XDG folders.
-fs::path UserFolder(const HostOptions& options, const char* variable, const char* belowHome) {
-    if (options.home) {
-        return fs::absolute(*options.home);
-    }
-    if (const char* folder = std::getenv(variable); folder && fs::path(folder).is_absolute()) {
-        return fs::path(folder) / "quorvel";
-    }
-    return fs::absolute(HomeFolder() / belowHome / "quorvel");
-}
-
-/// Throws FileError unless `path` can be written as WriteFileText writes it: a device or pipe in place, any other file
-/// by replacing it in its folder. Outputs are checked before anything is changed, so that a run that cannot write
-/// them at its end leaves the settings and the other outputs as they were.
-void CheckWritable(const std::string& path) {
-    const auto refuse = [&](int error) {
-        throw FileError(fmt::format("Cannot write file \"{}\": {}", path, std::strerror(error)));
-    };
-    const auto writable = [](const fs::path& file) { return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0; };
-    std::error_code ignored;
-    const fs::file_status status = fs::status(path, ignored);
-    if (fs::is_directory(status)) {
-        refuse(EISDIR);
-    }
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        if (!writable(path)) {
-            refuse(errno);
-        }
-        return;
-    }
-    // A link is replaced where it leads.
-    const fs::path target = fs::exists(status) ? fs::canonical(path) : fs::absolute(path);
-    if (!writable(target.parent_path()) || (fs::exists(status) && !writable(target))) {
-        refuse(errno);
-    }
-}
-
-std::string DescribeMessage(const PanelMessage& message) {
-    TStringList fields = {message.Class, message.Document, message.Source, message.MessageText};
-    fields.DeleteIf([](const std::string& field) { return field.empty(); });
-    return Join(fields, " | ");
-}
 
 class Host {
 public:
     Host(const HostOptions& options, const Console& console, bool showProgress)
         : options_(options),
-          console_(console),
-          points_(options.points),
-          terminal_(console, UserFolder(options, "XDG_CACHE_HOME", ".cache") / "clipboard"),
-          windows_(options.desktop ? LoadWindowDesktop(BesideProgram(kWindowLibrary)) : nullptr),
-          desktop_(windows_ ? static_cast<IDesktop&>(*windows_) : terminal_, console, options.yes, options.files),
-          editor_(desktop_, UserFolder(options, "XDG_CONFIG_HOME", ".config") / "settings.conf", ThisModulePath()),
-          plugin_(LoadPlugin(editor_, BesideProgram(kPluginLibrary))) {
-        editor_.Server().SetPicker([this](const IPCB_Board& board, const auto& prompt) { return Pick(board, prompt); });
-        editor_.Projects().Panel().onMessage = [this](const auto& message) { PrintMessage(message); };
-        if (showProgress) {
-            editor_.Status().onProgress = ProgressBar(console.err);
-        }
-    }
+          session_(options, console, showProgress),
+          plugin_(LoadPlugin(session_.GetEditor(), BesideProgram(kPluginLibrary))) {}
 
     bool Run() {
         CheckCommandNames();
-        for (const auto& output : {options_.save, options_.view}) {
-            if (output) {
-                CheckWritable(*output);
-            }
-        }
-        const std::shared_ptr<PcbBoard> board = OpenBoard();
-        PrepareSettings();
+        session_.CheckOutputs();
+        const std::shared_ptr<PcbBoard> board = session_.OpenBoard();
+        session_.PrepareSettings(!options_.commands.empty());
         if (options_.list) {
-            console_.Print(LinesToText(plugin_->GetCommandNames()));
+            session_.GetConsole().Print(LinesToText(plugin_->GetCommandNames()));
         }
         const bool succeeded = RunCommands();
-        if (succeeded && options_.save) {
-            SaveBoard(*board, *options_.save);
-        }
-        if (options_.view) {
-            SaveBoardView(*board, *options_.view);
-        }
-        if (windows_ && windows_->OwnsClipboard()) {
-            console_.PrintError("Serving the clipboard until another program takes it over");
-            windows_->ServeClipboard();
-        }
+        session_.Finish(*board, succeeded);
         return succeeded;
     }
 
@@ -140,74 +42,14 @@ private:
         }
     }
 
-    std::shared_ptr<PcbBoard> OpenBoard() {
-        PcbServer& server = editor_.Server();
-        if (options_.project) {
-            LoadProject(*options_.project, editor_.Projects().FocusNewProject(*options_.project));
-        }
-        auto board = editor_.OpenBoard(options_.board ? LoadBoard(server, fs::absolute(*options_.board))
-                                                      : server.NewBoard(fs::absolute(kUntitledBoard)));
-        if (options_.selectAll) {
-            board->SelectAll();
-        }
-        return board;
-    }
-
-    void PrepareSettings() {
-        const SettingsFile file(editor_.GetSettingsPath(), [this](const std::string& text) {
-            desktop_.ShowBox({BoxKind::kWarning, text});
-        });
-        for (const Setting& setting : options_.settings) {
-            file.Write(kPluginSettingsKey, setting.name, setting.value);
-        }
-        // The plug-in falls back on its defaults in silence, so a file that cannot be read is reported here.
-        if (!options_.commands.empty()) {
-            file.Read(kPluginSettingsKey, {});
-        }
-    }
-
     bool RunCommands() {
         return std::ranges::all_of(options_.commands, [this](const std::string& command) {
-            return plugin_->RunCommand(command, nullptr, {}) && !desktop_.ShowedError();
+            return plugin_->RunCommand(command, nullptr, {}) && !session_.GetDesktop().ShowedError();
         });
-    }
-
-    /// The stand-in has no board window, so a point that no option gives is typed in on either desktop.
-    std::optional<TCoordPoint> Pick(const IPCB_Board& board, const std::string& prompt) {
-        while (points_.empty()) {
-            const std::string question = prompt + " (X,Y in mils)";
-            const auto answer =
-                windows_ ? windows_->AskText({prompt, question}) : console_.Ask(question, "--point X,Y");
-            if (!answer) {
-                return std::nullopt;
-            }
-            try {
-                points_.push_back(ParsePoint(*answer));
-            } catch (const UsageError& error) {
-                desktop_.ShowBox({BoxKind::kWarning, error.what()});
-            }
-        }
-        const TCoordPoint offset = points_.front();
-        points_.pop_front();
-        return TCoordPoint{RoundToCoord(static_cast<double>(board.GetState_XOrigin()) + offset.X),
-                           RoundToCoord(static_cast<double>(board.GetState_YOrigin()) + offset.Y)};
-    }
-
-    void PrintMessage(const PanelMessage& message) const {
-        if (ContainsText(message.Class, "Error")) {
-            console_.PrintError(DescribeMessage(message));
-        } else {
-            console_.Print(DescribeMessage(message));
-        }
     }
 
     const HostOptions& options_;
-    Console console_;
-    std::deque<TCoordPoint> points_;
-    TerminalDesktop terminal_;
-    std::unique_ptr<IWindowDesktop> windows_;
-    AnsweringDesktop desktop_;
-    Editor editor_;
+    EditorSession session_;
     ServerModulePtr plugin_;
 };
 

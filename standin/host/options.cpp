@@ -6,13 +6,16 @@
 
 #include "base/text/number_text.h"
 #include "base/text/string_list.h"
+#include "base/text/text.h"
 
 namespace quorvel::standin {
 namespace {
 
-constexpr char kDescription[] = "Runs the commands of the Quorvel plug-in, in order, in a stand-in board editor.";
 constexpr char kFooter[] =
     "Exit status: 0; 1 when a file could not be read or written or a command showed an error; 2 for wrong usage.";
+constexpr char kFormFooter[] =
+    "Exit status: 0; 1 when a file could not be read or written, an operation gave False or queued an error line; "
+    "2 for wrong usage.";
 
 std::string RefuseEmptyPath(const std::string& path) {
     return path.empty() ? "the path is empty" : "";
@@ -31,16 +34,17 @@ CLI::Option* AddRepeatable(CLI::App& app, const char* name, const char* placehol
 
 }  // namespace
 
-std::optional<HostOptions> ParseOptions(int argc, const char* const* argv, const Console& console) {
+std::optional<HostOptions> ParseOptions(int argc, const char* const* argv, const Console& console,
+                                        const Program& program) {
     HostOptions options;
     std::vector<std::string> settings;
     std::vector<std::string> files;
     std::vector<std::string> points;
 
-    CLI::App app(kDescription, "quorvel-host");
-    app.footer(kFooter);
-    app.add_option("COMMAND", options.commands, "One of the commands that --list prints")->type_name("");
-    app.add_flag("--list", options.list, "Print the registered commands");
+    CLI::App app(program.description, program.name);
+    app.footer(program.takesLists ? kFormFooter : kFooter);
+    app.add_option(program.wordName, options.commands, program.wordHelp)->type_name("");
+    app.add_flag("--list", options.list, fmt::format("Print the known {}s", LowerCase(program.wordName)));
     AddPath(app, "--board", "FILE", options.board, "Open a board or library; without it, an empty board");
     AddPath(app, "--project", "FILE", options.project, "Focus a project with schematic sheets and variants");
     app.add_flag("--select-all", options.selectAll, "Select every object first");
@@ -52,6 +56,10 @@ std::optional<HostOptions> ParseOptions(int argc, const char* const* argv, const
     AddPath(app, "--view", "FILE.svg", options.view, "Draw the board afterwards");
     AddPath(app, "--home", "DIR", options.home, "Where settings and the terminal's clipboard live");
     app.add_flag("--desktop", options.desktop, "Use real windows and the desktop's clipboard");
+    if (program.takesLists) {
+        AddPath(app, "--lists", "FILE.json", options.lists, "Write the outline lists that the operations made");
+        AddPath(app, "--lists-view", "FILE.svg", options.listsView, "Draw the outline lists that the operations made");
+    }
 
     try {
         if (argc <= 1) {

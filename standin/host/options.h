@@ -34,10 +34,27 @@ struct HostOptions {
     std::optional<std::string> view;
     std::optional<std::string> home;
     bool desktop = false;
+    // quorvel-form only.
+    std::optional<std::string> lists;
+    std::optional<std::string> listsView;
 };
 
+/// What differs between the stand-in's programs.
+struct Program {
+    const char* name;
+    const char* description;
+    const char* wordName;  ///< What the words after the options are, such as "COMMAND".
+    const char* wordHelp;
+    bool takesLists = false;  ///< Whether --lists and --lists-view are options.
+};
+
+inline constexpr Program kHostProgram = {
+    "quorvel-host", "Runs the commands of the Quorvel plug-in, in order, in a stand-in board editor.", "COMMAND",
+    "One of the commands that --list prints"};
+
 /// Nothing when the usage was asked for, and printed. Throws UsageError.
-std::optional<HostOptions> ParseOptions(int argc, const char* const* argv, const Console& console);
+std::optional<HostOptions> ParseOptions(int argc, const char* const* argv, const Console& console,
+                                        const Program& program = kHostProgram);
 
 /// "X,Y" in mils. Throws UsageError.
 TCoordPoint ParsePoint(std::string_view text);

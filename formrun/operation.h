@@ -1,0 +1,84 @@
+// The form's published operations as quorvel-form runs them: by name, with typed arguments, on the form of one board.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "base/text/string_list.h"
+#include "form3d/form3d.h"
+#include "formrun/kept_lists.h"
+#include "host/pcb/layers.h"
+
+namespace quorvel::formrun {
+
+/// How the text of one argument is read. Every argument of every operation is read before the first one runs.
+enum class ArgKind : std::uint8_t {
+    kNumber,   ///< A real number, with "." as the decimal separator.
+    kInteger,  ///< A whole number.
+    kFlag,     ///< true or false.
+    kLayer,    ///< A layer's name on the board ("Mechanical 1"), its editor name, or its legacy number.
+    kEnum,     ///< One of the names of `Parameter::names`, given to the call as its index.
+    kText,     ///< Any text; commas separate arguments, so a text holding one is quoted ("a,b").
+};
+
+struct Parameter {
+    std::string_view name;
+    ArgKind kind;
+    /// The names of an enumeration, in the order of its values.
+    std::span<const std::string_view> names = {};
+};
+
+/// The arguments of one call, each already read by its kind. An index or kind that does not match throws.
+class Arguments {
+public:
+    using Value = std::variant<double, int, bool, TV7_Layer, std::string>;
+
+    explicit Arguments(std::vector<Value> values) : values_(std::move(values)) {}
+
+    double Number(std::size_t index) const { return std::get<double>(values_.at(index)); }
+    int Integer(std::size_t index) const { return std::get<int>(values_.at(index)); }
+    bool Flag(std::size_t index) const { return std::get<bool>(values_.at(index)); }
+    TV7_Layer Layer(std::size_t index) const { return std::get<TV7_Layer>(values_.at(index)); }
+    const std::string& Text(std::size_t index) const { return std::get<std::string>(values_.at(index)); }
+    /// An argument of kind kEnum, as a value of its enumeration.
+    template <typename Enum>
+    Enum Choice(std::size_t index) const {
+        return static_cast<Enum>(Integer(index));
+    }
+
+private:
+    std::vector<Value> values_;
+};
+
+/// What one operation gives back: nothing, True or False, a number, a text, or lines.
+/// False, and any error line that the operation queued, make quorvel-form end with status 1.
+using Result = std::variant<std::monostate, bool, double, std::string, TStringList>;
+
+/// What a call works on: the form made on the open board, and the lists that --lists writes.
+struct FormRun {
+    TCommonPcb3DFormAdV8& form;
+    /// Lists that the operation returned or filled through an argument, under that argument's name.
+    KeptLists& kept;
+};
+
+/// One row of the table.
+struct FormOperation {
+    std::string_view name;
+    std::vector<Parameter> parameters;
+    std::function<Result(FormRun&, const Arguments&)> call;
+    /// One line for --list, such as "the board outline relative to the origin".
+    std::string_view summary = {};
+};
+
+/// Every operation that quorvel-form knows, families in the order of formrun/operations/families.h.
+std::span<const FormOperation> AllOperations();
+
+/// The row of that name, ignoring case, or null.
+const FormOperation* FindOperation(std::string_view name);
+
+}  // namespace quorvel::formrun

@@ -1,0 +1,122 @@
+#include "formrun/runner.h"
+
+#include <fmt/core.h>
+
+#include "formrun/calls.h"
+#include "formrun/form_state.h"
+#include "formrun/lists_file.h"
+#include "formrun/lists_view.h"
+#include "formrun/results.h"
+#include "host/client/session.h"
+#include "standin/host/session.h"
+
+namespace quorvel::formrun {
+namespace {
+
+using standin::Console;
+using standin::EditorSession;
+using standin::HostOptions;
+
+class FormRunner {
+public:
+    FormRunner(const HostOptions& options, const Console& console, bool showProgress)
+        : options_(options), session_(options, console, showProgress) {}
+
+    bool Run() {
+        session_.CheckOutputs();
+        for (const auto& output : {options_.lists, options_.listsView}) {
+            if (output) {
+                standin::CheckWritable(*output);
+            }
+        }
+        const std::shared_ptr<standin::PcbBoard> board = session_.OpenBoard();
+        const ClientBinding binding(&session_.GetEditor());
+        const std::vector<Call> calls = ReadCalls(board);
+        session_.PrepareSettings(!calls.empty());
+        if (options_.list) {
+            PrintOperations();
+        }
+        const bool succeeded = calls.empty() || RunOnForm(calls);
+        WriteLists();
+        session_.Finish(*board, succeeded);
+        return succeeded;
+    }
+
+private:
+    std::vector<Call> ReadCalls(const BoardPtr& board) const {
+        std::vector<Call> calls;
+        for (const std::string& word : options_.commands) {
+            calls.push_back(ReadCall(word, board));
+        }
+        return calls;
+    }
+
+    void PrintOperations() const {
+        for (const FormOperation& operation : AllOperations()) {
+            session_.GetConsole().Print(DescribeOperation(operation) + "\n");
+        }
+    }
+
+    /// The form is released before the lists and the board are written, so that the online rule check is back.
+    bool RunOnForm(const std::vector<Call>& calls) {
+        TCommonPcb3DFormAdV8 form;
+        form.context.FReg = &store_;
+        GetRegSettings(form.context, form.settings, form.reports);
+        bool succeeded = true;
+        for (const Call& call : calls) {
+            succeeded = RunCall(call, form) && succeeded;
+        }
+        PrintQueuedLines(form.reports);
+        KeepFormState(form, kept_);
+        return succeeded;
+    }
+
+    bool RunCall(const Call& call, TCommonPcb3DFormAdV8& form) {
+        const Console& console = session_.GetConsole();
+        const int errorLines = form.reports.FErrorReportList.Count();
+        const int panelErrors = session_.PrintedErrors();
+        FormRun run{form, kept_};
+        try {
+            const Result result = call.operation->call(run, call.arguments);
+            console.Print(LinesToText(DescribeResult(call.operation->name, result)));
+            return !IsFalse(result) && form.reports.FErrorReportList.Count() <= errorLines &&
+                   session_.PrintedErrors() == panelErrors;
+        } catch (const std::exception& error) {
+            console.PrintError(fmt::format("{}: {}", call.operation->name, error.what()));
+            return false;
+        }
+    }
+
+    /// Lines that no operation has shown in the Messages panel.
+    void PrintQueuedLines(const Board3DReports& reports) const {
+        const Console& console = session_.GetConsole();
+        for (const std::string& line : reports.FStatusReportList) {
+            console.Print("Status: " + line + "\n");
+        }
+        for (const std::string& line : reports.FErrorReportList) {
+            console.PrintError("Error: " + line);
+        }
+    }
+
+    void WriteLists() const {
+        if (options_.lists) {
+            WriteKeptLists(kept_, *options_.lists);
+        }
+        if (options_.listsView) {
+            DrawKeptLists(kept_, *options_.listsView);
+        }
+    }
+
+    const HostOptions& options_;
+    EditorSession session_;
+    const TGetInfoFromRegistry store_{kAppKey};
+    KeptLists kept_;
+};
+
+}  // namespace
+
+bool RunForm(const HostOptions& options, const Console& console, bool showProgress) {
+    return FormRunner(options, console, showProgress).Run();
+}
+
+}  // namespace quorvel::formrun

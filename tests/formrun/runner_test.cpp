@@ -1,0 +1,85 @@
+// The real quorvel-form, as a user runs it.
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "tests/support/host_run.h"
+#include "tests/support/samples.h"
+
+namespace quorvel::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr char kBoard[] = R"({"kind": "board", "origin": [1000000, 2000000], "objects": [
+    {"kind": "track", "layer": 1, "x1": 1000000, "y1": 1000000, "x2": 6000000, "y2": 3000000, "width": 100000}]})";
+
+class FormRunTest : public testing::Test {
+protected:
+    FormRunTest() { WriteFileText(board, kBoard); }
+
+    ProgramRun Run(TStringList arguments) const {
+        arguments.Insert(0, BinaryPath("quorvel-form"));
+        arguments.Insert(1, "--home");
+        arguments.Insert(2, home.Path());
+        return RunProgram(arguments);
+    }
+
+    TempFolder home;
+    const std::string board = home / "board.json";
+    const std::string saved = home / "saved.json";
+    const std::string lists = home / "lists.json";
+};
+
+TEST_F(FormRunTest, ListsTheOperationsWithTheirArguments) {
+    const ProgramRun run = Run({"--list"});
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_THAT(run.out, HasSubstr("SetupFileNames:aSource(FromBoard|AsConfigured)"));
+}
+
+TEST_F(FormRunTest, RunsEachOperationInOrderAndPrintsItsResult) {
+    const ProgramRun run = Run({"--board", board, "--save", saved, "--lists", lists, "AssignIdfSettings",
+                                "CheckForSelectedComps", "SetupFileNames:FromBoard"});
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_THAT(run.out, AllOf(HasSubstr("AssignIdfSettings\nCheckForSelectedComps: True\nSetupFileNames\n"),
+                               HasSubstr("Status: Assembly : ")));
+    EXPECT_TRUE(FileExists(saved));
+    EXPECT_THAT(ReadFileText(lists), HasSubstr("\"lists\""));
+}
+
+TEST_F(FormRunTest, AFalseResultEndsWithStatusOneAndTheBoardUnsaved) {
+    WriteFileText(board, R"({"kind": "board", "objects": [
+        {"kind": "component", "designator": "R1", "pattern": "0603", "selected": true, "x": 0, "y": 0}]})");
+    const ProgramRun run = Run({"--board", board, "--save", saved, "CheckForSelectedComps"});
+    EXPECT_EQ(run.status, 1) << run;
+    EXPECT_THAT(run.out, HasSubstr("CheckForSelectedComps: False"));
+    EXPECT_FALSE(FileExists(saved));
+}
+
+TEST_F(FormRunTest, ABadWordIsRefusedBeforeAnythingRuns) {
+    for (const TStringList& words : {TStringList{"CheckForSelectedComps", "NoSuchOperation"},
+                                     TStringList{"SetupFileNames:Sideways"}, TStringList{"SetupFileNames"}}) {
+        TStringList arguments = {"--board", board, "--save", saved, "--set", "DoPads=true"};
+        arguments.Append(words);
+        const ProgramRun run = Run(arguments);
+        EXPECT_EQ(run.status, 2) << run;
+        EXPECT_THAT(run.out, Not(HasSubstr("CheckForSelectedComps")));
+        EXPECT_FALSE(FileExists(saved));
+        EXPECT_FALSE(FileExists(home / "settings.conf")) << "a refused run stores no setting";
+    }
+}
+
+TEST_F(FormRunTest, RunsOnASampleBoardAndLeavesItAsItWas) {
+    QUORVEL_SKIP_WITHOUT_SAMPLES();
+    const std::string untouched = home / "untouched.json";
+    ASSERT_EQ(Run({"--board", SamplePath("usb-hub.json"), "--save", untouched}).status, 0);
+    const ProgramRun run =
+        Run({"--board", SamplePath("usb-hub.json"), "--save", saved, "AssignIdfSettings", "SetupFileNames:FromBoard"});
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_THAT(run.out, HasSubstr("usb-hub.AUTO_PARTS"));
+    EXPECT_TRUE(ReadFileText(saved) == ReadFileText(untouched)) << "the saved board changed";
+}
+
+}  // namespace
+}  // namespace quorvel::test
