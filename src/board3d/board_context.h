@@ -16,6 +16,9 @@ struct BoardContext {
     bool fDrcIsOn = false;                       ///< The online rule check as StoreOnlineDrcState found it.
     bool FExportAllComponents = false;           ///< Otherwise only the selected ones.
     bool FStopRequest = false;                   ///< Ends a long loop early.
+    // Cleared at the start of every export; nothing reads them yet.
+    bool FObjectsSelected = false;
+    bool FGlobalPolygonFlag = false;
 };
 
 void StoreOnlineDrcState(BoardContext& context);

@@ -32,6 +32,7 @@ struct Board3DReports {
     // Whom the reports come from.
     std::string FProductName;
     std::string FAdServerName;
+    std::string fCurrentCommand;  ///< May be empty.
 };
 
 }  // namespace quorvel

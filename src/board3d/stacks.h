@@ -16,4 +16,14 @@ struct BoardStacks {
     bool fIsRigidFlexPcb = false;
 };
 
+/// What the extrusion of the board's layers uses, in editor units.
+struct ExtrusionThicknesses {
+    double fBoardThicknessInPcbUnits = 0.0;  ///< The dielectrics and the inner conductors.
+    double fCopperThickessInPcbUnits = 0.0;
+    double fTopSolderMaskThicknessInPcbUnits = 0.0;
+    double fBottomSolderMaskThicknessInPcbUnits = 0.0;
+
+    bool operator==(const ExtrusionThicknesses&) const = default;
+};
+
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 #include "base/scope_exit.h"
 #include "board3d/board_context.h"
 #include "board3d/output_names.h"
+#include "board3d/report/colours.h"
 #include "board3d/reports.h"
 #include "board3d/settings.h"
 #include "board3d/stacks.h"
@@ -32,6 +33,8 @@ public:
     Board3DReports reports;
     OutputNames names;
     BoardStacks stacks;
+    ExtrusionThicknesses thicknesses;
+    OutlineColours colours;
     PlacementState placement;
     TDataHolderList fSketchTextFontData;  ///< The scale factors of each font.
 

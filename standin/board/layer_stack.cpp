@@ -16,23 +16,28 @@ Value&& Guarded(Value&& value, std::source_location method = std::source_locatio
     return std::forward<Value>(value);
 }
 
-/// A conductor's dielectric or a solder mask.
+/// A conductor's dielectric or a solder mask. Reading goes through `read`, when there is one, so that it leaves the
+/// board's data as it was.
 class PcbDielectric final : public IPCB_SolderMaskLayer {
 public:
-    explicit PcbDielectric(std::function<DielectricData&()> find) : find_(std::move(find)) {}
+    explicit PcbDielectric(std::function<DielectricData&()> find, std::function<DielectricData()> read = {})
+        : find_(std::move(find)), read_(std::move(read)) {}
 
-    std::string GetState_LayerName() const override { return Guarded(find_()).name; }
-    TDielectricType GetState_DielectricType() const override { return Guarded(find_()).type; }
+    std::string GetState_LayerName() const override { return Guarded(Read()).name; }
+    TDielectricType GetState_DielectricType() const override { return Guarded(Read()).type; }
     void SetState_DielectricType(TDielectricType value) override { Guarded(find_()).type = value; }
-    std::string GetState_DielectricMaterial() const override { return Guarded(find_()).material; }
+    std::string GetState_DielectricMaterial() const override { return Guarded(Read()).material; }
     void SetState_DielectricMaterial(const std::string& value) override { Guarded(find_()).material = value; }
-    TCoord GetState_DielectricHeight() const override { return Guarded(find_()).height; }
+    TCoord GetState_DielectricHeight() const override { return Guarded(Read()).height; }
     void SetState_DielectricHeight(TCoord value) override { Guarded(find_()).height = value; }
-    double GetState_DielectricConstant() const override { return Guarded(find_()).constant; }
+    double GetState_DielectricConstant() const override { return Guarded(Read()).constant; }
     void SetState_DielectricConstant(double value) override { Guarded(find_()).constant = value; }
 
 private:
+    DielectricData Read() const { return read_ ? read_() : find_(); }
+
     std::function<DielectricData&()> find_;
+    std::function<DielectricData()> read_;
 };
 
 template <typename Face>
@@ -68,9 +73,9 @@ public:
         if (Fault::Strikes()) {
             return nullptr;
         }
-        return std::make_shared<PcbDielectric>([board = board_, layer = layer_]() -> DielectricData& {
-            return board->Edit().EditLayer(layer).dielectric;
-        });
+        return std::make_shared<PcbDielectric>(
+            [board = board_, layer = layer_]() -> DielectricData& { return board->Edit().EditLayer(layer).dielectric; },
+            [board = board_, layer = layer_] { return board->Data().Layer(layer).dielectric; });
     }
 };
 

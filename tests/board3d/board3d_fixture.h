@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board3d/output_names.h"
+#include "board3d/prepare/export_preparation.h"
 #include "tests/support/boards.h"
 #include "tests/support/editor.h"
 
@@ -26,6 +27,9 @@ protected:
     Board3DReports reports;
     OutputNames names;
     BoardStacks stacks;
+    ExtrusionThicknesses thicknesses;
+    OutlineColours colours;
+    ExportState state{context, settings, names, stacks, thicknesses, colours, reports};
 };
 
 }  // namespace quorvel::test

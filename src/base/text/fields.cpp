@@ -52,9 +52,9 @@ std::string GetDelimitedField(std::string_view text, int number, char separator,
     return upperCase ? UpperCase(fields[index]) : fields[index];
 }
 
-std::string GetTextBeforeOrAfter(std::string_view text, std::string_view separator, bool before) {
+std::string GetDataFromNameValueDelimitedString(std::string_view text, std::string_view separator, bool name) {
     const auto found = separator.empty() ? std::string_view::npos : text.find(separator);
-    if (before) {
+    if (name) {
         return std::string(text.substr(0, found));
     }
     return found == std::string_view::npos ? std::string() : std::string(text.substr(found + 1));
@@ -62,8 +62,8 @@ std::string GetTextBeforeOrAfter(std::string_view text, std::string_view separat
 
 std::string GetDelimitedValue(std::string_view text, char separator, std::string_view name) {
     for (const std::string& field : Split(text, separator)) {
-        if (StripQuotes(GetTextBeforeOrAfter(field, "=", true)) == name) {
-            return GetTextBeforeOrAfter(field, "=", false);
+        if (StripQuotes(GetDataFromNameValueDelimitedString(field, "=", true)) == name) {
+            return GetDataFromNameValueDelimitedString(field, "=", false);
         }
     }
     return {};

@@ -16,6 +16,9 @@ std::string TopOrBottomStr(bool top);
 std::string QuoteCsvField(std::string_view text);
 /// In double quotes when the text holds a blank, as a command line or a file list needs it.
 std::string AddQuotesIfNeeded(std::string_view text);
+/// Of "name=value" with the separator "=": the name (`name` set; all the text when there is no separator) or the
+/// value (empty when there is none). The value starts after the separator's first character.
+std::string GetDataFromNameValueDelimitedString(std::string_view text, std::string_view separator, bool name);
 /// Without one leading and one trailing double quote, each where there is one.
 std::string StripQuotes(std::string_view text);
 
@@ -26,10 +29,6 @@ void SplitToStrings(std::string_view text, char separator, TStringList& fields);
 
 /// The field with this number, counted from 1; empty when there are fewer.
 std::string GetDelimitedField(std::string_view text, int number, char separator, bool upperCase = false);
-
-/// The text before the first `separator` (all of it when there is none), or the text after that separator's first
-/// character (empty when there is none).
-std::string GetTextBeforeOrAfter(std::string_view text, std::string_view separator, bool before);
 
 /// The value of the first "name=value" field with exactly this name, which may stand in quotes; else empty.
 std::string GetDelimitedValue(std::string_view text, char separator, std::string_view name);

@@ -89,9 +89,10 @@ void LoadFromNameEqualsValueList(TDataHolderList& table, const TStringList& line
                                  char minorDelimiter) {
     const std::string_view major(&majorDelimiter, 1);
     for (const std::string& text : lines) {
-        if (const std::string key = GetTextBeforeOrAfter(text, major, true); !key.empty()) {
-            LoadLineFromStringList(table[table.AddSingleCell(key)],
-                                   FromDelimitedText(GetTextBeforeOrAfter(text, major, false), minorDelimiter));
+        if (const std::string key = GetDataFromNameValueDelimitedString(text, major, true); !key.empty()) {
+            LoadLineFromStringList(
+                table[table.AddSingleCell(key)],
+                FromDelimitedText(GetDataFromNameValueDelimitedString(text, major, false), minorDelimiter));
         }
     }
 }

@@ -35,10 +35,11 @@ TEST(Fields, AFinalSeparatorStartsNoField) {
 TEST(Fields, Access) {
     EXPECT_EQ(GetDelimitedField("a;b", 2, ';', true), "B");
     EXPECT_EQ(GetDelimitedField("a;b", 3, ';'), "");
-    EXPECT_EQ(GetTextBeforeOrAfter("a=b=c", "=", true), "a");
-    EXPECT_EQ(GetTextBeforeOrAfter("a->b", "->", false), ">b");
-    EXPECT_EQ(GetTextBeforeOrAfter("a", "=", true), "a");
-    EXPECT_EQ(GetTextBeforeOrAfter("a", "=", false), "");
+    EXPECT_EQ(GetDataFromNameValueDelimitedString("a=b=c", "=", true), "a");
+    EXPECT_EQ(GetDataFromNameValueDelimitedString("a->b", "->", false), ">b");
+    EXPECT_EQ(GetDataFromNameValueDelimitedString("a=b=c", "=", false), "b=c");
+    EXPECT_EQ(GetDataFromNameValueDelimitedString("a", "=", true), "a");
+    EXPECT_EQ(GetDataFromNameValueDelimitedString("a", "=", false), "");
     EXPECT_EQ(GetDelimitedValue(R"(A B=0|"a b"="x=1"|a b=2)", '|', "a b"), "\"x=1\"");
     EXPECT_EQ(GetDelimitedValue("a=1", '|', "b"), "");
 }
