@@ -4,6 +4,7 @@ find_package(PkgConfig REQUIRED)
 
 find_package(fmt REQUIRED)
 pkg_check_modules(Clipper REQUIRED IMPORTED_TARGET polyclipping)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 find_package(PNG REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(Fontconfig REQUIRED)

@@ -180,14 +180,21 @@ std::string ReadFileText(const std::string& path) {
     return ReadWholeFile<std::string>(path);
 }
 
-TStringList LoadLines(const std::string& path) {
-    const std::string content = ReadFileText(path);
+std::string LoadText(const std::string& path) {
+    std::string content = ReadFileText(path);
     const std::string_view bytes = content;
     const bool bigEndian = bytes.starts_with(kUtf16BigEndianMark);
     if (bigEndian || bytes.starts_with(kUtf16LittleEndianMark)) {
-        return TextToLines(Utf16BytesToUtf8(bytes.substr(kUtf16BigEndianMark.size()), bigEndian));
+        return Utf16BytesToUtf8(bytes.substr(kUtf16BigEndianMark.size()), bigEndian);
     }
-    return TextToLines(bytes.substr(bytes.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0));
+    if (bytes.starts_with(kUtf8Mark)) {
+        content.erase(0, kUtf8Mark.size());
+    }
+    return content;
+}
+
+TStringList LoadLines(const std::string& path) {
+    return TextToLines(LoadText(path));
 }
 
 void WriteFileInPieces(const std::string& path, const std::function<void(const TextSink&)>& produce) {

@@ -27,7 +27,9 @@ void ForceDirectories(const std::string& path);
 
 Bytes ReadFileBytes(const std::string& path);
 std::string ReadFileText(const std::string& path);
-/// The lines of a text file, as UTF-8: a byte-order mark for UTF-8 or UTF-16 is honoured.
+/// A text file as UTF-8: a byte-order mark for UTF-8 or UTF-16 is honoured and removed.
+std::string LoadText(const std::string& path);
+/// The lines of LoadText.
 TStringList LoadLines(const std::string& path);
 
 // These write a temporary file beside the target and rename it, so a failure leaves the target as it was.
