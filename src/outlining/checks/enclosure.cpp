@@ -222,17 +222,18 @@ void CheckComponentOutlines(const BoardPtr& board, std::optional<TV7_Layer> laye
     }
 }
 
-void CheckLibraryComponentOutline(const LibraryPtr& library, std::optional<TV7_Layer> layer) {
+TV7_Layer CheckLibraryComponentOutline(const LibraryPtr& library, std::optional<TV7_Layer> layer) {
     if (!library) {
-        return;
+        return {};
     }
     RunDeselectAll();
     const PrimitiveList objects =
         GetLibComponentObjects(FindCurrentFootprint(library), {eArcObject, eTrackObject, eFillObject});
-    const bool drawnOnLayer = layer && CountObjectsOnLayer(objects, *layer) > 0;
+    const TV7_Layer checked = layer && CountObjectsOnLayer(objects, *layer) > 0 ? *layer : eV6_TopOverlay;
     PrimitiveList open;
-    FindOpenFootprintObjects(objects, drawnOnLayer ? *layer : eV6_TopOverlay, open);
+    FindOpenFootprintObjects(objects, checked, open);
     SelectObjectsInList(open);
+    return checked;
 }
 
 }  // namespace quorvel

@@ -45,7 +45,8 @@ bool IsComponentOutlineClosed(const ComponentPtr& component, TV7_Layer layer);
 void CheckComponentOutlines(const BoardPtr& board, std::optional<TV7_Layer> layer, bool select);
 
 /// Leaves FindOpenFootprintObjects of the current footprint's tracks, arcs and fills selected: of those on `layer`
-/// or, when it has none there, of those on the top overlay.
-void CheckLibraryComponentOutline(const LibraryPtr& library, std::optional<TV7_Layer> layer);
+/// or, when it has none there, of those on the top overlay. Gives the layer that it checked; no layer without a
+/// library.
+TV7_Layer CheckLibraryComponentOutline(const LibraryPtr& library, std::optional<TV7_Layer> layer);
 
 }  // namespace quorvel

@@ -150,12 +150,12 @@ TEST_F(OutlineEnclosure, TheCurrentFootprintsOpenObjectsAreSelected) {
 
     AddTrack(footprint, eV6_TopOverlay, {0, 0}, {kMid, 0});
     const auto fill = AddFill(footprint, eV6_TopOverlay, {0, 0, 90, 90});
-    CheckLibraryComponentOutline(library, kLayer);
+    EXPECT_EQ(CheckLibraryComponentOutline(library, kLayer), eV6_TopOverlay);
     EXPECT_THAT(Selected(), ElementsAre(fill));
 
     const auto tracks = Loop(footprint, kLayer);
     tracks[0]->SetState_X1(kMid + 300);
-    CheckLibraryComponentOutline(library, kLayer);
+    EXPECT_EQ(CheckLibraryComponentOutline(library, kLayer), kLayer);
     EXPECT_THAT(Selected(), ElementsAre(tracks[0], tracks[3]));
     CheckLibraryComponentOutline(library, std::nullopt);
     EXPECT_THAT(Selected(), ElementsAre(fill));
