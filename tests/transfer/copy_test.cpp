@@ -259,7 +259,7 @@ TEST_F(Copy, RegionsAndTheBoardShapeAreFilledEverywhereButInTheirHoles) {
     expectShape(Picture(CopySelected()), server.Options().boardAreaColour);
 }
 
-TEST_F(Copy, AnOutlineMayHaveAnyLengthButOnlyTheEnhancedFormatHoldsTheLongest) {
+TEST_F(Copy, AnOutlineMayHaveAnyLengthAndBothFormatsHoldIt) {
     Ring saw{At(40'000, -50), At(0, -50)};
     for (int x = 0; x <= 40'000; ++x) {
         saw.push_back(At(x, x % 2));
@@ -267,7 +267,8 @@ TEST_F(Copy, AnOutlineMayHaveAnyLengthButOnlyTheEnhancedFormatHoldsTheLongest) {
     AddRegion(board, eV6_TopLayer, saw);
 
     EXPECT_THAT(Picture(CopyAll()).polygons, ElementsAre(SizeIs(saw.size())));
-    EXPECT_THAT(desktop.Errors(), ElementsAre("MetaFilePict transfer to clipboard failed"));
+    EXPECT_THAT(desktop.boxes, IsEmpty());
+    EXPECT_TRUE(clipboard.contains(kMetafilePicture));
 }
 
 TEST_F(Copy, ThePourOfASelectedPolygonHasItsHolesInTheBackgroundColour) {

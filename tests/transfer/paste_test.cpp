@@ -1,3 +1,6 @@
+#include <boost/geometry.hpp>
+#include <cmath>
+#include <numbers>
 #include <random>
 
 #include "board/coordinates.h"
@@ -235,6 +238,36 @@ TEST_P(RoundTrip, AHoleComesBackAsASecondPad) {
     ASSERT_THAT(pads, SizeIs(2));
     EXPECT_EQ(pads[0]->GetState_TopXSize(), Mils(40));
     EXPECT_EQ(pads[1]->GetState_TopXSize(), Mils(8));
+}
+
+double AreaOf(const Ring& contour) {
+    boost::geometry::model::ring<boost::geometry::model::d2::point_xy<double>> ring;
+    for (const TCoordPoint point : contour) {
+        ring.push_back({static_cast<double>(point.X), static_cast<double>(point.Y)});
+    }
+    ring.push_back(ring.front());
+    return std::abs(boost::geometry::area(ring));
+}
+
+TEST_P(RoundTrip, APourTooLongForOneWmfRecordComesBackThroughItCoveringTheSameArea) {
+    // The edge of a pour round many pads, as a real board has it: 100,000 points, three times what a record holds.
+    constexpr int kPoints = 100'000;
+    Ring edge;
+    for (int i = 0; i < kPoints; ++i) {
+        const double angle = 2.0 * std::numbers::pi * i / kPoints;
+        const double radius = 9'000.0 * (1.0 + 0.25 * std::sin(7.0 * angle) + 0.02 * std::sin(997.0 * angle));
+        edge.push_back(At(12'000.0 + radius * std::cos(angle), 12'000.0 + radius * std::sin(angle)));
+    }
+    AddRegion(board, eV6_TopLayer, edge);
+
+    const auto target = Pasted(kEnhancedMetafile);
+    const auto regions = ObjectsOf<IPCB_Region>(target);
+    EXPECT_GT(regions.size(), 3u);
+    double area = 0.0;
+    for (const auto& region : regions) {
+        area += AreaOf(PointsOf(region->MainContour()));
+    }
+    EXPECT_NEAR(area, AreaOf(edge), 0.001 * AreaOf(edge));
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, RoundTrip, testing::Bool());

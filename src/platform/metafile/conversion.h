@@ -8,7 +8,9 @@
 namespace quorvel {
 
 /// A 16-bit metafile with the placeable header, whose window is the frame of `emf`. Coordinates beyond 16 bits
-/// scale the whole picture down. Throws MetafileError for a damaged file, and for a figure of more than 32767 points.
+/// scale the whole picture down. A polyline or polygon of more than 32767 points, more than a record holds, is drawn
+/// in pieces that each fit (see SplitPolygon). Throws MetafileError for a damaged file, and for a polygon that cannot
+/// be cut so.
 Bytes EmfToWmf(ByteView emf);
 
 /// `wmf` may have the placeable header or not. Logical coordinates stay as they are.

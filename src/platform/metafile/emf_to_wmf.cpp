@@ -11,12 +11,15 @@
 #include "platform/metafile/formats.h"
 #include "platform/metafile/handle_table.h"
 #include "platform/metafile/mapping.h"
+#include "platform/metafile/polygon_split.h"
 #include "platform/metafile/reader.h"
 
 namespace quorvel {
 namespace {
 
 constexpr double kLargestShort = std::numeric_limits<std::int16_t>::max();
+/// The points that one record can hold.
+constexpr std::size_t kMostPoints = std::numeric_limits<std::int16_t>::max();
 constexpr std::uint16_t kVersion = 0x0300;
 constexpr std::uint16_t kUnused = 0;
 
@@ -136,8 +139,18 @@ public:
 
     void operator()(const MoveToRecord& record) { AddFigure(WmfType::MoveTo, record.point); }
     void operator()(const LineToRecord& record) { AddFigure(WmfType::LineTo, record.point); }
-    void operator()(const PolylineRecord& record) { AddFigure(WmfType::Polyline, record.points); }
-    void operator()(const PolygonRecord& record) { AddFigure(WmfType::Polygon, record.points); }
+    // Longer figures are drawn in pieces with the same tools.
+    void operator()(const PolylineRecord& record) {
+        for (const PointRun& run : SplitPolyline(record.points, kMostPoints)) {
+            AddFigure(WmfType::Polyline, run);
+        }
+    }
+
+    void operator()(const PolygonRecord& record) {
+        for (const PointRun& piece : SplitPolygon(record.points, kMostPoints)) {
+            AddFigure(WmfType::Polygon, piece);
+        }
+    }
     void operator()(const RectangleRecord& record) { AddFigure(WmfType::Rectangle, record.box); }
     void operator()(const EllipseRecord& record) { AddFigure(WmfType::Ellipse, record.box); }
     void operator()(const RoundRectRecord& record) { AddFigure(WmfType::RoundRect, record.corner, record.box); }

@@ -176,12 +176,6 @@ TEST(MetafileConversion, CoordinatesBeyond16BitsScaleThePictureDown) {
     EXPECT_EQ(std::get<Pen>(WmfRecords<CreateToolRecord>(wmf).at(0).tool).width, 10);
 }
 
-TEST(MetafileConversion, APolygonTooLongForAWmfIsRefused) {
-    TMetafileCanvas canvas({});
-    canvas.Polygon(std::vector<CanvasPoint>(32768));
-    EXPECT_THROW(EmfToWmf(std::move(canvas).Finish()), MetafileError);
-}
-
 TEST(MetafileConversion, ToolsKeepTheirIdentityThroughBothNumberings) {
     const auto pen = [](int handle, int width) { return Emr{kEmrPen, {handle, 0, width, 0, 0}}; };
     const auto select = [](int handle) { return Emr{kEmrSelect, {handle}}; };
