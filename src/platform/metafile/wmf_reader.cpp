@@ -130,8 +130,12 @@ void ReadWmfRecords(ByteView file, const RecordHandler& handle) {
     while (reader.Left() >= kRecordPrefixWords * kWmfWordSize) {
         const std::uint32_t words = reader.U32();
         const WmfType type{reader.U16()};
-        if (type == WmfType::EndOfFile) {
+        // The end record has nothing but its prefix; a record of type 0 with more is where reading went astray.
+        if (type == WmfType::EndOfFile && words == kRecordPrefixWords) {
             return;
+        }
+        if (type == WmfType::EndOfFile) {
+            ThrowDamagedMetafile("its end record has the wrong size");
         }
         if (words < kRecordPrefixWords) {
             ThrowDamagedMetafile("a record has an impossible size");

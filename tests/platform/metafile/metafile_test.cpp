@@ -144,6 +144,28 @@ TEST(MetafileReader, RefusesImpossibleRecordSizes) {
     }
 }
 
+TEST(MetafileReader, ARecordOfTypeZeroEndsTheFileOnlyWithTheSizeOfAnEndRecord) {
+    const auto u16 = [](ByteView bytes, std::size_t at) { return bytes[at] | bytes[at + 1] << 8; };
+    int astray = 0;
+    for (const auto& [name, firstRecord] : {std::pair{"shapes.wmf", std::size_t{18}}, {"inkscape.wmf", 22 + 18}}) {
+        const Bytes file = SampleMetafile(name);
+        for (std::size_t words = 3; firstRecord + 2 * words + 6 <= file.size(); ++words) {
+            const std::size_t landing = firstRecord + 2 * words;
+            const bool endsThere = u16(file, landing) == 3 && u16(file, landing + 2) == 0;
+            if (u16(file, landing + 4) != 0 || endsThere) {
+                continue;
+            }
+            Bytes damaged = file;
+            damaged[firstRecord] = static_cast<std::uint8_t>(words);
+            damaged[firstRecord + 1] = static_cast<std::uint8_t>(words >> 8);
+            EXPECT_THAT([&] { WmfToEmf(damaged); }, ThrowsMessage<MetafileError>(HasSubstr("damaged")))
+                << name << " with a first record of " << words << " words";
+            ++astray;
+        }
+    }
+    EXPECT_GT(astray, 10);
+}
+
 TEST(MetafileReader, RefusesAFileThatIsCutShortAnywhere) {
     for (const auto& [name, convert] :
          {std::pair{"shapes.emf", &EmfToWmf}, {"shapes.wmf", &WmfToEmf}, {"inkscape.wmf", &WmfToEmf}}) {
