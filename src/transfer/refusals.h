@@ -1,4 +1,4 @@
-// The error boxes with which pasting and placing refuse a picture.
+// The boxes with which pasting and placing refuse a picture.
 #pragma once
 
 #include <exception>
@@ -15,6 +15,11 @@ inline bool RequireBoard(const BoardPtr& board) {
         ShowError("No board is open to place the picture on");
     }
     return board != nullptr;
+}
+
+/// For a picture that is sound but holds no object, so that the user does not take the silence for success.
+inline void ShowNothingToPlace() {
+    ShowInformation("The picture holds nothing that Quorvel can place: it has no lines, shapes or text that it reads");
 }
 
 inline void ShowNothingPlaced(const std::exception& reason) {

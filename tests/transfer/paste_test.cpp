@@ -1,5 +1,6 @@
 #include <boost/geometry.hpp>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <random>
 
@@ -100,6 +101,77 @@ TEST_F(Paste, ABadMetafileOrAMissingBoardChangesNothing) {
 
     EXPECT_THAT(journal.Texts(), IsEmpty());
     EXPECT_EQ(drawingState, MetafileDrawingState());
+}
+
+constexpr char kNothingToPlace[] =
+    "The picture holds nothing that Quorvel can place: it has no lines, shapes or text that it reads";
+
+TEST_F(Paste, APictureOfRecordsThatAreNotReadSaysSoAndChangesNothing) {
+    const Emr pen{kEmrPen, {1, 0, 7, 0, 0}};
+    const std::vector<std::vector<Emr>> pictures{
+        {},
+        {pen, {kEmrMoveTo, {5, 5}}},
+        {{EmrType{2}, {0, 0, 9, 9, 4, 0, 0, 3, 3, 6, 6, 9, 9}}},  // a curve
+        {{EmrType{8}, {0, 0, 9, 9, 1, 3, 3, 0, 0, 9, 0, 0, 9}}},  // a poly-polygon
+        {{EmrType{59}, {}}, {EmrType{2}, {0, 0, 9, 9, 1, 3, 3}}, {EmrType{60}, {}}, {EmrType{62}, {0, 0, 9, 9}}},
+        {{EmrType{81}, std::vector<std::int32_t>(20)}},                                         // a bitmap
+        {{EmrType{83}, {0, 0, 9, 9, 1, 0, 0, 5, 5, 1, 76, 0, 0, 0, 0, 0, 0, Shorts('A', 0)}}},  // ANSI text
+        {{EmrType{122}, {0, 0}}},  // newer than the readers
+    };
+    for (const std::vector<Emr>& records : pictures) {
+        const Bytes emf = MakeEmf(records);
+        desktop.boxes.Clear();
+        clipboard = {{kEnhancedMetafile, emf}};
+        PasteInto();
+        WriteFileBytes(home / "empty.emf", emf);
+        PlaceMetafileFile(board, home / "empty.emf", kCoordsPerMil, drawingState);
+        const MessageBox nothing{BoxKind::kInformation, kNothingToPlace};
+        EXPECT_THAT(desktop.boxes, ElementsAre(nothing, nothing)) << testing::PrintToString(records);
+    }
+    EXPECT_THAT(journal.Texts(), IsEmpty());
+    EXPECT_EQ(drawingState.penWidth, 7) << "the tools of a picture that placed nothing still serve the next";
+}
+
+/// Where the size of the first record after the header lies, in either format.
+std::size_t FirstRecordSize(ByteView file) {
+    constexpr std::size_t kWmfHeader = 18;
+    constexpr std::size_t kPlaceableHeader = 22;
+    if (file[0] == 1 && file[1] == 0) {  // the type of an enhanced metafile's header record
+        return (file[4] | file[5] << 8) + 4;
+    }
+    return file[0] == 0xD7 ? kPlaceableHeader + kWmfHeader : kWmfHeader;
+}
+
+TEST_F(Paste, EveryDamagedSampleEndsInAnErrorTheInformationOrObjects) {
+    std::mt19937 random(21);
+    const std::vector<std::string> names{"shapes.emf", "shapes.wmf", "inkscape.emf", "inkscape.wmf", "libreoffice.emf"};
+    std::map<std::string, int> endings;
+    for (int mutation = 0; mutation < 400; ++mutation) {
+        Bytes file = SampleMetafile(names[mutation % names.size()]);
+        const auto anywhere = [&] { return std::uniform_int_distribution<std::size_t>(0, file.size() - 1)(random); };
+        switch (mutation / names.size() % 5) {
+        case 0: file[anywhere()] = static_cast<std::uint8_t>(random()); break;
+        case 1:
+            file[anywhere()] = 0;
+            file[anywhere()] = 0;
+            break;
+        case 2: file.resize(anywhere()); break;
+        case 3: file[anywhere()] ^= static_cast<std::uint8_t>(1u << random() % 8); break;
+        default: file[FirstRecordSize(file)] = static_cast<std::uint8_t>(random() % 64); break;
+        }
+        WriteFileBytes(home / "mutated", file);
+        desktop.boxes.Clear();
+        const int before = CountOf(board);
+        drawingState = {};
+        PlaceMetafileFile(board, home / "mutated", kCoordsPerMil, drawingState);
+        const bool placed = CountOf(board) > before;
+        if (!placed) {
+            ASSERT_THAT(desktop.boxes, SizeIs(1)) << "mutation " << mutation << " of " << names[mutation % 5];
+            EXPECT_NE(desktop.boxes[0].kind, BoxKind::kPlain);
+        }
+        ++endings[placed ? "placed" : desktop.boxes[0].text.substr(0, 20)];
+    }
+    EXPECT_GT(endings.size(), 2u) << testing::PrintToString(endings);
 }
 
 TEST_F(Paste, GoesOnWhenTheEditorMakesNoObjectAndClosesItsBracketWhenItThrows) {

@@ -295,7 +295,10 @@ TEST_F(PictureTest, AComponentHoldsAllObjectsAndSaysWhereItCameFrom) {
         Place({"..", ".."});
         EXPECT_EQ(CountOf(board), 0) << "a picture without ink";
     }
-    EXPECT_THAT(desktop.boxes, IsEmpty());
+    const MessageBox nothing{BoxKind::kInformation,
+                             "The picture holds nothing that Quorvel can place: it has no lines, shapes or text that "
+                             "it reads"};
+    EXPECT_THAT(desktop.boxes, ElementsAre(nothing, nothing, nothing));
 }
 
 TEST_F(PictureTest, TheDialogRemembersTheFolderAndTheKindOfFile) {

@@ -41,12 +41,18 @@ struct Block {
     int top;
 };
 
-/// The runs of ink from the bottom row up, each row from left to right.
-std::vector<Block> FindRuns(const PixelView& picture) {
+/// Whether each of the 256 pixel values is ink.
+std::array<bool, 256> InkTable(const PixelView& picture) {
     std::array<bool, 256> isInk{};
     for (std::size_t pixel = 0; pixel < isInk.size(); ++pixel) {
         isInk[pixel] = ColourOf(picture, pixel) != kWhite;
     }
+    return isInk;
+}
+
+/// The runs of ink from the bottom row up, each row from left to right.
+std::vector<Block> FindRuns(const PixelView& picture) {
+    const std::array<bool, 256> isInk = InkTable(picture);
     const auto ink = [&](std::uint8_t pixel) { return isInk[pixel]; };
 
     std::vector<Block> runs;
@@ -129,6 +135,16 @@ OutlineProperties PropertiesOfOutline(const TOutlineObject& rectangle) {
 bool IsInk(const PixelView& picture, int x, int y) {
     const bool inside = x >= 0 && x < picture.width && y >= 0 && y < picture.height;
     return inside && ColourOf(picture, RowFromTop(picture, picture.height - 1 - y)[x]) != kWhite;
+}
+
+bool HasInk(const PixelView& picture) {
+    const std::array<bool, 256> isInk = InkTable(picture);
+    for (int row = 0; row < picture.height; ++row) {
+        if (std::ranges::any_of(RowFromTop(picture, row), [&](std::uint8_t pixel) { return isInk[pixel]; })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool BitMapToList(const PixelView& picture, RowMerging merging, TBoardOutlineObjectList& list) {

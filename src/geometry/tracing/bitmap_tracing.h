@@ -21,6 +21,8 @@ struct PixelView {
 
 /// Whether the pixel with its lower left corner at (x, y) is ink. Outside the picture there is none.
 bool IsInk(const PixelView& picture, int x, int y);
+/// Whether any pixel is ink.
+bool HasInk(const PixelView& picture);
 
 enum class RowMerging {
     None,      ///< One rectangle for each run of ink in a row.

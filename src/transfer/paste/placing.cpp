@@ -52,17 +52,25 @@ MetafilePlacement PlacementOn(const IPCB_Board& board, int scale) {
             .layer = board.GetState_CurrentLayerV7()};
 }
 
-/// The enhanced metafile that `load` gives, once a dry run has shown that all of it can be placed.
-/// Otherwise nothing, after an error box.
-std::optional<Bytes> LoadPlaceable(const BoardPtr& board, int scale, const MetafileDrawingState& state,
+/// The enhanced metafile that `load` gives, once a dry run has shown that all of it can be placed and that it
+/// makes at least one object. Otherwise nothing, after an error or information box.
+std::optional<Bytes> LoadPlaceable(const BoardPtr& board, int scale, MetafileDrawingState& state,
                                    const std::function<Bytes()>& load) {
     if (!RequireBoard(board)) {
         return std::nullopt;
     }
     try {
         Bytes emf = load();
-        if (InterpretMetafile(emf, PlacementOn(*board, scale), state, [](const MetafileObject&) {}).fontFailed) {
+        std::size_t objects = 0;
+        const auto count = [&](const MetafileObject&) { ++objects; };
+        const Interpretation dryRun = InterpretMetafile(emf, PlacementOn(*board, scale), state, count);
+        if (dryRun.fontFailed) {
             ShowError("Get Text Height Failed");
+        }
+        if (objects == 0) {
+            state = dryRun.state;  // its tools serve the next metafile, as those of any other would
+            ShowNothingToPlace();
+            return std::nullopt;
         }
         return emf;
     } catch (const MetafileError& error) {

@@ -86,12 +86,15 @@ void PlaceRegions(const GraphicTarget& target, TCoordPoint corner, int count,
 
 }  // namespace
 
-void PlaceGraphicFromBitMap(const GraphicTarget& target, const TBitmap& bitmap, const TracingOptions& options,
+bool PlaceGraphicFromBitMap(const GraphicTarget& target, const TBitmap& bitmap, const TracingOptions& options,
                             PictureFrame frame, std::optional<TCoord> fitToX) {
     if (fitToX) {
         frame.scale = ScaleToFit(bitmap, frame.corner.X, *fitToX);
     }
     CheckFrame(bitmap, frame);
+    if (!HasInk(PixelsOf(bitmap))) {
+        return false;
+    }
     if (options.useRegions) {
         CreateGraphicUsingRegions(target, bitmap, frame);
     } else if (options.regionsWithVoids) {
@@ -102,6 +105,7 @@ void PlaceGraphicFromBitMap(const GraphicTarget& target, const TBitmap& bitmap, 
         CreateGraphicUsingRectangles(target, bitmap, frame,
                                      options.optimise ? RowMerging::EqualRuns : RowMerging::None);
     }
+    return true;
 }
 
 void CreateGraphicUsingRectangles(const GraphicTarget& target, const TBitmap& bitmap, const PictureFrame& frame,

@@ -35,8 +35,9 @@ struct TracingOptions {
 };
 
 /// Places the picture in `frame`, or with `fitToX` scaled to the width from its corner to there. Throws PictureError,
-/// with nothing placed, when that leaves it no size or takes it beyond the board's coordinates.
-void PlaceGraphicFromBitMap(const GraphicTarget& target, const TBitmap& bitmap, const TracingOptions& options,
+/// with nothing placed, when that leaves it no size or takes it beyond the board's coordinates. False, with nothing
+/// placed, for a picture without ink.
+bool PlaceGraphicFromBitMap(const GraphicTarget& target, const TBitmap& bitmap, const TracingOptions& options,
                             PictureFrame frame, std::optional<TCoord> fitToX = std::nullopt);
 
 // The four kinds of objects. A component of regions is located at the frame's corner, any other at the lower left

@@ -72,7 +72,7 @@ std::optional<PictureLocation> ChooseLocation(IPCB_Board& board, int mode, const
     return area ? std::optional(PictureLocation{{.corner = {area->Left, area->Bottom}}, area->Right}) : std::nullopt;
 }
 
-void PlaceBitmapWith3DForm(const GraphicTarget& target, const TBitmap& bitmap, const PictureLocation& location,
+bool PlaceBitmapWith3DForm(const GraphicTarget& target, const TBitmap& bitmap, const PictureLocation& location,
                            const TransferSettings& settings) {
     const TCommonPcb3DFormAdV8 form;  // Keeps the online rule check off meanwhile.
     const TracingOptions options{.useRegions = settings.useRegion,
@@ -80,7 +80,7 @@ void PlaceBitmapWith3DForm(const GraphicTarget& target, const TBitmap& bitmap, c
                                  .rectanglesToLines = settings.replaceFillsWithTracks,
                                  .optimise = settings.optimise,
                                  .minWidth = settings.minFillHeight};
-    PlaceGraphicFromBitMap(target, bitmap, options, location.frame, location.fitToX);
+    return PlaceGraphicFromBitMap(target, bitmap, options, location.frame, location.fitToX);
 }
 
 }  // namespace
@@ -111,7 +111,9 @@ void PlaceBitmapGraphic(const BoardPtr& board, const std::string& path, const Tr
                                .asComponent = settings.createGraphicAsComponent,
                                .name = ExtractFileName(path)};
     try {
-        PlaceBitmapWith3DForm(target, LoadPicture(path), *location, settings);
+        if (!PlaceBitmapWith3DForm(target, LoadPicture(path), *location, settings)) {
+            ShowNothingToPlace();
+        }
     } catch (const PictureError& error) {
         ShowNothingPlaced(error);
     }
