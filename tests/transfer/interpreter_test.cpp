@@ -145,6 +145,10 @@ TEST(MetafileInterpreter, RecordsBecomeObjects) {
          {{kEmrArc, {-9, 9, 9, -9, 0, 9, 0, 9}}, {kEmrArc, {-9, 9, 9, -9, 3, 4, 6, 8}}},
          {"arc (0,0) r9 0-360 w0", "arc (0,0) r9 0-360 w0"}},
         {"a turned text of odd length", {Arial(-100, 909), kAbc}, {"text (29,60) h79 w0 at 90 abc"}},
+        {"turns past a full circle either way come within one",
+         {Arial(-100, kMost), kAbc, Arial(-100, -900), kAbc, Arial(-100, kLeast), kAbc, Arial(-100, 7200), kAbc},
+         {"text (29,62) h79 w0 at 84 abc", "text (71,60) h79 w0 at 270 abc", "text (71,62) h79 w0 at 276 abc",
+          "text (50,81) h79 w0 at 360 abc"}},
     };
     for (const auto& [what, records, objects] : cases) {
         EXPECT_THAT(Objects(MakeEmf(records)), ElementsAreArray(objects)) << what;

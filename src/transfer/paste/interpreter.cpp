@@ -84,8 +84,9 @@ private:
         const int height = metrics.height - metrics.internalLeading - metrics.descent;
         state_.fontHeight = height == 0 ? kDefaultFontHeight : height;
         state_.fontDescent = metrics.descent;
-        const int degrees = font.orientation / kTenthsPerDegree;
-        state_.fontRotation = degrees == 0 ? 0 : kDegreesPerTurn - degrees;
+        // Any whole number of turns is left out, so that a text is made with a rotation of at most one turn.
+        const int degrees = font.orientation / kTenthsPerDegree % kDegreesPerTurn;
+        state_.fontRotation = (kDegreesPerTurn - degrees) % kDegreesPerTurn;
     }
 
     void Handle(const MoveToRecord& record) { state_.currentPoint = record.point; }

@@ -24,7 +24,7 @@ struct MetafileDrawingState {
     std::int32_t viewportWidth = 0;
     int fontHeight = 0;
     int fontDescent = 0;
-    int fontRotation = 0;  ///< Whole degrees, clockwise.
+    int fontRotation = 0;  ///< Whole degrees, clockwise, from 0 to below 360.
 
     bool operator==(const MetafileDrawingState&) const = default;
 };
