@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+#include "base/text/text.h"
+
 namespace quorvel::standin {
 namespace {
 
@@ -36,6 +38,11 @@ std::string_view TextOf(const rapidjson::Value& value) {
     return {value.GetString(), value.GetStringLength()};
 }
 
+/// The parser checks the bytes of the file, but lets an escaped half of a surrogate pair through.
+bool IsUtf8(std::string_view text) {
+    return ToUtf8(ToUtf16(text)) == text;
+}
+
 }  // namespace
 
 void JsonNode::Parse(std::string_view text, const std::function<void(const JsonNode&)>& read) {
@@ -51,8 +58,9 @@ void JsonNode::Parse(std::string_view text, const std::function<void(const JsonN
     rapidjson::ParseResult result;
     auto parse = [&](rapidjson::Document& /*handler*/) {
         rapidjson::MemoryStream stream(text.data(), text.size());
-        result = rapidjson::Reader().Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(
-            stream, document);
+        constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag |
+                                    rapidjson::kParseValidateEncodingFlag;
+        result = rapidjson::Reader().Parse<kFlags>(stream, document);
         return !result.IsError();
     };
     document.Populate(parse);
@@ -96,6 +104,9 @@ double JsonNode::Real() const {
 
 std::string_view JsonNode::String() const {
     Expect(value_->IsString(), "a text");
+    if (!IsUtf8(TextOf(*value_))) {
+        Fail("the text is not valid UTF-8");
+    }
     return TextOf(*value_);
 }
 

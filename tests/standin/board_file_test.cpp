@@ -167,11 +167,16 @@ TEST_F(StandinBoardFile, AMistakeIsNamedWithItsPlace) {
         {object(R"("kind": "component", "objects": [{"kind": "region", "contour": [[0, "1"]]}])"),
          "objects[0].objects[0].contour[0][1]: expected a whole number"},
         {object(opening + closing), "nested too deeply"},
+        {object("\"kind\": \"text\",\n \"text\": \"R\xE9v B\""), "line 2, column"},
+        {object("\"kind\": \"text\", \"text\": \"\xC0\xAF\""), "line 1, column"},
+        {object("\"kind\": \"text\", \"text\": \"\xED\xA0\x80\""), "line 1, column"},
+        {object("\"kind\": \"text\", \"text\": \"\\udc00\""), "objects[0].text: the text is not valid UTF-8"},
+        {with("\"\xFF\": 1"), "line 1, column"},
     };
     for (const auto& [text, message] : cases) {
         const auto parse = [&, &file = text] { ParseBoard(server, file, "bad.json"); };
-        EXPECT_THAT(parse,
-                    testing::ThrowsMessage<FileError>(testing::AllOf(HasSubstr("bad.json"), HasSubstr(message))));
+        EXPECT_THAT(parse, testing::ThrowsMessage<FileError>(testing::AllOf(HasSubstr("bad.json"), HasSubstr(message))))
+            << text.substr(0, 80);
     }
 }
 
