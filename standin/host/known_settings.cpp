@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <optional>
 
 #include "base/text/number_text.h"
@@ -67,6 +68,32 @@ constexpr Names kKnownSettings[] = {
      "TopAssemblyLayerName"},
 };
 
+/// A value that the preferences dialog would refuse or could not store, and with which placing fails.
+struct Range {
+    std::string_view name;
+    std::string_view description;
+    bool (*holds)(double value);
+};
+
+constexpr Range kRanges[] = {
+    {"PcbScaleFactor", "a number greater than 0", [](double value) { return value > 0.0 && std::isfinite(value); }},
+    {"PlaceGraphicMode", "0, 1 or 2", [](double value) { return value >= 0 && value <= 2; }},
+    {"MinFillHeight", "a whole number from 0 up, in 1/10000 mil", [](double value) { return value >= 0; }},
+    {"PixelColourFlag", "0 or 1", [](double value) { return value == 0 || value == 1; }},
+};
+
+/// Throws UsageError, with the range, for a value out of it.
+void CheckRange(const Setting& setting, std::string_view text) {
+    for (const auto& [name, description, holds] : kRanges) {
+        const auto number = [](const SettingValue& value) {
+            return std::holds_alternative<double>(value) ? std::get<double>(value) : std::get<std::int32_t>(value);
+        };
+        if (name == setting.name && !holds(number(setting.value))) {
+            throw UsageError(fmt::format("the setting {} takes {}, not \"{}\"", name, description, text));
+        }
+    }
+}
+
 }  // namespace
 
 Setting ParseSetting(std::string_view assignment) {
@@ -80,7 +107,9 @@ Setting ParseSetting(std::string_view assignment) {
         const TStringList names = Split(spacedNames, ' ');
         if (const int index = IndexOfText(names, name); index != kNotFound) {
             if (const std::optional<SettingValue> value = kind.parse(text)) {
-                return {names[index], *value};
+                Setting setting{names[index], *value};
+                CheckRange(setting, text);
+                return setting;
             }
             throw UsageError(fmt::format("the setting {} takes {}, not \"{}\"", names[index], kind.description, text));
         }

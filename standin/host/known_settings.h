@@ -15,7 +15,8 @@ struct Setting {
     SettingValue value;
 };
 
-/// "NAME=VALUE"; the name ignores case. Throws UsageError for an unknown name or a value of the wrong kind.
+/// "NAME=VALUE"; the name ignores case. Throws UsageError for an unknown name, a value of the wrong kind, and a value
+/// of the plug-in's own settings outside the range that its preferences dialog allows.
 Setting ParseSetting(std::string_view assignment);
 
 }  // namespace quorvel::standin
