@@ -8,7 +8,11 @@
 
 namespace quorvel::formrun {
 
-/// Settings, colours, status reports, file names, the export preparation and the outline checks of the 3-D data.
+/// Settings, file names and the export preparation of the 3-D data.
 std::vector<FormOperation> PreparationOperations();
+/// Colours, status reports and their flush, and the text operations beside them.
+std::vector<FormOperation> ReportOperations();
+/// The outline checks.
+std::vector<FormOperation> OutlineCheckOperations();
 
 }  // namespace quorvel::formrun

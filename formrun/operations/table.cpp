@@ -8,7 +8,7 @@ namespace {
 
 std::vector<FormOperation> JoinFamilies() {
     std::vector<FormOperation> table;
-    for (auto family : {PreparationOperations}) {
+    for (auto family : {PreparationOperations, ReportOperations, OutlineCheckOperations}) {
         std::ranges::move(family(), std::back_inserter(table));
     }
     return table;
