@@ -79,7 +79,7 @@ ModalResult TerminalDesktop::ShowModal(Form& form) {
 }
 
 void TerminalDesktop::HelpJump(const std::string& helpFile, const std::string& topic) {
-    console_.Print(ReadHelpTopic(helpFile, topic));
+    console_.Print(PlainText(ReadHelpTopic(helpFile, topic)));
 }
 
 }  // namespace quorvel::standin

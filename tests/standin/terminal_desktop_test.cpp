@@ -5,7 +5,9 @@
 
 #include <sstream>
 
+#include "standin/desktop/help_file.h"
 #include "standin/host/progress_bar.h"
+#include "tests/support/files.h"
 
 namespace quorvel::standin {
 namespace {
@@ -28,6 +30,26 @@ TEST_F(TerminalDesktopTest, QuestionsAreAskedAndAnEmptyAnswerDeclines) {
     EXPECT_FALSE(desktop.ShowBox(question));
     EXPECT_EQ(desktop.ChooseFile({.purpose = FileDialog::Purpose::kSave, .defaultExtension = ".emf"}), "/tmp/logo.emf");
     EXPECT_EQ(desktop.ChooseFile({}), std::nullopt);
+}
+
+TEST(HelpText, OnTheTerminalHasNoMarksOfMarkdown) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"# Quorvel\n\n## Copy to Clipboard\n", "Quorvel\n\nCopy to Clipboard\n"},
+        {"- **Include Board Shape** draws *behind*, at (*Cursor*).", "- Include Board Shape draws behind, at (Cursor)."},
+        {"Run `./run.sh` as the [README](README.md) says; __stop__ _now_.", "Run ./run.sh as the README says; stop now."},
+        {"Files (*.bmp) and snake_case_names and 2 * 3 * 4 stay", "Files (*.bmp) and snake_case_names and 2 * 3 * 4 stay"},
+        {"#hashtag is no heading", "#hashtag is no heading"},
+    };
+    for (const auto& [markdown, plain] : cases) {
+        EXPECT_EQ(PlainText(markdown), plain);
+    }
+}
+
+TEST_F(TerminalDesktopTest, HelpIsShownAsPlainText) {
+    desktop.HelpJump(quorvel::test::SourcePath("help/Quorvel.md"), "Quorvel_Preferences");
+    EXPECT_THAT(out.str(), testing::StartsWith("Quorvel Preferences\n"));
+    EXPECT_THAT(out.str(), HasSubstr("\n- Include Board Shape "));
+    EXPECT_THAT(out.str(), testing::Not(testing::ContainsRegex("[*#`]")));
 }
 
 TEST_F(TerminalDesktopTest, AnAnswerThatMakesNoSenseIsAskedForAgain) {
