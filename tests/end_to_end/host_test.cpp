@@ -94,8 +94,7 @@ TEST_F(HostTest, AnInstallationInASystemFolderIsAPlugInHoweverOddItsPath) {
 TEST_F(HostTest, BothHelpTopicsAreShipped) {
     EXPECT_THAT(RunHost({"Help"}).out,
                 AllOf(StartsWith("Quorvel\n\nQuorvel moves"), Not(HasSubstr("\nQuorvel Preferences\n"))));
-    EXPECT_THAT(RunHost({"QuorvelPreferences"}, "Help\nCancel\n").out,
-                HasSubstr("\nQuorvel Preferences\n\nOK stores"));
+    EXPECT_THAT(RunHost({"QuorvelPreferences"}, "Help\nCancel\n").out, HasSubstr("\nQuorvel Preferences\n\nOK stores"));
 }
 
 TEST_F(HostTest, SettingsFromTheCommandLineAndTheDialogOutliveTheRun) {

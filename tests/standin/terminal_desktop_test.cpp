@@ -35,9 +35,12 @@ TEST_F(TerminalDesktopTest, QuestionsAreAskedAndAnEmptyAnswerDeclines) {
 TEST(HelpText, OnTheTerminalHasNoMarksOfMarkdown) {
     const std::pair<const char*, const char*> cases[] = {
         {"# Quorvel\n\n## Copy to Clipboard\n", "Quorvel\n\nCopy to Clipboard\n"},
-        {"- **Include Board Shape** draws *behind*, at (*Cursor*).", "- Include Board Shape draws behind, at (Cursor)."},
-        {"Run `./run.sh` as the [README](README.md) says; __stop__ _now_.", "Run ./run.sh as the README says; stop now."},
-        {"Files (*.bmp) and snake_case_names and 2 * 3 * 4 stay", "Files (*.bmp) and snake_case_names and 2 * 3 * 4 stay"},
+        {"- **Include Board Shape** draws *behind*, at (*Cursor*).",
+         "- Include Board Shape draws behind, at (Cursor)."},
+        {"Run `./run.sh` as the [README](README.md) says; __stop__ _now_.",
+         "Run ./run.sh as the README says; stop now."},
+        {"Files (*.bmp) and snake_case_names and 2 * 3 * 4 stay",
+         "Files (*.bmp) and snake_case_names and 2 * 3 * 4 stay"},
         {"#hashtag is no heading", "#hashtag is no heading"},
     };
     for (const auto& [markdown, plain] : cases) {
