@@ -8,6 +8,7 @@
 
 #include "board3d/board_context.h"
 #include "board3d/output_names.h"
+#include "board3d/report/colours.h"
 #include "board3d/reports.h"
 #include "board3d/settings.h"
 #include "board3d/stacks.h"
@@ -22,6 +23,8 @@ struct FeatureState {
     BoardStacks& stacks;
     Board3DReports& reports;
     const OutputNames& names;
+    const OutlineColours& colours;
+    const ExtrusionThicknesses& thicknesses;
 };
 
 /// Turns what geometry has to say into error lines, each after `prefix`, so that a run never stops for a box.

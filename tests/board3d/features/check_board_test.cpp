@@ -3,7 +3,7 @@
 #include "outlining/outliner/temporary_board.h"
 #include "shell/workspace/documents.h"
 #include "standin/file/board_file.h"
-#include "tests/board3d/board3d_fixture.h"
+#include "tests/board3d/features/feature_fixture.h"
 #include "tests/support/outlines.h"
 
 namespace quorvel::test {
@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-class CheckBoard : public Board3DTest {
+class CheckBoard : public FeatureTest {
 protected:
     CheckBoard() {
         board->Edit().origin = {Mils(50), Mils(70)};
@@ -36,7 +36,6 @@ protected:
         return found;
     }
 
-    FeatureState state{context, settings, stacks, reports, names};
     const std::string checkPath = home / "Top LayerTracksOutline.PcbDoc";
     /// In board coordinates, with a gap that the check finds.
     TBoardOutlineObjectList square = RectangleOf({Mils(150), Mils(170), Mils(550), Mils(570)});

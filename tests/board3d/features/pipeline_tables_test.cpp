@@ -1,4 +1,5 @@
 #include "board/rules/rooms.h"
+#include "board3d/features/pipeline/action_data.h"
 #include "board3d/features/pipeline/action_tables.h"
 #include "board3d/features/pipeline/group_report.h"
 #include "board3d/features/pipeline/height_rules.h"
@@ -64,6 +65,64 @@ TEST(OutliningActions, BoardUpdatesOutlineTheirFeatureOnTheirSide) {
         UpdateActionToAction(update, found, foundTop);
         EXPECT_EQ(found, action);
         EXPECT_EQ(foundTop, top);
+    }
+}
+
+TEST(OutliningActions, EachSidedActionHasItsLayerNameExtrusionAndColour) {
+    const OutlineColours colours;
+    const ExtrusionThicknesses thicknesses{.fBoardThicknessInPcbUnits = 600000,
+                                           .fCopperThickessInPcbUnits = 14000,
+                                           .fTopSolderMaskThicknessInPcbUnits = 4000,
+                                           .fBottomSolderMaskThicknessInPcbUnits = 5000};
+    struct Case {
+        TOutliningAction action;
+        TOutliningAction base;
+        TV7_Layer layer;
+        const char* name;
+        bool top;
+        bool dir;
+        double thickness;
+        double offset;
+        const char* colourKey;
+        TColor colour;
+    };
+    const Case cases[] = {
+        {olTOPPADS, olPADS, eV6_TopLayer, "TopPads", true, false, 14000, 0, "CopperColour", colours.fCopperColour},
+        {olBOTTOMPADS, olPADS, eV6_BottomLayer, "BottomPads", false, true, 14000, 600000, "CopperColour",
+         colours.fCopperColour},
+        {olVIAS, olVIAS, eV6_TopLayer, "ViaPads", true, true, 14000, 0, "CopperColour", colours.fCopperColour},
+        {olBOTTOMOVERLAY, olOVERLAYS, eV6_BottomOverlay, "BottomOverlay", false, true, 5000, 600000, "SilkScreenColour",
+         colours.fOverlayColour},
+        {olTOPOVERLAYTEXT, olOVERLAYTEXT, eV6_TopOverlay, "TopOverlayText", true, false, 4000, 0, "SilkScreenColour",
+         colours.fOverlayColour},
+        {olBOTTOMASSEMBLYLAYERTEXT, olASSEMBLYLAYERTEXT, MechanicalLayer(5), "BottomAssemblyText", false, true, 16000,
+         600000, "AssemblyLayerColour", colours.fAssemblyLayerColour},
+        {olBOTTOMPOLYGONS, olPOLYGONS, eV6_BottomLayer, "BottomPolygons", false, true, 14000, 600000, "CopperColour",
+         colours.fCopperColour},
+        {olBOTTOMSOLDERMASK, olSOLDERMASK, eV6_BottomLayer, "BottomSolderMask", false, true, 5000, 0,
+         "SolderMaskColour", colours.fSolderMaskColour},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.name);
+        TOutliningAction action = expected.action;
+        OutliningActionData data{.Layer = MechanicalLayer(5)};
+        GetDataFromOutliningAction(colours, thicknesses, action, data);
+        EXPECT_EQ(action, expected.base);
+        EXPECT_EQ(data.Layer, expected.layer);
+        EXPECT_EQ(data.FeatureName, expected.name);
+        EXPECT_EQ(data.Top, expected.top);
+        EXPECT_EQ(data.Dir, expected.dir);
+        EXPECT_EQ(data.Thickness, expected.thickness);
+        EXPECT_EQ(data.Offset, expected.offset);
+        EXPECT_EQ(data.MpId, expected.colourKey);
+        EXPECT_EQ(data.aColour, expected.colour);
+    }
+    for (TOutliningAction action : {olPADS, olPLANES, olNONE}) {
+        const TOutliningAction before = action;
+        OutliningActionData data{.FeatureName = "kept"};
+        GetDataFromOutliningAction(colours, thicknesses, action, data);
+        EXPECT_EQ(action, before);
+        EXPECT_EQ(data.FeatureName, "kept");
     }
 }
 
