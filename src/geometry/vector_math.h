@@ -26,6 +26,11 @@ constexpr Point MidPoint(Point a, Point b) {
     return (a + b) * 0.5;
 }
 
+/// The smaller value plus half the difference: the middle of the two.
+constexpr double MidPoint(double v1, double v2) {
+    return v1 < v2 ? v1 + (v2 - v1) / 2.0 : v2 + (v1 - v2) / 2.0;
+}
+
 /// -1 for a negative number, else 1.
 constexpr int SignOf(double value) {
     return value < 0.0 ? -1 : 1;

@@ -1,6 +1,7 @@
 #include "placement/board_placement.h"
 
 #include "placement/list/placement_index.h"
+#include "placement/list/placement_transforms.h"
 #include "shell/messages/boxes.h"
 
 namespace quorvel {
@@ -22,6 +23,11 @@ void ApplyScaleFactorToBodyOutlines(TPartPlacementObjectList& list, double facto
     for (TPartPlacementObject& record : list) {
         ApplyFactorToObjectBodyOutlines(record, factor);
     }
+}
+
+void ScalePlacementList(TPartPlacementObjectList& list, double factor) {
+    ApplyFactorToObjects(list, factor);
+    ApplyScaleFactorToBodyOutlines(list, factor);
 }
 
 std::string GetBodyTypeStrFromListIndex(const TPartPlacementObject& record, int index) {

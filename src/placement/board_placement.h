@@ -61,6 +61,9 @@ struct PlacementState {
 void ApplyFactorToObjectBodyOutlines(TPartPlacementObject& record, double factor);
 void ApplyScaleFactorToBodyOutlines(TPartPlacementObjectList& list, double factor);
 
+/// Multiplies every record by `factor` (ApplyFactorToObjects), then the body outlines of the automatic parts.
+void ScalePlacementList(TPartPlacementObjectList& list, double factor);
+
 /// "Sphere" or "Cylinder" for a body outline that is one such element, else "Extrude".
 std::string GetBodyTypeStrFromListIndex(const TPartPlacementObject& record, int index);
 

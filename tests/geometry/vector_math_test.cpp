@@ -47,5 +47,15 @@ TEST(VectorMath, CircleIntersections) {
     EXPECT_FALSE(CircleIntersections({1, 1}, 5, {1, 1}, 4));
 }
 
+TEST(VectorMath, MidPointOfTwoValuesIsTheirMiddleInEitherOrder) {
+    struct Case {
+        double v1, v2, middle;
+    };
+    for (const Case& c : {Case{5, 1, 3}, Case{1, 5, 3}, Case{-2, -2, -2}, Case{-3, 7, 2}, Case{1e15, -1e15, 0}}) {
+        EXPECT_EQ(MidPoint(c.v1, c.v2), c.middle) << c.v1 << ", " << c.v2;
+    }
+    static_assert(MidPoint(2.0, 4.0) == 3.0);
+}
+
 }  // namespace
 }  // namespace quorvel
