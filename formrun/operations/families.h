@@ -14,5 +14,7 @@ std::vector<FormOperation> PreparationOperations();
 std::vector<FormOperation> ReportOperations();
 /// The outline checks.
 std::vector<FormOperation> OutlineCheckOperations();
+/// The feature groups: the pipeline's entries, its tables and its check board.
+std::vector<FormOperation> FeatureOperations();
 
 }  // namespace quorvel::formrun

@@ -8,7 +8,7 @@ namespace {
 
 std::vector<FormOperation> JoinFamilies() {
     std::vector<FormOperation> table;
-    for (auto family : {PreparationOperations, ReportOperations, OutlineCheckOperations}) {
+    for (auto family : {PreparationOperations, ReportOperations, OutlineCheckOperations, FeatureOperations}) {
         std::ranges::move(family(), std::back_inserter(table));
     }
     return table;
