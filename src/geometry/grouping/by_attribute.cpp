@@ -155,6 +155,10 @@ void GroupBodies(TShapeList& bodies) {
     std::map<BodyClass, PointGrid> groupsByClass;
     TShapeList groups;
     for (const TBoardOutlineObjectList& body : bodies) {
+        if (body.empty()) {
+            groups.Add(body);  // It has no kind to match by.
+            continue;
+        }
         const BodyClass bodyClass = ClassOf(body);
         const TElementType kind = std::get<TElementType>(bodyClass);
         PointGrid& candidates = groupsByClass.try_emplace(bodyClass, kBodyTolerance).first->second;

@@ -32,7 +32,8 @@ bool GroupListsByNetNameForExtrusion(TShapeList& lists);
 bool GroupByNetName(const TBoardOutlineObjectList& list, TShapeList& lists);
 
 /// Merges into each body the later ones of its kind (extrusion or cylinder), colour and opacity whose height and
-/// offset, and for cylinders the rotations in degrees, are within 100 of its own. Spheres stay alone.
+/// offset, and for cylinders the rotations in degrees, are within 100 of its own. Spheres and bodies without elements
+/// stay alone.
 void GroupBodies(TShapeList& bodies);
 
 /// Appends a list for each size among the plated holes and circles of this type, then among the others, with a name
