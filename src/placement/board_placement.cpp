@@ -1,6 +1,6 @@
 #include "placement/board_placement.h"
 
-#include "placement/list/placement_index.h"
+#include "placement/groups/designator_lists.h"
 #include "placement/list/placement_transforms.h"
 #include "shell/messages/boxes.h"
 
@@ -40,19 +40,7 @@ std::string GetBodyTypeStrFromListIndex(const TPartPlacementObject& record, int 
 }
 
 void PopulateDesListsByParameter(TPartPlacementObjectList& list) {
-    const PlacementIndex partNumbers(list, PartNumberOf, KeyMatch::kIgnoringCase);
-    const int firstWithout = partNumbers.Find("");
-    for (const std::vector<int>& group : partNumbers.Groups()) {
-        SharedLines designators;
-        if (group.front() != firstWithout) {
-            for (const int index : group) {
-                designators.Add(list.GetPartRecord(index).Des);
-            }
-        }
-        for (const int index : group) {
-            list.GetPartRecord(index).DesListByParameter = designators;
-        }
-    }
+    PopulateDesListsByKey(list, PartNumberOf, &TIdfPartPlacementObject::DesListByParameter);
 }
 
 void ShowDesLists(const TPartPlacementObject& record, TStringList& lines) {

@@ -48,9 +48,9 @@ int ElementCount(const TShapeList& bodies) {
 
 TEST(BodyGrouping, LikeBodiesMergeAndEveryElementStays) {
     Record part;
-    part.Bodies = {Extrusion(0, 1000), Round(etCylinder, 0), Extrusion(20, 1050), Round(etSphere, 0),
-                   Extrusion(40, 1150),  // 150 above the first.
-                   Round(etSphere, 0),   Round(etCylinder, 200), Round(etCylinder, 50),
+    part.Bodies = {Extrusion(0, 1000),          Round(etCylinder, 0),      Extrusion(20, 1050),
+                   Round(etSphere, 0),          Extrusion(40, 1150),  // 150 above the first.
+                   Round(etSphere, 0),          Round(etCylinder, 200),    Round(etCylinder, 50),
                    Extrusion(60, 1000, 0.9999), TBoardOutlineObjectList(), Extrusion(80, 980)};
     const int elements = ElementCount(part.Bodies);
     GroupBodies(part);
@@ -146,8 +146,8 @@ TEST_F(AssemblyDrawing, TheTextFitsTheOutline) {
                                       measure);
     EXPECT_EQ(tall.Last().StartAngle, 90);
     TBoardOutlineObjectList square;
-    AddCadenceAssemblyDrawingElements(Record("R1", "", "", {}, 0, true), RectangleOf({0, 0, 2000, 2000}), sizes,
-                                      square, measure);
+    AddCadenceAssemblyDrawingElements(Record("R1", "", "", {}, 0, true), RectangleOf({0, 0, 2000, 2000}), sizes, square,
+                                      measure);
     EXPECT_EQ(square.Last().StartAngle, 0);
     EXPECT_EQ(square.Last().TextHeight, LineLength("R1", 1200) > 2000 ? 800 : 1200);
     TBoardOutlineObjectList alone;

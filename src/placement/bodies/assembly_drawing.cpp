@@ -53,7 +53,9 @@ void GroupBodies(TIdfPartPlacementObject& record) {
 
 double ChooseDesignatorTextHeight(const TOutlineObject& text, DesignatorTextSizes sizes, double across, double along,
                                   const TextMeasure& measure) {
-    const auto lineLength = [&](double height) { return CalcTextLineLength(text, height, measure.fonts, measure.sink); };
+    const auto lineLength = [&](double height) {
+        return CalcTextLineLength(text, height, measure.fonts, measure.sink);
+    };
     if (sizes.large <= across) {
         return lineLength(sizes.large) > along ? sizes.small : sizes.large;
     }

@@ -69,6 +69,9 @@ public:
     int AddPartbyDes(std::string des);
 
     void FreeObjectsInList() { slots_.Clear(); }
+    /// Removes the records at `indexes`, which may be unordered and repeat, in one stable pass. An index out of range
+    /// throws before anything is removed.
+    void DeleteAll(const std::vector<int>& indexes) { slots_.DeleteAll(indexes); }
 
     /// Records of whose keys neither precedes the other keep their order.
     void StableSort(const RecordKey& keyOf, bool (*precedes)(std::string_view, std::string_view));

@@ -1,0 +1,23 @@
+// Records numbered into sub-assemblies: runs of designators with one first letter, at most fPartsPerSubAssembly long.
+// A sub-assembly's name is that letter, "_SubAssy_" and its number, counted from 1.
+#pragma once
+
+#include "base/text/string_list.h"
+#include "placement/list/placement_list.h"
+
+namespace quorvel {
+
+/// Sets each record's SubAssyIndex and makes fSubAssemblyNameList anew. A sub-assembly starts at the first record, at
+/// a change of the designator's first letter (ignoring case; an empty designator has an empty letter) and after
+/// fPartsPerSubAssembly records, unless that is 0.
+void AssignObjectsToSubAssemblies(TIdfPartPlacementObjectList& list);
+
+/// Replaces fSubAssemblyPartIndexList by the indexes of the records of this sub-assembly.
+void GetPartsForSubAssy(TIdfPartPlacementObjectList& list, int subAssyIndex);
+
+/// Each sub-assembly's name, followed by the actual part of each of its records.
+TStringList SubAssemblyPartLines(const TIdfPartPlacementObjectList& list);
+/// Shows those lines in a box.
+void TestPlaceBySubAssy(const TIdfPartPlacementObjectList& list);
+
+}  // namespace quorvel
