@@ -261,6 +261,22 @@ TEST_F(BoardAccess, PadsByPrefixNarrowToTheSelectionOfTheirOwnKind) {
     EXPECT_EQ(GetPadNamePrefix(*Pad("Ø12"), "Ø"), "Ø");
 }
 
+TEST_F(BoardAccess, APrefixOfThreeOrMoreCharactersComparesThatMany) {
+    const struct {
+        const char* name;
+        const char* prefix;
+        const char* cut;
+    } cases[] = {{"HOLE1", "", "HO"},     {"HOLE1", "H", "H"},       {"HOLE1", "HO", "HO"},
+                 {"HOLE1", "HOL", "HOL"}, {"HOLE1", "HOLE", "HOLE"}, {"HO", "HOLE", ""},
+                 {"7", "", ""},           {"MTG-1", "MTG", "MTG"},   {"ØØØ9", "ØØØ", "ØØØ"}};
+    for (const auto& row : cases) {
+        EXPECT_EQ(GetPadNamePrefix(*Pad(row.name), row.prefix), row.cut) << row.name << " / " << row.prefix;
+    }
+    AddPad(board, eV6_MultiLayer, {}, 60, 60, eRounded, 20, "MTG1");
+    AddPad(board, eV6_MultiLayer, {}, 60, 60, eRounded, 20, "MT2");
+    EXPECT_EQ(Gathered(GetDrilledPadsByNamePrefix, board, "MTG").size(), 2U);  // "MTG-1" and "MTG1", not "MT2"
+}
+
 TEST_F(BoardAccess, APadIsDrilledAwayOnlyWhenTheHoleCoversBothSizes) {
     const struct {
         TCoord x, y, hole, slotWidth;

@@ -106,16 +106,16 @@ TEST_F(BoardRemoval, CutoutsGoButRigidFlexPartsStay) {
     EXPECT_THAT(ObjectsOf(board), ElementsAre(part));
 }
 
-TEST_F(BoardRemoval, FreePadsGoByAPrefixOfOneOrTwoCharacters) {
+TEST_F(BoardRemoval, FreePadsGoByTheirNamePrefix) {
     for (const char* name : {"MH1", "MH2", "M", "1", ""}) {
         AddPad(board, eV6_MultiLayer, {0, 0}, 10, 10, eRounded, 5, name);
     }
     AddPad(AddComponent(board, "J1"), eV6_MultiLayer, {0, 0}, 10, 10, eRounded, 5, "MH3");
 
     EXPECT_EQ(RemoveFreePadsByNamePrefix(board, ""), 0);
-    EXPECT_EQ(RemoveFreePadsByNamePrefix(board, "MH1"), 0);
-    EXPECT_EQ(RemoveFreePadsByNamePrefix(board, "M", Removal::kCountOnly), 3);
-    EXPECT_EQ(RemoveFreePadsByNamePrefix(board, "MH"), 2);
+    EXPECT_EQ(RemoveFreePadsByNamePrefix(board, "MH1"), 1);  // A prefix of three compares three.
+    EXPECT_EQ(RemoveFreePadsByNamePrefix(board, "M", Removal::kCountOnly), 2);
+    EXPECT_EQ(RemoveFreePadsByNamePrefix(board, "MH"), 1);
     EXPECT_THAT(Project(List<PadPtr>(ObjectsOf<IPCB_Pad>(board)), &IPCB_Pad::GetState_Name),
                 ElementsAre("M", "1", "", "MH3"));
 }

@@ -1,5 +1,7 @@
 #include "board/access/names.h"
 
+#include <algorithm>
+
 #include "base/paths.h"
 #include "base/text/text.h"
 #include "host/pcb/board.h"
@@ -28,7 +30,8 @@ std::string StripDoubleQuotes(std::string_view text) {
 }
 
 std::string GetPadNamePrefix(const IPCB_Pad& pad, std::string_view prefix) {
-    const std::size_t length = ToUtf16(prefix).size() == 1 ? 1 : 2;
+    const std::size_t prefixLength = ToUtf16(prefix).size();
+    const std::size_t length = prefixLength == 1 ? 1 : std::max<std::size_t>(prefixLength, 2);
     const std::u16string name = ToUtf16(pad.GetState_Name());
     return name.size() < length ? "" : ToUtf8(name.substr(0, length));
 }

@@ -19,8 +19,8 @@ std::string MakeLegalName(std::string_view text);
 /// Without one pair of enclosing double quotes.
 std::string StripDoubleQuotes(std::string_view text);
 
-/// What of the pad's name is compared with `prefix`: its first character when `prefix` is one character long, else
-/// its first two. Empty when the name is shorter than that.
+/// What of the pad's name is compared with `prefix`: its first character when `prefix` is one character long, as many
+/// as `prefix` has when that is three or more, else its first two. Empty when the name is shorter than that.
 std::string GetPadNamePrefix(const IPCB_Pad& pad, std::string_view prefix);
 
 }  // namespace quorvel

@@ -1,0 +1,149 @@
+#include "board3d/readers/outline/board_outline.h"
+
+#include <utility>
+
+#include "board/access/board_layers.h"
+#include "board/outline/profile.h"
+#include "board3d/checks/outline_checks.h"
+#include "board3d/readers/outline/layer_objects.h"
+#include "geometry/arcs/fitting.h"
+#include "geometry/list/list_transforms.h"
+#include "geometry/list/moving.h"
+
+namespace quorvel {
+namespace {
+
+constexpr char kBoardShapeForErrors[] =
+    "Board Shape used to create the Board Outline  - there are errors on the Board Outline Layer";
+
+bool HasOutlineLayer(const BoardReader& reader) {
+    return reader.settings.FOutlineLayer != TV7_Layer{};
+}
+
+bool OutlineLayerPasses(const BoardReader& reader) {
+    return CheckBoardOutlineForErrors(reader.context, reader.settings, reader.reports);
+}
+
+void ReportUsingOutlineLayer(const BoardReader& reader) {
+    reader.reports.FStatusReportList.Add(" Using " + GetLayerName(reader.Board(), reader.settings.FOutlineLayer) +
+                                         " to create the Board Outline");
+}
+
+/// The loops of the outline layer; `list` is left alone when they do not all close.
+bool OutlineLayerLoops(const BoardReader& reader, TBoardOutlineObjectList& list) {
+    TBoardOutlineObjectList loops;
+    if (!ProcessBoardOutlineAndCutOutsFromMechLayer(reader, reader.settings.FOutlineLayer, loops)) {
+        return false;
+    }
+    MoveObjectsFromList(list, loops);
+    return true;
+}
+
+}  // namespace
+
+void SetBoardOutlineProperties(const BoardReader& reader, TBoardOutlineObjectList& list) {
+    list.fListName = "BoardOutline";
+    list.fOffSet = 0.0;
+    list.fBodyHeight = reader.thicknesses.fBoardThicknessInPcbUnits;
+    list.fColour = reader.colours.fPcbColour;
+    list.fReverseExtrudeDir = true;
+}
+
+bool GetBoardShapeAndAllCutOuts(const BoardReader& reader, TBoardOutlineObjectList& list) {
+    TShapeList profile;
+    if (GetBoardProfileLists(reader.Board(), reader.settings.fCutOutlinesToArcs, profile)) {
+        AddObjectListsToList(list, profile);
+        return true;
+    }
+    TBoardOutlineObjectList inOne;
+    GetBoardOutlineAndCutoutsInOne(reader.Board(), inOne);
+    MoveObjectsFromList(list, inOne);
+    reader.reports.FErrorReportList.Add(
+        "Board Outline may have Gap errors, extrusion may fail - use the Check Outline command to fix it");
+    return false;
+}
+
+bool GetBoardShapeAndAllCutOutShapes(const BoardReader& reader, TShapeList& lists) {
+    if (GetBoardProfileLists(reader.Board(), reader.settings.fCutOutlinesToArcs, lists)) {
+        return true;
+    }
+    reader.reports.FErrorReportList.Add("Failed to get closed board shape");
+    return false;
+}
+
+void GetBoardOutlineData(const BoardReader& reader, TBoardOutlineObjectList& list, bool /*fillsAsRectangles*/) {
+    if (!HasOutlineLayer(reader)) {
+        GetBoardShapeAndAllCutOuts(reader, list);
+    } else if (OutlineLayerPasses(reader)) {
+        ReportUsingOutlineLayer(reader);
+        if (!OutlineLayerLoops(reader, list)) {
+            GetBoardShapeAndAllCutOuts(reader, list);
+        }
+    } else {
+        reader.reports.FErrorReportList.Add(kBoardShapeForErrors);
+        GetBoardShapeAndAllCutOuts(reader, list);
+    }
+    if (list.empty() && !HasOutlineLayer(reader)) {
+        reader.reports.FStatusReportList.Add("No objects on found on Board Outline layer - Board Shape used");
+        GetBoardShapeAndAllCutOuts(reader, list);
+    }
+    SetBoardOutlineProperties(reader, list);
+}
+
+bool GetBoardOutlineExt(const BoardReader& reader, TBoardOutlineObjectList& list) {
+    TBoardOutlineObjectList outline;
+    bool closed = false;
+    if (!HasOutlineLayer(reader)) {
+        closed = GetBoardOutlineAsShape(reader.Board(), kProfileOutlineTolerance, outline);
+    } else if (!OutlineLayerPasses(reader)) {
+        reader.reports.FErrorReportList.Add(std::string(kBoardShapeForErrors) + " | " +
+                                            GetLayerNameOfCurrentBoard(reader.settings.FOutlineLayer));
+        closed = GetBoardOutlineAsShape(reader.Board(), kProfileOutlineTolerance, outline);
+    } else {
+        closed = GetBoardOutlineShapeFromBoardOutlineLayer(reader, outline);
+    }
+    if (!closed) {
+        reader.reports.FErrorReportList.Add("Failed to close board outline");
+    }
+    if (!LinesToArcs(outline, kShapeTolerance, false)) {
+        reader.reports.FErrorReportList.Add("lines to arcs failed for board outline");
+    }
+    MoveObjectsFromList(list, outline);
+    return closed;
+}
+
+bool GetBoardOutlineOnlyAndScale(const BoardReader& reader, double scaleFactor) {
+    TBoardOutlineObjectList outline;
+    if (!GetBoardOutlineExt(reader, outline)) {
+        return false;
+    }
+    outline.fBodyHeight = reader.thicknesses.fBoardThicknessInPcbUnits;
+    ApplyFactor(outline, scaleFactor);
+    if (TMultiLayerObjectList* stack = reader.Stack()) {
+        AddFromList(stack->fPcbProfile, outline);
+    }
+    return true;
+}
+
+bool GetBoardOutlineShapeData(const BoardReader& reader, TShapeList& lists) {
+    const int before = lists.Count();
+    if (!HasOutlineLayer(reader)) {
+        GetBoardShapeAndAllCutOutShapes(reader, lists);
+    } else if (!OutlineLayerPasses(reader)) {
+        reader.reports.FErrorReportList.Add(kBoardShapeForErrors);
+        GetBoardShapeAndAllCutOutShapes(reader, lists);
+    } else {
+        ReportUsingOutlineLayer(reader);
+        TBoardOutlineObjectList elements;
+        GetShapeDataFromPcb(reader, elements, reader.settings.FOutlineLayer, false, false);
+        ClosedShapesOnly(reader, std::move(elements), GetLayerName(reader.Board(), reader.settings.FOutlineLayer),
+                         lists);
+    }
+    if (lists.Count() == before) {
+        return false;
+    }
+    SetBoardOutlineProperties(reader, lists[before]);
+    return true;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,102 @@
+#include "board3d/readers/outline/cutouts.h"
+
+#include <utility>
+
+#include "board/outline/profile.h"
+#include "board3d/readers/holes/board_holes.h"
+#include "board3d/readers/outline/board_outline.h"
+#include "geometry/assembly/loops.h"
+#include "geometry/assembly/shapes.h"
+#include "geometry/list/list_arc_data.h"
+#include "geometry/list/moving.h"
+
+namespace quorvel {
+
+void SetCutOutProperties(const BoardReader& reader, TBoardOutlineObjectList& list) {
+    list.fListName = "CutOuts";
+    list.fOffSet = 0.0;
+    list.fBodyHeight = reader.thicknesses.fBoardThicknessInPcbUnits;
+    list.fColour = reader.colours.fPcbColour;
+    list.fReverseExtrudeDir = true;
+}
+
+bool GetCutOutsFromPcb(const BoardReader& reader, TBoardOutlineObjectList& list) {
+    TBoardOutlineObjectList cutouts;
+    const bool read =
+        GetBoardCutoutsAsShapes(reader.Board(), kShapeTolerance, reader.settings.fCutOutlinesToArcs, cutouts);
+    MoveObjectsFromList(list, cutouts);
+    SetCutOutProperties(reader, list);
+    return read;
+}
+
+bool GetCutOutsFromPcbForIdf(const BoardReader& reader, TBoardOutlineObjectList& list) {
+    TBoardOutlineObjectList outline;
+    GetBoardOutlineDataForIdf(reader, true, outline);
+    if (!IgnoreLoopZero(outline, list)) {
+        return false;
+    }
+    SetCutOutProperties(reader, list);
+    return true;
+}
+
+void GetSquareHoleAndSlotDataToLists(const BoardReader& reader, TShapeList& lists, bool mountingHoles) {
+    TBoardOutlineObjectList holes;
+    for (const bool plated : {true, false}) {
+        if (mountingHoles) {
+            GetMountingHolesFromVudedo(reader, plated, holes);
+        } else {
+            GetPadHolesFromVudedo(reader, plated, holes);
+        }
+    }
+    TBoardOutlineObjectList outlines;
+    for (const TOutlineObject& element : holes) {
+        if (IsLineOrArc(element)) {
+            outlines.Add(element);
+        }
+    }
+    if (outlines.empty()) {
+        return;
+    }
+    const int before = lists.Count();
+    if (CreateShapesWithErrorList(std::move(outlines), kShapeTolerance, lists)) {
+        for (int index = before; index < lists.Count(); ++index) {
+            ReverseArcs(lists[index]);
+        }
+    }
+}
+
+void GetSquareHoleAndSlotData(const BoardReader& reader, TBoardOutlineObjectList& list, bool mountingHoles) {
+    TShapeList shapes;
+    GetSquareHoleAndSlotDataToLists(reader, shapes, mountingHoles);
+    for (const TBoardOutlineObjectList& shape : shapes) {
+        AddDataFromList(list, shape);
+    }
+}
+
+bool GetBoardOutlineDataForIdf(const BoardReader& reader, bool doAllPadHoles, TBoardOutlineObjectList& list) {
+    TBoardOutlineObjectList outline;
+    GetBoardOutlineData(reader, outline);
+    TBoardOutlineObjectList holes;
+    if (doAllPadHoles) {
+        GetSquareHoleAndSlotData(reader, holes, true);
+        GetSquareHoleAndSlotData(reader, holes, false);
+    }
+    if (!holes.empty()) {
+        MoveObjectsFromList(outline, holes);
+        reader.reports.FStatusReportList.Add(
+            "**** Warning - This PCB contains Slotted or Square holes which IDF does not support - these will be added "
+            "to the Board Outline as cut-outs (without plating info)");
+    }
+    if (!MakeIdfShapes(outline, kShapeTolerance)) {
+        return false;
+    }
+    AddListProperties(list, outline);
+    MoveObjectsFromList(list, outline);
+    if (TMultiLayerObjectList* stack = reader.Stack()) {
+        stack->fPcbProfile.Clear();
+        GetLoopByIndex(list, 0, stack->fPcbProfile);
+    }
+    return true;
+}
+
+}  // namespace quorvel

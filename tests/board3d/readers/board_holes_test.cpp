@@ -1,0 +1,251 @@
+#include "board3d/readers/holes/board_holes.h"
+
+#include <gmock/gmock.h>
+
+#include "board3d/prepare/export_preparation.h"
+#include "board3d/readers/holes/rigid_flex_filter.h"
+#include "board3d/readers/holes/stack_holes.h"
+#include "geometry/list/extents.h"
+#include "tests/board3d/readers/reader_fixture.h"
+
+namespace quorvel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BoardHoles : public ReaderTest {
+protected:
+    BoardHoles() {
+        board->Edit().origin = {Mils(1000), Mils(2000)};
+        settings.FMountingHolePrefix = "MH";
+    }
+
+    std::shared_ptr<standin::PcbPad> Pad(const std::string& name, TCoordPoint at, TCoord hole = Mils(40)) {
+        return AddPad(board, eV6_MultiLayer, at, Mils(80), Mils(80), eRounded, hole, name);
+    }
+
+    TBoardOutlineObjectList Gathered(void (*gather)(const BoardReader&, bool, TBoardOutlineObjectList&), bool plated) {
+        TBoardOutlineObjectList holes;
+        gather(reader, plated, holes);
+        return holes;
+    }
+};
+
+TEST_F(BoardHoles, EachPadHoleIsOneElementRelativeToTheOriginWithTheIdfKindOfItsName) {
+    const auto component = AddComponent(board, "J3");
+    const auto pin =
+        AddPad(component, eV6_MultiLayer, {Mils(1500), Mils(2500)}, Mils(80), Mils(80), eRounded, Mils(40), "1");
+    Pad("MH1", {Mils(1100), Mils(2100)}, Mils(125));
+    Pad("2", {Mils(1200), Mils(2100)})->Edit().plated = false;
+
+    const TBoardOutlineObjectList pins = Gathered(GetPadHolesFromVudedo, true);
+    ASSERT_EQ(pins.Count(), 1);
+    const TOutlineObject& hole = pins[0];
+    EXPECT_EQ(hole.Element, etHole);
+    EXPECT_EQ(hole.Centre(), (Point{Mils(500), Mils(500)}));
+    EXPECT_EQ(hole.Rad, Mils(20));
+    EXPECT_EQ(hole.StartAngle, 0.0);
+    EXPECT_EQ(hole.EndAngle, 0.0);
+    EXPECT_EQ(hole.IdfHoleType, htIdfPin);
+    EXPECT_TRUE(hole.Plated);
+    EXPECT_FALSE(hole.IsMountingHole);
+    EXPECT_EQ(hole.PadDes, "1");
+    EXPECT_EQ(hole.ComponentDes, "J3");
+    EXPECT_EQ(hole.Comment, "J3");
+    EXPECT_EQ(pins.fListName, "PlatedPinHoles");
+    EXPECT_EQ(pins.fColour, colours.fCopperColour);
+    (void)pin;
+
+    const TBoardOutlineObjectList unplated = Gathered(GetPadHolesFromVudedo, false);
+    ASSERT_EQ(unplated.Count(), 1);
+    EXPECT_FALSE(unplated[0].Plated);
+    EXPECT_EQ(unplated.fListName, "NonPlatedPinHoles");
+    EXPECT_EQ(unplated.fColour, colours.fPcbColour);
+
+    const TBoardOutlineObjectList mounting = Gathered(GetMountingHolesFromVudedo, true);
+    ASSERT_EQ(mounting.Count(), 1);
+    EXPECT_EQ(mounting[0].Centre(), (Point{Mils(100), Mils(100)}));
+    EXPECT_EQ(mounting[0].IdfHoleType, htIdfMounting);
+    EXPECT_TRUE(mounting[0].IsMountingHole);
+    EXPECT_EQ(mounting.fListName, "PlatedMountingHoles");
+    EXPECT_THAT(Gathered(GetMountingHolesFromVudedo, false), IsEmpty());
+}
+
+TEST_F(BoardHoles, GatheringTwiceIntoOneListShiftsEachHoleOnce) {
+    Pad("MH1", {Mils(1100), Mils(2100)});
+    Pad("MH2", {Mils(1300), Mils(2300)})->Edit().plated = false;
+    Pad("1", {Mils(1200), Mils(2200)});
+    AddVia(board, {Mils(1400), Mils(2400)});
+
+    TBoardOutlineObjectList holes;
+    GetMountingHolesFromVudedo(reader, true, holes);
+    GetMountingHolesFromVudedo(reader, false, holes);
+    GetPadHolesFromVudedo(reader, true, holes);
+    GetMultiLayerViaHolesFromVudedo(reader, holes);
+    ASSERT_EQ(holes.Count(), 4);
+    EXPECT_EQ(holes[0].Centre(), (Point{Mils(100), Mils(100)}));
+    EXPECT_EQ(holes[1].Centre(), (Point{Mils(300), Mils(300)}));
+    EXPECT_EQ(holes[2].Centre(), (Point{Mils(200), Mils(200)}));
+    EXPECT_EQ(holes[3].Centre(), (Point{Mils(400), Mils(400)}));
+    EXPECT_EQ(holes[3].PadDes, "Via_3");
+}
+
+TEST_F(BoardHoles, AnEmptyOrErrorPrefixIsReadAsMhByEveryGatherer) {
+    Pad("MH1", {Mils(1100), Mils(2100)});
+    Pad("7", {Mils(1200), Mils(2200)});
+    for (const char* stored : {"", "error", "ERROR"}) {
+        settings.FMountingHolePrefix = stored;
+        const TBoardOutlineObjectList mounting = Gathered(GetMountingHolesFromVudedo, true);
+        EXPECT_EQ(settings.FMountingHolePrefix, "MH");
+        ASSERT_EQ(mounting.Count(), 1) << stored;
+        EXPECT_EQ(mounting[0].PadDes, "MH1");
+    }
+    settings.FMountingHolePrefix = "";
+    const TBoardOutlineObjectList pins = Gathered(GetPadHolesFromVudedo, true);
+    ASSERT_EQ(pins.Count(), 1);
+    EXPECT_EQ(pins[0].PadDes, "7");
+}
+
+TEST_F(BoardHoles, OnceAMountingHoleIsSelectedOnlySelectedOnesCount) {
+    Pad("MH1", {Mils(1100), Mils(2100)});
+    Pad("MH2", {Mils(1300), Mils(2300)})->EditCommon().selected = true;
+    Pad("1", {Mils(1200), Mils(2200)});
+    const TBoardOutlineObjectList mounting = Gathered(GetMountingHolesFromVudedo, true);
+    ASSERT_EQ(mounting.Count(), 1);
+    EXPECT_EQ(mounting[0].PadDes, "MH2");
+    EXPECT_EQ(Gathered(GetPadHolesFromVudedo, true).Count(), 1);
+}
+
+TEST_F(BoardHoles, SquareAndSlottedHolesAreOutlinesWhoseFirstElementCarriesTheProperties) {
+    const auto square = Pad("1", {Mils(1500), Mils(2500)});
+    square->Edit().holeType = eSquareHole;
+    square->Edit().holeWidth = Mils(60);
+    const auto slot = Pad("2", {Mils(1700), Mils(2500)});
+    slot->Edit().holeType = eSlotHole;
+    slot->Edit().holeWidth = Mils(100);
+    slot->Edit().holeRotation = 90.0;
+
+    const TBoardOutlineObjectList holes = Gathered(GetPadHolesFromVudedo, true);
+    ASSERT_EQ(holes.Count(), 8);
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(holes[index].Element, etLine);
+    }
+    EXPECT_EQ(holes[0].PadDes, "1");
+    EXPECT_EQ(holes[0].IdfHoleType, htIdfPin);
+    EXPECT_TRUE(holes[1].PadDes.empty());
+    EXPECT_EQ(holes[4].PadDes, "2");
+    EXPECT_TRUE(holes[5].PadDes.empty());
+    TBoardOutlineObjectList slotOutline;
+    for (int index = 4; index < 8; ++index) {
+        slotOutline.Add(holes[index]);
+    }
+    const Box box = GetTrueExtents(slotOutline).value();
+    // A slot 100 by 40 mil turned by 90 degrees, relative to the origin.
+    EXPECT_NEAR(box.Width(), Mils(40), 1.0);
+    EXPECT_NEAR(box.Height(), Mils(100), 1.0);
+    EXPECT_NEAR(box.Centre().x, Mils(700), 1.0);
+    EXPECT_NEAR(box.Centre().y, Mils(500), 1.0);
+}
+
+TEST_F(BoardHoles, ThroughViaHolesAreWiderThanTheirDrillAndNumberedInTheList) {
+    AddVia(board, {Mils(1100), Mils(2100)}, Mils(30), 100000);
+    AddVia(board, {Mils(1200), Mils(2100)}, Mils(30), 0);
+    AddVia(board, {Mils(1300), Mils(2100)}, Mils(30), Mils(10), eV6_TopLayer, eV6_MidLayer1);
+    AddVia(board, {Mils(1400), Mils(2100)}, Mils(30), Mils(12));
+
+    TBoardOutlineObjectList holes;
+    holes.AddLine({}, {1, 1});
+    GetMultiLayerViaHolesFromVudedo(reader, holes);
+    ASSERT_EQ(holes.Count(), 3);
+    EXPECT_EQ(holes[0].Centre(), (Point{0, 0}));
+    EXPECT_EQ(holes[1].Rad, 50500.0);
+    EXPECT_EQ(holes[1].PadDes, "Via_1");
+    EXPECT_EQ(holes[1].IdfHoleType, htIdfVia);
+    EXPECT_TRUE(holes[1].Plated);
+    EXPECT_EQ(holes[2].PadDes, "Via_2");
+    EXPECT_EQ(holes[2].Centre(), (Point{Mils(400), Mils(100)}));
+    EXPECT_EQ(holes.fListName, "ViaHoles");
+}
+
+TEST_F(BoardHoles, WithoutAStackTheStackReadersDoNothing) {
+    Pad("1", {Mils(1500), Mils(2500)});
+    AddVia(board, {Mils(1100), Mils(2100)}, Mils(30), Mils(12), eV6_TopLayer, eV6_MidLayer1);
+    settings.FMultiLayerMode = true;
+    TBoardOutlineObjectList holes;
+    GetBlindAndBuriedViaHoles(reader, 0, holes);
+    EXPECT_THAT(holes, IsEmpty());
+    AddBlindAndBuriedViaHolesToMultiLayerObjectList(reader, 1.0);
+    EXPECT_FALSE(BlindAndBuriedViaTest(reader));
+    TShapeList shapes{TBoardOutlineObjectList{}};
+    shapes[0].AddCircle({0, 0}, 100);
+    EXPECT_FALSE(FilterShapesForRigidFlex(reader, shapes));
+    EXPECT_EQ(shapes.Count(), 1);
+}
+
+class StackHoles : public BoardHoles {
+protected:
+    void ReadStack() { PopulateMultiLayerObjectList(context, settings, stacks, reports); }
+};
+
+TEST_F(StackHoles, BlindAndBuriedViasGoToTheSlotsTheyDrill) {
+    SetStack(board, {{eV6_TopLayer, eCore, Mils(10)},
+                     {eV6_MidLayer1, ePrePreg, Mils(10)},
+                     {SignalLayer(3), eCore, Mils(10)},
+                     {eV6_BottomLayer}});
+    AddVia(board, {Mils(1100), Mils(2100)});
+    AddVia(board, {Mils(1200), Mils(2100)}, Mils(30), Mils(12), eV6_TopLayer, eV6_MidLayer1);
+    AddVia(board, {Mils(1300), Mils(2100)}, Mils(30), Mils(12), eV6_MidLayer1, SignalLayer(3));
+    ReadStack();
+    settings.FMultiLayerMode = true;
+    const TMultiLayerObjectList& stack = *stacks.fMultiLayerObjectList;
+    ASSERT_EQ(stack.Count(), 3);
+
+    std::vector<std::vector<Point>> found;
+    for (int slot = -1; slot <= stack.Count(); ++slot) {
+        TBoardOutlineObjectList holes;
+        GetBlindAndBuriedViaHoles(reader, slot, holes);
+        std::vector<Point> centres;
+        for (const TOutlineObject& hole : holes) {
+            centres.push_back(hole.Centre());
+            EXPECT_EQ(hole.PadDes, "BlindOrBuried0");
+        }
+        found.push_back(centres);
+    }
+    const Point blind{Mils(200), Mils(100)};
+    const Point buried{Mils(300), Mils(100)};
+    EXPECT_THAT(found, ElementsAre(IsEmpty(), ElementsAre(blind), ElementsAre(buried), IsEmpty(), IsEmpty()));
+    EXPECT_TRUE(BlindAndBuriedViaTest(reader));
+    settings.FMultiLayerMode = false;
+    EXPECT_FALSE(BlindAndBuriedViaTest(reader));
+
+    AddBlindAndBuriedViaHolesToMultiLayerObjectList(reader, 1.0);
+    EXPECT_EQ(stack[0].fBlindOrBuriedViaHoles.Count(), 1);
+    EXPECT_EQ(stack[1].fBlindOrBuriedViaHoles.Count(), 1);
+    EXPECT_THAT(stack[2].fBlindOrBuriedViaHoles, IsEmpty());
+}
+
+TEST_F(StackHoles, HolesThroughOneLayerAreCirclesOfTheDrill) {
+    Pad("1", {Mils(1500), Mils(2500)});
+    AddPad(board, eV6_TopLayer, {Mils(1600), Mils(2500)}, Mils(80), Mils(80));
+    AddVia(board, {Mils(1100), Mils(2100)}, Mils(30), Mils(12), eV6_TopLayer, eV6_MidLayer1);
+    SetStack(board, {{eV6_TopLayer, eCore, Mils(10)}, {eV6_MidLayer1, ePrePreg, Mils(10)}, {eV6_BottomLayer}});
+    TBoardOutlineObjectList pads;
+    AddMultiLayerPadHolesToList(reader, eV6_BottomLayer, pads);
+    ASSERT_EQ(pads.Count(), 1);
+    EXPECT_EQ(pads[0].Element, etCircle);
+    EXPECT_EQ(pads[0].Rad, Mils(20));
+    EXPECT_EQ(pads[0].Centre(), (Point{Mils(500), Mils(500)}));
+
+    TBoardOutlineObjectList vias;
+    AddMultiLayerViaHolesToList(reader, eV6_MidLayer1, vias);
+    ASSERT_EQ(vias.Count(), 1);
+    EXPECT_EQ(vias[0].Rad, Mils(6));
+    EXPECT_EQ(vias[0].EndAngle, 360.0);
+    TBoardOutlineObjectList none;
+    AddMultiLayerViaHolesToList(reader, eV6_BottomLayer, none);
+    EXPECT_THAT(none, IsEmpty());
+}
+
+}  // namespace
+}  // namespace quorvel::test
