@@ -14,17 +14,24 @@ namespace {
 
 using standin::UsageError;
 
+/// Longer enumerations are described by their first and last names.
+constexpr std::size_t kNamesListed = 6;
+
 constexpr std::string_view kKindNames[] = {"number", "whole number", "true|false", "layer", "", "text"};
 
 std::string KindName(const Parameter& parameter) {
     if (parameter.kind != ArgKind::kEnum) {
         return std::string(kKindNames[static_cast<int>(parameter.kind)]);
     }
-    TStringList names;
-    for (const std::string_view name : parameter.names) {
-        names.Add(std::string(name));
+    const auto& names = parameter.names;
+    if (names.size() > kNamesListed) {
+        return fmt::format("{}|{}|...|{}, {} names", names[0], names[1], names.back(), names.size());
     }
-    return Join(names, "|");
+    TStringList listed;
+    for (const std::string_view name : names) {
+        listed.Add(std::string(name));
+    }
+    return Join(listed, "|");
 }
 
 TV7_Layer ReadLayer(std::string_view text, const BoardPtr& board) {
@@ -63,7 +70,11 @@ int ReadChoice(const Parameter& parameter, std::string_view text) {
             return static_cast<int>(index);
         }
     }
-    throw std::invalid_argument("give one of " + KindName(parameter));
+    TStringList names;
+    for (const std::string_view name : parameter.names) {
+        names.Add(std::string(name));
+    }
+    throw std::invalid_argument("give one of " + Join(names, ", "));
 }
 
 /// Comma text in which only commas separate and blanks stay.
