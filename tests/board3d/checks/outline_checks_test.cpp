@@ -137,6 +137,18 @@ TEST_F(OutlineChecks, AFootprintIsReportedOnTheLayerThatWasChecked) {
     EXPECT_THAT(Entries(), ElementsAre(Entry{"PCBLIB Check Component Outline", "No Gap Errors", 3, false}));
 }
 
+TEST_F(OutlineChecks, OnlyABoardShapeThatCannotBeExtrudedRaisesTheQuestion) {
+    SetOutline(board, RectangleRing(0, 0, Mils(1000), Mils(600)));
+    CheckAndFixBoardShape(context);
+    EXPECT_THAT(desktop.boxes, IsEmpty());
+
+    SetOutline(board, {});
+    const std::string before = standin::BoardToText(*board);
+    CheckAndFixBoardShape(context);
+    EXPECT_THAT(desktop.BoxTexts(), ElementsAre("The Board Shape cannot be extruded\n\rdo you to correct it?"));
+    EXPECT_EQ(standin::BoardToText(*board), before);
+}
+
 class ObjectsOnOutlineLayer : public OutlineChecks {
 protected:
     ObjectsOnOutlineLayer() {
