@@ -16,5 +16,7 @@ std::vector<FormOperation> ReportOperations();
 std::vector<FormOperation> OutlineCheckOperations();
 /// The feature groups: the pipeline's entries, its tables and its check board.
 std::vector<FormOperation> FeatureOperations();
+/// The placement list's files, its STEP models and its groupings.
+std::vector<FormOperation> PlacementFileOperations();
 
 }  // namespace quorvel::formrun

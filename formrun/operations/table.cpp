@@ -8,7 +8,8 @@ namespace {
 
 std::vector<FormOperation> JoinFamilies() {
     std::vector<FormOperation> table;
-    for (auto family : {PreparationOperations, ReportOperations, OutlineCheckOperations, FeatureOperations}) {
+    for (auto family : {PreparationOperations, ReportOperations, OutlineCheckOperations, FeatureOperations,
+                        PlacementFileOperations}) {
         std::ranges::move(family(), std::back_inserter(table));
     }
     return table;

@@ -1,11 +1,14 @@
 #include "placement/groups/sub_assemblies.h"
 
 #include "base/text/text.h"
-#include "placement/list/placement_index.h"
 #include "shell/messages/boxes.h"
 
 namespace quorvel {
 namespace {
+
+std::string SubAssemblyKey(const TIdfPartPlacementObject& record) {
+    return std::to_string(record.SubAssyIndex);
+}
 
 std::string LetterOf(const TIdfPartPlacementObject& record) {
     return UpperCase(record.Des.substr(0, 1));
@@ -32,19 +35,22 @@ void AssignObjectsToSubAssemblies(TIdfPartPlacementObjectList& list) {
     }
 }
 
-void GetPartsForSubAssy(TIdfPartPlacementObjectList& list, int subAssyIndex) {
-    list.fSubAssemblyPartIndexList.clear();
-    for (int i = 0; i < list.Count(); ++i) {
-        if (list.GetPartRecord(i).SubAssyIndex == subAssyIndex) {
-            list.fSubAssemblyPartIndexList.push_back(i);
-        }
+PlacementIndex BySubAssembly(const TIdfPartPlacementObjectList& list) {
+    return {list, SubAssemblyKey, KeyMatch::kExact};
+}
+
+void GetPartsForSubAssy(TIdfPartPlacementObjectList& list, int subAssyIndex, const PlacementIndex* bySubAssembly) {
+    if (bySubAssembly == nullptr) {
+        const PlacementIndex own = BySubAssembly(list);
+        GetPartsForSubAssy(list, subAssyIndex, &own);
+        return;
     }
+    const std::span<const int> records = bySubAssembly->FindAll(std::to_string(subAssyIndex));
+    list.fSubAssemblyPartIndexList.assign(records.begin(), records.end());
 }
 
 TStringList SubAssemblyPartLines(const TIdfPartPlacementObjectList& list) {
-    const PlacementIndex bySubAssembly(
-        list, [](const TIdfPartPlacementObject& record) { return std::to_string(record.SubAssyIndex); },
-        KeyMatch::kExact);
+    const PlacementIndex bySubAssembly = BySubAssembly(list);
     TStringList lines;
     for (int i = 0; i < list.fSubAssemblyNameList.Count(); ++i) {
         lines.Add(list.fSubAssemblyNameList[i]);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/text/string_list.h"
+#include "placement/list/placement_index.h"
 #include "placement/list/placement_list.h"
 
 namespace quorvel {
@@ -12,8 +13,13 @@ namespace quorvel {
 /// fPartsPerSubAssembly records, unless that is 0.
 void AssignObjectsToSubAssemblies(TIdfPartPlacementObjectList& list);
 
-/// Replaces fSubAssemblyPartIndexList by the indexes of the records of this sub-assembly.
-void GetPartsForSubAssy(TIdfPartPlacementObjectList& list, int subAssyIndex);
+/// The records of a list by sub-assembly, for a loop over the sub-assemblies.
+PlacementIndex BySubAssembly(const TIdfPartPlacementObjectList& list);
+
+/// Replaces fSubAssemblyPartIndexList by the indexes of the records of this sub-assembly. Alone, a call scans the
+/// list; a loop over the sub-assemblies stays linear by passing BySubAssembly of the list.
+void GetPartsForSubAssy(TIdfPartPlacementObjectList& list, int subAssyIndex,
+                        const PlacementIndex* bySubAssembly = nullptr);
 
 /// Each sub-assembly's name, followed by the actual part of each of its records.
 TStringList SubAssemblyPartLines(const TIdfPartPlacementObjectList& list);
