@@ -121,7 +121,9 @@ inline constexpr auto kFields<PadData> = std::tuple{Always("name", &PadData::nam
                                                     IfSet("hole_rotation", &PadData::holeRotation),
                                                     IfSet("plated", &PadData::plated),
                                                     IfSet("on_layers", &PadData::apart),
-                                                    IfSet("planes", &PadData::planes)};
+                                                    IfSet("planes", &PadData::planes),
+                                                    IfSet("tenting_top", &PadData::tentingTop),
+                                                    IfSet("tenting_bottom", &PadData::tentingBottom)};
 
 template <>
 inline constexpr auto kFields<ViaData> = std::tuple{Always("x", &ViaData::x),
@@ -131,7 +133,9 @@ inline constexpr auto kFields<ViaData> = std::tuple{Always("x", &ViaData::x),
                                                     IfSet("start_layer", &ViaData::startLayer),
                                                     IfSet("stop_layer", &ViaData::stopLayer),
                                                     IfSet("on_layers", &ViaData::apart),
-                                                    IfSet("planes", &ViaData::planes)};
+                                                    IfSet("planes", &ViaData::planes),
+                                                    IfSet("tenting_top", &ViaData::tentingTop),
+                                                    IfSet("tenting_bottom", &ViaData::tentingBottom)};
 
 template <>
 inline constexpr auto kFields<RegionData> = std::tuple{

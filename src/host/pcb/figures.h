@@ -136,6 +136,9 @@ public:
     virtual TCoord GetState_ReliefConductorWidth() const = 0;
     /// The number of spokes.
     virtual int GetState_ReliefEntries() const = 0;
+    /// The solder mask covers it on that side: it has no opening there.
+    virtual bool GetState_IsTenting_Top() const = 0;
+    virtual bool GetState_IsTenting_Bottom() const = 0;
 };
 
 class IPCB_Pad : public IPCB_DrilledPrimitive {

@@ -116,6 +116,9 @@ struct PadData {
     double holeRotation = 0.0;
     bool plated = true;
     PlaneData planes;
+    /// The solder mask covers it on that side.
+    bool tentingTop = false;
+    bool tentingBottom = false;
 
     const PadCopper& On(TV7_Layer layer) const {
         const auto found = apart.find(layer);
@@ -137,6 +140,8 @@ struct ViaData {
     /// The layers on which its size is not `size`.
     std::map<TV7_Layer, TCoord> apart;
     PlaneData planes;
+    bool tentingTop = false;
+    bool tentingBottom = false;
 };
 
 struct RegionData {

@@ -126,6 +126,8 @@ public:
     TCoord GetState_ReliefAirGap() const override { return this->Read().planes.reliefAirGap; }
     TCoord GetState_ReliefConductorWidth() const override { return this->Read().planes.reliefConductorWidth; }
     int GetState_ReliefEntries() const override { return this->Read().planes.reliefEntries; }
+    bool GetState_IsTenting_Top() const override { return this->Read().tentingTop; }
+    bool GetState_IsTenting_Bottom() const override { return this->Read().tentingBottom; }
 
 protected:
     explicit Drilled(TObjectId kind) : Primitive<Face, State>(kind) {}

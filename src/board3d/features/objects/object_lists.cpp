@@ -1,0 +1,233 @@
+#include "board3d/features/objects/object_lists.h"
+
+#include <string>
+
+#include "board/access/board_layers.h"
+#include "board/capture/contours.h"
+#include "board/capture/pads.h"
+#include "board/capture/primitives.h"
+#include "board/planes/polygon_shapes.h"
+#include "board3d/features/areas/area_clipping.h"
+#include "board3d/features/boardclip/board_clipping.h"
+#include "board3d/features/mask/openings.h"
+#include "geometry/clipping/element_shapes.h"
+#include "geometry/element/element_outlines.h"
+#include "geometry/list/list_transforms.h"
+#include "geometry/shapes/track_polygons.h"
+#include "host/pcb/areas.h"
+#include "host/pcb/board.h"
+#include "host/pcb/primitive.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kZoomImage = 12;
+constexpr TCoord kZeroWidthZoomBorder = 20000;
+
+struct Conversion {
+    FeatureState& state;
+    TOutliningAction action;
+    bool top;
+    TV7_Layer layer;
+    TShapeList& lists;
+};
+
+/// Keep-outs of every kind give no copper, print or mask.
+bool IsPassedOver(const IPCB_Primitive& object) {
+    return object.GetState_IsKeepout();
+}
+
+/// True, with an error entry, for a track or arc without width.
+bool IsZeroWidth(FeatureState& state, const PrimitivePtr& object) {
+    std::string what;
+    if (const auto arc = As<IPCB_Arc>(object); arc && arc->GetState_LineWidth() == 0) {
+        what = "Zero width Arc ignored on : ";
+    } else if (const auto track = As<IPCB_Track>(object); track && track->GetState_Width() == 0) {
+        what = "Zero width Trace ignored on : ";
+    } else {
+        return false;
+    }
+    state.reports.fMessagePanelMgr.AddWithPcbObjectZoom(
+        "Error", "", what + GetLayerName(object->Board(), object->GetState_V7Layer()), kZoomImage, object,
+        kZeroWidthZoomBorder);
+    return true;
+}
+
+void LabelList(const Conversion& conversion, const IPCB_Primitive& object, TBoardOutlineObjectList& list) {
+    list.fLayerName = GetLayerNameOfCurrentBoard(conversion.layer);
+    if (const NetPtr net = object.GetState_Net()) {
+        list.fListNetName = net->GetState_Name();
+    }
+}
+
+void CapturePad(const Conversion& conversion, const PadPtr& pad, TBoardOutlineObjectList& list) {
+    if (conversion.action == olSOLDERMASK) {
+        AddPadSolderMaskOutline(pad, conversion.layer, list);
+    } else if (!PadToOutlineList(pad, conversion.top, conversion.layer, list) && !list.fLogstr.empty()) {
+        conversion.state.reports.FErrorReportList.Add(list.fLogstr.str());
+    }
+}
+
+/// A region's boundary and holes: the holes marked, and all of it one region, so that no union fills a hole.
+void CaptureRegion(const Conversion& conversion, IPCB_Region& region, const TBoardOutlineObjectList& labels) {
+    TShapeList shapes;
+    AddRegionWithHolesToOutlineList(region, shapes);
+    if (shapes.empty()) {
+        return;
+    }
+    for (TBoardOutlineObjectList& shape : shapes) {
+        shape.fLayerName = labels.fLayerName;
+        shape.fListNetName = labels.fListNetName;
+    }
+    for (int i = 1; i < shapes.Count(); ++i) {
+        shapes[i].fIsVudedoPolygonHole = true;
+        shapes[i].fAttributeName = kRegionWithHoleId;
+        shapes[i].fSolderMaskExpansion = 0.0;
+    }
+    if (conversion.action == olPOLYGONS) {
+        for (TBoardOutlineObjectList& shape : shapes) {
+            shape.fAttributeName = kPolygonShapeId;
+        }
+    }
+    if (conversion.action == olSOLDERMASK) {
+        if (shapes.First().fSolderMaskExpansion < 0.0) {
+            return;
+        }
+        ExpandNonZeroOutlines(shapes);
+    }
+    if (conversion.state.stacks.fIsRigidFlexPcb) {
+        if (!RigidFlexTest(conversion.state, shapes.First(), true)) {
+            return;
+        }
+    }
+    conversion.lists.Append(std::move(shapes));
+}
+
+/// False for an object that gives no list of its own.
+bool CaptureObject(const Conversion& conversion, const PrimitivePtr& object, TBoardOutlineObjectList& list) {
+    if (const auto track = As<IPCB_Track>(object)) {
+        AddTrackToOutlineList(*track, list);
+    } else if (const auto arc = As<IPCB_Arc>(object)) {
+        AddArcToOutlineList(*arc, list);
+    } else if (const auto fill = As<IPCB_Fill>(object)) {
+        AddFillToOutlineList(*fill, true, list);
+    } else if (const auto pad = As<IPCB_Pad>(object)) {
+        CapturePad(conversion, pad, list);
+    } else if (const auto via = As<IPCB_Via>(object)) {
+        if (conversion.action == olSOLDERMASK) {
+            AddViaSolderMaskOutline(*via, conversion.layer, list);
+        } else {
+            AddViaToOutlineList(*via, conversion.layer, list);
+        }
+    } else if (const auto region = As<IPCB_Region>(object)) {
+        CaptureRegion(conversion, *region, list);
+        return false;
+    }
+    return true;
+}
+
+bool KeepsList(const Conversion& conversion, const TBoardOutlineObjectList& list) {
+    if (list.empty()) {
+        return false;
+    }
+    return conversion.action != olOVERLAYS || !conversion.state.stacks.fIsRigidFlexPcb ||
+           RigidFlexTest(conversion.state, list, false);
+}
+
+bool IsTrackFeature(TOutliningAction action) {
+    return action == olTRACKS || action == olTOPTRACKS || action == olBOTTOMTRACKS;
+}
+
+void ReportOnce(FeatureState& state, const std::string& line) {
+    if (IndexOfText(state.reports.FErrorReportList, line) == kNotFound) {
+        state.reports.FErrorReportList.Add(line);
+    }
+}
+
+}  // namespace
+
+void ObjectsToObjectLists(FeatureState& state, TOutliningAction action, const PrimitiveList& objects, bool top,
+                          TV7_Layer layer, TShapeList& lists) {
+    const Conversion conversion{state, action, top, layer, lists};
+    for (const PrimitivePtr& object : objects) {
+        if (!object || IsPassedOver(*object) || IsZeroWidth(state, object)) {
+            continue;
+        }
+        TBoardOutlineObjectList list;
+        LabelList(conversion, *object, list);
+        if (CaptureObject(conversion, object, list) && KeepsList(conversion, list)) {
+            lists.Add(std::move(list));
+        }
+    }
+    if (IsTrackFeature(action) && BoardHasTeardropsOnLayerClass(state.context.FBoard, layer)) {
+        HandleTearDrops(state, lists);
+    }
+}
+
+bool IsInCurrentRigidFlexPcb(FeatureState& state, const TShapeList& lists) {
+    if (lists.empty()) {
+        return false;
+    }
+    TBoardOutlineObjectList profile = ScaledBoardProfile(state);
+    if (profile.empty()) {
+        ReportOnce(state, "The board part has no profile : its objects are all kept");
+        return true;
+    }
+    const BoardPtr& board = state.context.FBoard;
+    AddOffsetToList(profile,
+                    {static_cast<double>(board->GetState_XOrigin()), static_cast<double>(board->GetState_YOrigin())});
+    ErrorLineSink sink(state.reports, "Rigid-flex test : ");
+    TShapeList inside;
+    return ProcessRigidFlexPcbElements(profile, {lists.First()}, inside, sink) && !inside.empty();
+}
+
+bool RigidFlexTest(FeatureState& state, const TBoardOutlineObjectList& list, bool isPolygonOrText) {
+    if (list.empty()) {
+        return false;
+    }
+    TShapeList lists;
+    if (isPolygonOrText) {
+        lists.Add(list);
+    } else if (!ElementToPolygon(list.First(), kClipTolerance, lists)) {
+        return false;
+    }
+    return IsInCurrentRigidFlexPcb(state, lists);
+}
+
+void TestRegionForRigidFlex(FeatureState& state, const TShapeList& allRegions, TShapeList& regions) {
+    for (const TBoardOutlineObjectList& region : allRegions) {
+        if (RigidFlexTest(state, region, true)) {
+            regions.Add(region);
+        }
+    }
+}
+
+bool HandleTearDrops(FeatureState& state, TShapeList& lists) {
+    TShapeList pieces;
+    TShapeList teardrops;
+    for (TBoardOutlineObjectList& list : lists.TakeItems()) {
+        (list.fIsVudedoTearDropElement ? teardrops : lists).Add(std::move(list));
+    }
+    if (teardrops.empty()) {
+        return true;
+    }
+    for (const TBoardOutlineObjectList& teardrop : teardrops) {
+        ElementsToPolygons(teardrop, kClipTolerance, pieces);
+    }
+    const std::optional<AreaPolygons> area = ToAreaPolygons(pieces);
+    const std::optional<std::vector<ClipperPolygons>> united = area ? UniteInBatches(*area) : std::nullopt;
+    if (!united) {
+        state.reports.FErrorReportList.Add("Failed to unite the teardrops on " + teardrops.First().fLayerName.str() +
+                                           " : they stay as they were");
+        lists.Append(std::move(teardrops));
+        return false;
+    }
+    OutlineProperties properties = teardrops.First();
+    properties.fIsVudedoTearDropElement = true;
+    for (const ClipperPolygons& batch : *united) {
+        AppendAreaPieces(batch, properties, lists);
+    }
+    return true;
+}
+
+}  // namespace quorvel
