@@ -1,5 +1,7 @@
 #include "formrun/form_state.h"
 
+#include <string>
+
 #include "base/colours.h"
 #include "base/text/number_text.h"
 
@@ -27,6 +29,19 @@ void KeepStackLists(const TMultiLayerObjectList& stack, KeptLists& kept) {
     }
     if (stack.fHeightRules.Count() > 0) {
         kept.Keep("fHeightRules", stack.fHeightRules);
+    }
+    for (int index = 0; index < stack.Count(); ++index) {
+        const TMultiLayerObject& slot = stack[index];
+        const std::string suffix = "[" + std::to_string(index) + "]";
+        if (slot.fBlindOrBuriedViaHoles.Count() > 0) {
+            kept.Keep("fBlindOrBuriedViaHoles" + suffix, slot.fBlindOrBuriedViaHoles);
+        }
+        if (slot.fTopKeepOuts.Count() > 0) {
+            kept.Keep("fTopKeepOuts" + suffix, slot.fTopKeepOuts);
+        }
+        if (slot.fBottomKeepOuts.Count() > 0) {
+            kept.Keep("fBottomKeepOuts" + suffix, slot.fBottomKeepOuts);
+        }
     }
 }
 

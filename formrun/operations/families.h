@@ -18,5 +18,7 @@ std::vector<FormOperation> OutlineCheckOperations();
 std::vector<FormOperation> FeatureOperations();
 /// The placement list's files, its STEP models and its groupings.
 std::vector<FormOperation> PlacementFileOperations();
+/// The board readers: outline, cut-outs and keep-outs, holes, pads and vias, and text.
+std::vector<FormOperation> ReaderOperations();
 
 }  // namespace quorvel::formrun
