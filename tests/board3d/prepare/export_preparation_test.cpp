@@ -134,6 +134,16 @@ TEST_F(ExportPreparation, ADisabledOutlineLayerGivesWayToTheBoardShape) {
     }
 }
 
+TEST_F(ExportPreparation, ClearsTheMessagesPanelWhenTheSettingSaysSo) {
+    ReadSettings();
+    panel.AddMessage({.MessageText = "earlier"});
+    ASSERT_TRUE(Prepare());
+    EXPECT_EQ(panel.Items().Count(), 1);
+    store.SetBooleanInRegistry("ClearMessagePanel", true);
+    ASSERT_TRUE(Prepare());
+    EXPECT_EQ(panel.Items().Count(), 0);
+}
+
 TEST_F(ExportPreparation, ABoardlessFormPreparesNothing) {
     CloseBoard();
     context.FObjectsSelected = true;
