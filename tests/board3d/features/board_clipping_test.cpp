@@ -79,14 +79,12 @@ TEST_F(BoardClipping, WhatCannotBeCutStaysAsItCameWithAnErrorLineThatNamesFeatur
     check(Group("BottomTracks", false, {RectangleOf(MilBox(900, 0, 1100, 10))}), "board outline");
 }
 
-TEST_F(BoardClipping, CastellatedHolesAtTheEdgeJoinTheProfile) {
-    TBoardOutlineObjectList holes;
-    holes.AddCircle({500 * kMil, 0}, 20 * kMil);
-    Stack().fThroughHoles.Add(holes);
-    ASSERT_TRUE(PopulateBoardOutlineForPcbWithCastellatedHoles(state));
-    EXPECT_NEAR(SignedArea(Stack().fPcbProfile), 1000 * 600 * kMil * kMil, 1e-6 * 1000 * 600 * kMil * kMil);
-    Stack().fThroughHoles.Clear();
+TEST_F(BoardClipping, CastellatedHolesComeFromTheBoardAndLeaveTheProfileWhole) {
     EXPECT_FALSE(PopulateBoardOutlineForPcbWithCastellatedHoles(state));
+    AddPad(board, eV6_MultiLayer, {Mils(500), 0}, Mils(60), Mils(60), eRounded, Mils(40));
+    ASSERT_TRUE(PopulateBoardOutlineForPcbWithCastellatedHoles(state));
+    EXPECT_FALSE(Stack().fThroughHoles.First().empty());
+    EXPECT_NEAR(SignedArea(Stack().fPcbProfile), 1000 * 600 * kMil * kMil, 1e-6 * 1000 * 600 * kMil * kMil);
 }
 
 }  // namespace

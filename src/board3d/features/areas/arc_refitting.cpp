@@ -130,12 +130,14 @@ bool RefitOne(TBoardOutlineObjectList& list) {
 
 }  // namespace
 
-bool RefitArcs(TShapeList& lists) {
-    bool fitted = true;
-    for (TBoardOutlineObjectList& list : lists) {
-        fitted = RefitOne(list) && fitted;
+std::vector<int> RefitArcs(TShapeList& lists) {
+    std::vector<int> failed;
+    for (int i = 0; i < lists.Count(); ++i) {
+        if (!RefitOne(lists[i])) {
+            failed.push_back(i);
+        }
     }
-    return fitted;
+    return failed;
 }
 
 }  // namespace quorvel

@@ -1,6 +1,8 @@
 // Arcs fitted again to the lines that clipping leaves, where they were arcs before.
 #pragma once
 
+#include <vector>
+
 #include "geometry/list/outline_list.h"
 
 namespace quorvel {
@@ -10,7 +12,7 @@ namespace quorvel {
 inline constexpr double kWidestRefittedChord = 20.0;
 
 /// LinesToArcs on each list of lines, which keeps its lines wherever the fit would put an arc across corners that
-/// were never an arc. False when a list that was fitted fails to close.
-bool RefitArcs(TShapeList& lists);
+/// were never an arc. Gives the indexes of the lists whose fit failed to close; they keep their lines.
+std::vector<int> RefitArcs(TShapeList& lists);
 
 }  // namespace quorvel

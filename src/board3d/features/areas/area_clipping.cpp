@@ -185,10 +185,20 @@ void AppendInverted(ClipperPolygons polygons, ClipperPolygons& target) {
     Append(target, std::move(polygons));
 }
 
-struct CoverBatches {
-    std::vector<ClipperPolygons> united;
-    std::vector<int> singleShape;  ///< For each batch of one shape, that shape; else kNotFound.
-};
+/// A cover's shape that stands as a hole as it is: its outline a hole, its own holes islands.
+void AppendShapeAsHole(const TShapeList& cover, const AreaShape& shape, const OutlineProperties& properties,
+                       TShapeList& lists) {
+    const auto append = [&](int index, bool hole) {
+        TBoardOutlineObjectList& list = lists[lists.Add(EmptyListLike(properties))];
+        list.SetItems(cover[index]);
+        list.fIsVudedoPolygonHole = hole;
+        list.fClosed = true;
+    };
+    append(shape.solid, true);
+    for (const int island : shape.holes) {
+        append(island, false);
+    }
+}
 
 }  // namespace
 
@@ -233,44 +243,39 @@ void GiveFirstListProperties(const OutlineProperties& properties, TShapeList& li
     first.fIsVudedoPolygonHole = hole;
 }
 
-namespace {
-
-std::optional<CoverBatches> UniteCover(const AreaPolygons& shapes) {
-    CoverBatches batches;
-    for (std::vector<int>& batch : BatchesOf(shapes)) {
-        batches.singleShape.push_back(batch.size() == 1 ? batch.front() : kNotFound);
+std::optional<UnitedCover> UniteCover(const AreaPolygons& cover) {
+    UnitedCover united;
+    for (std::vector<int>& batch : BatchesOf(cover)) {
+        united.singleShape.push_back(batch.size() == 1 ? batch.front() : kNotFound);
         if (batch.size() == 1) {
-            batches.united.push_back(shapes.PolygonsOf(shapes.shapes[batch.front()]));
+            united.batches.push_back(cover.PolygonsOf(cover.shapes[batch.front()]));
             continue;
         }
-        std::optional<ClipperPolygons> united = UniteBatch(shapes, std::move(batch));
-        if (!united) {
+        std::optional<ClipperPolygons> polygons = UniteBatch(cover, std::move(batch));
+        if (!polygons) {
             return std::nullopt;
         }
-        batches.united.push_back(std::move(*united));
+        united.batches.push_back(std::move(*polygons));
     }
-    return batches;
+    return united;
 }
-
-}  // namespace
 
 std::optional<std::vector<ClipperPolygons>> UniteInBatches(const AreaPolygons& shapes) {
-    std::optional<CoverBatches> batches = UniteCover(shapes);
-    if (!batches) {
+    std::optional<UnitedCover> united = UniteCover(shapes);
+    if (!united) {
         return std::nullopt;
     }
-    return std::move(batches->united);
+    return std::move(united->batches);
 }
 
-bool FitArcsWhereTheyWere(const TShapeList& sources, TShapeList& pieces) {
-    return std::ranges::all_of(sources, [](const auto& list) { return ContainsLinesOnly(list); }) || RefitArcs(pieces);
-}
-
-std::optional<UncoveredArea> AreaLessUnion(const AreaPolygons& base, const AreaPolygons& cover) {
-    std::optional<CoverBatches> batches = UniteCover(cover);
-    if (!batches) {
-        return std::nullopt;
+std::vector<int> FitArcsWhereTheyWere(const TShapeList& sources, TShapeList& pieces) {
+    if (std::ranges::all_of(sources, [](const auto& list) { return ContainsLinesOnly(list); })) {
+        return {};
     }
+    return RefitArcs(pieces);
+}
+
+std::optional<UncoveredArea> AreaLessUnion(const AreaPolygons& base, const UnitedCover& cover) {
     UncoveredArea result;
     std::vector<Box> baseBoxes;
     std::vector<Ring> solids;
@@ -281,16 +286,16 @@ std::optional<UncoveredArea> AreaLessUnion(const AreaPolygons& base, const AreaP
     const BoxIndex index(baseBoxes);
     std::vector<ClipperPolygons> edges(base.shapes.size());
     std::vector<ClipperPolygons> inverted(base.shapes.size());
-    for (std::size_t b = 0; b < batches->united.size(); ++b) {
-        if (batches->united[b].empty()) {
+    for (std::size_t b = 0; b < cover.batches.size(); ++b) {
+        if (cover.batches[b].empty()) {
             continue;
         }
-        CoverBatch batch{std::move(batches->united[b]), {}};
+        CoverBatch batch{cover.batches[b], {}};
         batch.box = BoxOfPolygons(batch.polygons);
         const std::vector<int> touched = index.Overlapping(batch.box);
         if (touched.size() == 1 && LiesClearInside(base, base.shapes[touched[0]], solids[touched[0]], batch)) {
-            if (batches->singleShape[b] != kNotFound) {
-                result.holeShapes.push_back(batches->singleShape[b]);
+            if (cover.singleShape[b] != kNotFound) {
+                result.holeShapes.push_back(cover.singleShape[b]);
             } else {
                 AppendInverted(std::move(batch.polygons), inverted[touched[0]]);
             }
@@ -313,6 +318,21 @@ std::optional<UncoveredArea> AreaLessUnion(const AreaPolygons& base, const AreaP
         Append(result.pieces, std::move(inverted[i]));
     }
     return result;
+}
+
+std::vector<int> AppendUncovered(const UncoveredArea& area, const TShapeList& cover, const AreaPolygons& coverArea,
+                                 const TShapeList& sources, const OutlineProperties& properties, TShapeList& lists) {
+    TShapeList pieces;
+    AppendAreaPieces(area.pieces, properties, pieces);
+    std::vector<int> unfitted = FitArcsWhereTheyWere(sources, pieces);
+    for (int& index : unfitted) {
+        index += lists.Count();
+    }
+    for (const int shape : area.holeShapes) {
+        AppendShapeAsHole(cover, coverArea.shapes[shape], properties, pieces);
+    }
+    lists.Append(std::move(pieces));
+    return unfitted;
 }
 
 }  // namespace quorvel

@@ -26,7 +26,16 @@ void GiveFirstListProperties(const OutlineProperties& properties, TShapeList& li
 /// fails.
 std::optional<std::vector<ClipperPolygons>> UniteInBatches(const AreaPolygons& shapes);
 
-/// What the shapes of `base` leave uncovered by the union of the shapes of `cover`.
+/// The union of a cover's shapes in batches, made once for as many bases as it covers.
+struct UnitedCover {
+    std::vector<ClipperPolygons> batches;
+    std::vector<int> singleShape;  ///< For each batch of one shape, that shape; else kNotFound.
+};
+
+/// Nothing when the clipper fails.
+std::optional<UnitedCover> UniteCover(const AreaPolygons& cover);
+
+/// What the shapes of `base` leave uncovered by the union of the shapes of a cover.
 struct UncoveredArea {
     /// Solids counter-clockwise, holes clockwise.
     ClipperPolygons pieces;
@@ -37,10 +46,16 @@ struct UncoveredArea {
 
 /// Batches of the cover that lie clear inside one base shape become its holes without clipping; only those that meet
 /// an edge are clipped. Nothing when the clipper fails.
-std::optional<UncoveredArea> AreaLessUnion(const AreaPolygons& base, const AreaPolygons& cover);
+std::optional<UncoveredArea> AreaLessUnion(const AreaPolygons& base, const UnitedCover& cover);
 
-/// Fits arcs to the pieces of a clip when one of `sources` has any, as stroking them made lines of them. False when
-/// some could not be fitted.
-bool FitArcsWhereTheyWere(const TShapeList& sources, TShapeList& pieces);
+/// Appends the uncovered area as lists with `properties`: the pieces, solids first and arcs fitted where `sources`
+/// had arcs, then the cover's lists that stand as holes, as they are. Gives the indexes in `lists` of the pieces that
+/// arcs could not be fitted to.
+std::vector<int> AppendUncovered(const UncoveredArea& area, const TShapeList& cover, const AreaPolygons& coverArea,
+                                 const TShapeList& sources, const OutlineProperties& properties, TShapeList& lists);
+
+/// Fits arcs to the pieces of a clip when one of `sources` has any, as stroking them made lines of them. Gives the
+/// indexes of the pieces that could not be fitted.
+std::vector<int> FitArcsWhereTheyWere(const TShapeList& sources, TShapeList& pieces);
 
 }  // namespace quorvel

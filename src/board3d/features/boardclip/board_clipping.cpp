@@ -4,6 +4,8 @@
 
 #include "base/text/fields.h"
 #include "board3d/features/areas/area_clipping.h"
+#include "board3d/features/reading.h"
+#include "board3d/readers/holes/through_holes.h"
 #include "geometry/assembly/shapes.h"
 #include "geometry/clipping/element_shapes.h"
 #include "geometry/list/list_transforms.h"
@@ -113,6 +115,7 @@ bool PopulateBoardOutlineForPcbWithCastellatedHoles(FeatureState& state) {
     if (!state.stacks.fMultiLayerObjectList) {
         return false;
     }
+    GetPadAndViaThroughHolesAndScale(ReaderOf(state), 1.0, false, false, 0);
     TMultiLayerObjectList& stack = *state.stacks.fMultiLayerObjectList;
     TBoardOutlineObjectList profile = stack.fPcbProfile;
     TBoardOutlineObjectList holeElements;

@@ -9,6 +9,9 @@
 #include "board/planes/polygon_shapes.h"
 #include "board3d/features/areas/area_clipping.h"
 #include "board3d/features/boardclip/board_clipping.h"
+#include "board3d/features/reading.h"
+#include "board3d/readers/outline/board_outline.h"
+#include "board3d/readers/outline/cutouts.h"
 #include "geometry/arcs/fitting.h"
 #include "geometry/arcs/stroking.h"
 #include "geometry/clipping/shape_expansion.h"
@@ -71,21 +74,6 @@ std::optional<TShapeList> SolderMaskPolygonRegions(FeatureState& state, bool top
     return regions;
 }
 
-/// An opening that lies clear inside the sheet, as it is: its outline a hole, its own holes islands.
-void AppendOpeningAsHole(const TShapeList& openings, const AreaShape& opening, const OutlineProperties& properties,
-                         TShapeList& pieces) {
-    const auto append = [&](int index, bool hole) {
-        TBoardOutlineObjectList& list = pieces[pieces.Add(EmptyListLike(properties))];
-        list.SetItems(openings[index]);
-        list.fIsVudedoPolygonHole = hole;
-        list.fClosed = true;
-    };
-    append(opening.solid, true);
-    for (const int island : opening.holes) {
-        append(island, false);
-    }
-}
-
 void DropEmptySecondList(TShapeList& lists) {
     if (lists.Count() > 1 && lists[1].empty()) {
         lists.Delete(1);
@@ -112,20 +100,17 @@ bool SheetFromBase(FeatureState& state, const TShapeList& base, std::string_view
         RefuseSheet(state, side, failure, lists);
         return false;
     }
-    const std::optional<UncoveredArea> sheet = AreaLessUnion(*baseArea, *openings);
+    const std::optional<UnitedCover> united = UniteCover(*openings);
+    const std::optional<UncoveredArea> sheet = united ? AreaLessUnion(*baseArea, *united) : std::nullopt;
     if (!sheet) {
         RefuseSheet(state, side, "the polygon clipper failed", lists);
         return false;
     }
-    TShapeList pieces;
-    AppendAreaPieces(sheet->pieces, properties, pieces);
     TShapeList sources = base;
     sources.Append(lists);
-    if (!FitArcsWhereTheyWere(sources, pieces)) {
+    TShapeList pieces;
+    if (!AppendUncovered(*sheet, lists, *openings, sources, properties, pieces).empty()) {
         state.reports.FErrorReportList.Add("Lines to arcs failed for Solder Mask board outline");
-    }
-    for (const int index : sheet->holeShapes) {
-        AppendOpeningAsHole(lists, openings->shapes[index], properties, pieces);
     }
     GiveFirstListProperties(properties, pieces);
     lists = std::move(pieces);
@@ -133,17 +118,27 @@ bool SheetFromBase(FeatureState& state, const TShapeList& base, std::string_view
 }
 
 void XorSolderMaskWithBoardShape(FeatureState& state, bool useRules, TShapeList& lists) {
-    if (!lists.empty()) {
-        SheetFromBase(state, BoardShape(state, useRules), SideOf(lists, true), lists);
+    if (lists.empty()) {
+        return;
     }
+    if (state.settings.FIdf) {
+        TBoardOutlineObjectList idfOutline;
+        GetBoardOutlineDataForIdf(ReaderOf(state), false, idfOutline);
+    }
+    SheetFromBase(state, BoardShape(state, useRules), SideOf(lists, true), lists);
 }
 
 void CutSolderMaskFromBoardShape(FeatureState& state, TShapeList& lists) {
     const std::string side = SideOf(lists, true);
     const OutlineProperties properties = lists.empty() ? OutlineProperties{} : lists.First();
-    TShapeList cutOuts = ScaledBoardCutOuts(state);
-    lists.Append(std::move(cutOuts));
-    if (SheetFromBase(state, BoardShape(state, false), side, lists)) {
+    TBoardOutlineObjectList outline;
+    GetBoardOutlineExt(ReaderOf(state), outline);
+    TShapeList base;
+    if (!outline.empty()) {
+        base.Add(std::move(outline));
+    }
+    lists.Append(ScaledBoardCutOuts(state));
+    if (SheetFromBase(state, base, side, lists)) {
         GiveFirstListProperties(properties, lists);
     }
 }

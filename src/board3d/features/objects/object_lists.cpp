@@ -10,6 +10,9 @@
 #include "board3d/features/areas/area_clipping.h"
 #include "board3d/features/boardclip/board_clipping.h"
 #include "board3d/features/mask/openings.h"
+#include "board3d/features/reading.h"
+#include "board3d/readers/text/layer_text.h"
+#include "board3d/readers/text/text_shapes.h"
 #include "geometry/clipping/element_shapes.h"
 #include "geometry/element/element_outlines.h"
 #include "geometry/list/list_transforms.h"
@@ -103,6 +106,31 @@ void CaptureRegion(const Conversion& conversion, IPCB_Region& region, const TBoa
     conversion.lists.Append(std::move(shapes));
 }
 
+/// A sketch-text element in `list`, or the text's shapes straight into the lists (false).
+bool CaptureText(const Conversion& conversion, const IPCB_Text& text, TBoardOutlineObjectList& list) {
+    FeatureState& state = conversion.state;
+    if (state.settings.fUseSketchText && !IdfCopperTextTest(state.settings, text)) {
+        AddTextToOutlineList(text, list);
+        return true;
+    }
+    const bool trueType = text.GetState_UseTTFonts();
+    if (trueType) {
+        AddTrueTypeTextContoursToOutlineList(text, list);
+    } else {
+        AddStrokeTextToOutlineList(text, list);
+    }
+    if (state.stacks.fIsRigidFlexPcb && !RigidFlexTest(state, list, true)) {
+        return false;
+    }
+    const BoardReader reader = ReaderOf(state);
+    if (trueType) {
+        TtTextShapesToObjectLists(reader, list, conversion.lists);
+    } else {
+        StrokeTextToObjectLists(reader, list, conversion.lists);
+    }
+    return false;
+}
+
 /// False for an object that gives no list of its own.
 bool CaptureObject(const Conversion& conversion, const PrimitivePtr& object, TBoardOutlineObjectList& list) {
     if (const auto track = As<IPCB_Track>(object)) {
@@ -122,6 +150,8 @@ bool CaptureObject(const Conversion& conversion, const PrimitivePtr& object, TBo
     } else if (const auto region = As<IPCB_Region>(object)) {
         CaptureRegion(conversion, *region, list);
         return false;
+    } else if (const auto text = As<IPCB_Text>(object)) {
+        return CaptureText(conversion, *text, list);
     }
     return true;
 }
