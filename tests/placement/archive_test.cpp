@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/scope_exit.h"
 #include "base/text/fields.h"
 #include "base/text/text.h"
 #include "placement/archive/step_data.h"
@@ -215,6 +218,22 @@ TEST_F(StepArchiveTest, AFailedWriteKeepsTheOlderArchive) {
     EXPECT_THAT(reports.FErrorReportList,
                 ElementsAre("Failed to delete existing Step Data : " + Archive(), "Error zipping step models"));
     EXPECT_TRUE(DirectoryExists(Archive() + "/inside"));
+}
+
+TEST_F(StepArchiveTest, AFolderWithoutWritePermissionKeepsTheOlderArchive) {
+    placement.FPartPlacementList.Add(Modelled("R1", "0603", 1));
+    ASSERT_TRUE(CreateStepModelZipFile(context, placement, reports, out.Path()));
+    const Bytes older = ReadFileBytes(Archive());
+    fs::permissions(out.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const ScopeExit restore([&] { fs::permissions(out.Path(), fs::perms::owner_all); });
+    if (::access(out.Path().c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "this user may write anywhere";
+    }
+    reports = {};
+    EXPECT_FALSE(CreateStepModelZipFile(context, placement, reports, out.Path()));
+    EXPECT_THAT(reports.FErrorReportList, testing::Contains("Error zipping step models"));
+    EXPECT_THAT(reports.FStatusReportList, IsEmpty());
+    EXPECT_EQ(ReadFileBytes(Archive()), older);
 }
 
 TEST_F(StepArchiveTest, NamesAreMatchedWholeAndEntriesAreChecked) {
