@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct KeptList {
 
     std::string name;  ///< The field or argument that held it, such as "fThroughHoles[0]" or "aShapes".
     Content content;
+    std::string operation;  ///< The operation that returned it; empty for a list of the form's state.
 };
 
 /// In the order in which they were kept.
@@ -27,6 +29,14 @@ public:
     void Keep(std::string name, KeptList::Content content) { lists_.push_back({std::move(name), std::move(content)}); }
 
     const std::vector<KeptList>& Lists() const { return lists_; }
+    std::size_t Count() const { return lists_.size(); }
+
+    /// Names the operation that returned the lists kept from `first` on.
+    void SetOperationFrom(std::size_t first, std::string_view operation) {
+        for (std::size_t index = first; index < lists_.size(); ++index) {
+            lists_[index].operation = operation;
+        }
+    }
 
 private:
     std::vector<KeptList> lists_;

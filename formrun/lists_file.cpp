@@ -32,6 +32,7 @@ private:
     void WriteKept(const KeptList& list) {
         json_.Open('{');
         Text("name", list.name);
+        Text("operation", list.operation);
         std::visit([this](const auto& content) { WriteContent(content); }, list.content);
         json_.Close('}');
     }

@@ -14,7 +14,8 @@
 namespace quorvel::formrun {
 namespace {
 
-constexpr double kWidth = 1600.0;  ///< Of the drawing, in pixels; the height follows.
+constexpr double kWidth = 1600.0;        ///< Of the drawing's longer side, in pixels.
+constexpr double kMinimumWidth = 600.0;  ///< For the legend.
 constexpr double kMargin = 20.0;
 constexpr double kLegendLine = 18.0;
 constexpr std::string_view kColours[] = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd", "#8c564b",
@@ -34,21 +35,22 @@ std::vector<Drawn> Flatten(const KeptLists& kept) {
         drawn.push_back({&list, legend, colour});
     };
     for (const KeptList& entry : kept.Lists()) {
+        const std::string label = entry.operation.empty() ? entry.name : entry.operation + ": " + entry.name;
         if (const auto* list = std::get_if<TBoardOutlineObjectList>(&entry.content)) {
-            add(*list, entry.name);
+            add(*list, label);
         } else if (const auto* shapes = std::get_if<TShapeList>(&entry.content)) {
-            std::ranges::for_each(*shapes, [&](const auto& shape) { add(shape, entry.name); });
+            std::ranges::for_each(*shapes, [&](const auto& shape) { add(shape, label); });
         } else if (const auto* groups = std::get_if<TShapeGroupList>(&entry.content)) {
             for (int index = 0; index < groups->Count(); ++index) {
                 const TShapeList& group = (*groups)[index];
                 const std::string legend =
-                    fmt::format("{}[{}] {}", entry.name, index, group.Count() > 0 ? group.First().fListName.str() : "");
+                    fmt::format("{}[{}] {}", label, index, group.Count() > 0 ? group.First().fListName.str() : "");
                 std::ranges::for_each(group, [&](const auto& shape) { add(shape, legend); });
                 ++colour;
             }
             continue;
         } else if (const auto* records = std::get_if<PlacementRecords>(&entry.content)) {
-            std::ranges::for_each(*records, [&](const auto& record) { add(record.OutlineList, entry.name); });
+            std::ranges::for_each(*records, [&](const auto& record) { add(record.OutlineList, label); });
         }
         ++colour;
     }
@@ -152,12 +154,13 @@ std::string Svg(const KeptLists& kept) {
             legends.push_back(item.legend);
         }
     }
+    const double width = 2 * kMargin + extent.Width() * mapping.scale;
     const double height = 2 * kMargin + extent.Height() * mapping.scale;
     const double legendTop = height;
     std::string svg =
         fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}" stroke-width="1">)"
                     "\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n",
-                    kWidth, legendTop + kLegendLine * (legends.size() + 1));
+                    std::max(width, kMinimumWidth), legendTop + kLegendLine * (legends.size() + 1));
     Drawing drawing(mapping, svg);
     for (const Drawn& item : drawn) {
         for (const TOutlineObject& element : *item.list) {

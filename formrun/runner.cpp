@@ -76,8 +76,10 @@ private:
         const int errorLines = form.reports.FErrorReportList.Count();
         const int panelErrors = session_.PrintedErrors();
         FormRun run{form, kept_};
+        const std::size_t kept = kept_.Count();
         try {
             const Result result = call.operation->call(run, call.arguments);
+            kept_.SetOperationFrom(kept, call.operation->name);
             console.Print(LinesToText(DescribeResult(call.operation->name, result)));
             return !IsFalse(result) && form.reports.FErrorReportList.Count() <= errorLines &&
                    session_.PrintedErrors() == panelErrors;
