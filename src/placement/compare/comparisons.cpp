@@ -1,5 +1,7 @@
 #include "placement/compare/comparisons.h"
 
+#include <optional>
+
 #include "placement/compare/record_pairs.h"
 #include "placement/list/placement_index.h"
 #include "placement/record/record_comparison.h"
@@ -9,12 +11,38 @@ namespace {
 
 using Record = TIdfPartPlacementObject;
 
-PlacementIndex ByUniqueId(const TIdfPartPlacementObjectList& list) {
+/// An index made when it is first asked, which then also reads the records that its list has gained.
+class LazyIndex {
+public:
+    LazyIndex(const TIdfPartPlacementObjectList& list, RecordKey keyOf, KeyMatch match)
+        : list_(list), keyOf_(std::move(keyOf)), match_(match) {}
+
+    int Find(std::string_view key) {
+        if (index_) {
+            index_->AddNewRecords(list_);
+        } else {
+            index_.emplace(list_, keyOf_, match_);
+        }
+        return index_->Find(key);
+    }
+
+private:
+    const TIdfPartPlacementObjectList& list_;
+    RecordKey keyOf_;
+    KeyMatch match_;
+    std::optional<PlacementIndex> index_;
+};
+
+LazyIndex ByDes(const TIdfPartPlacementObjectList& list) {
+    return {list, &Record::Des, KeyMatch::kExact};
+}
+
+LazyIndex ByUniqueId(const TIdfPartPlacementObjectList& list) {
     return {list, &Record::UniqueId, KeyMatch::kIgnoringCase};
 }
 
 /// An empty identifier matches nothing.
-int FindUniqueId(const PlacementIndex& byUniqueId, const std::string& uniqueId) {
+int FindUniqueId(LazyIndex& byUniqueId, const std::string& uniqueId) {
     return uniqueId.empty() ? kNotFound : byUniqueId.Find(uniqueId);
 }
 
@@ -93,7 +121,7 @@ TPlacementUpdateAction CompareByUniqueId(Record& record, const Record& other, do
 
 void ComparePlacementLists(TIdfPartPlacementObjectList& list, const TIdfPartPlacementObjectList& other,
                            double tolerance) {
-    const PlacementIndex otherByDes = PlacementIndex::ByDes(other);
+    LazyIndex otherByDes = ByDes(other);
     for (Record& record : list) {
         const int match = otherByDes.Find(record.Des);
         if (match == kNotFound) {
@@ -124,21 +152,20 @@ void ComparePlacementLists(TIdfPartPlacementObjectList& list, const TIdfPartPlac
             record.Top = counterpart.Top;
         }
     }
-    PlacementIndex byDes = PlacementIndex::ByDes(list);
+    LazyIndex byDes = ByDes(list);
     for (const Record& counterpart : other) {
         if (byDes.Find(counterpart.Des) == kNotFound) {
             Record& added = list.GetPartRecord(list.AddFromRecord(counterpart));
             added.UpdateAction = uaPLACE;
             added.CompareStatus = csMISSINGFROMTHISLIST;
-            byDes.AddNewRecords(list);
         }
     }
 }
 
 bool ComparePlacementListsForVudedo(TIdfPartPlacementObjectList& list, const TIdfPartPlacementObjectList& assembly,
                                     const BoardComparison& how) {
-    const PlacementIndex assemblyByDes = PlacementIndex::ByDes(assembly);
-    const PlacementIndex assemblyById = ByUniqueId(assembly);
+    LazyIndex assemblyByDes = ByDes(assembly);
+    LazyIndex assemblyById = ByUniqueId(assembly);
     bool changed = false;
     for (Record& record : list) {
         const int match = how.forAdIdf || record.UniqueId.empty() ? assemblyByDes.Find(record.Des)
@@ -150,11 +177,9 @@ bool ComparePlacementListsForVudedo(TIdfPartPlacementObjectList& list, const TId
     if (how.haveSelectedComponents && !how.updatePcbFromAssembly) {
         return changed;
     }
-    PlacementIndex byDes = PlacementIndex::ByDes(list);
-    PlacementIndex byId = ByUniqueId(list);
+    LazyIndex byDes = ByDes(list);
+    LazyIndex byId = ByUniqueId(list);
     const bool appended = AppendMissing(list, assembly, how.updatePcbFromAssembly, [&](const Record& other) {
-        byDes.AddNewRecords(list);
-        byId.AddNewRecords(list);
         return how.forAdIdf || other.UniqueId.empty() ? byDes.Find(other.Des) : byId.Find(other.UniqueId);
     });
     return changed || appended;
@@ -162,7 +187,7 @@ bool ComparePlacementListsForVudedo(TIdfPartPlacementObjectList& list, const TId
 
 bool ComparePlacementListsUsingUniqueId(TIdfPartPlacementObjectList& list, const TIdfPartPlacementObjectList& assembly,
                                         double tolerance, bool updatePcbFromAssembly, bool haveSelectedComponents) {
-    const PlacementIndex assemblyById = ByUniqueId(assembly);
+    LazyIndex assemblyById = ByUniqueId(assembly);
     const bool hadRecords = !list.empty();
     for (Record& record : list) {
         const int match = FindUniqueId(assemblyById, record.UniqueId);
@@ -173,11 +198,9 @@ bool ComparePlacementListsUsingUniqueId(TIdfPartPlacementObjectList& list, const
     if (haveSelectedComponents && !updatePcbFromAssembly) {
         return hadRecords;
     }
-    PlacementIndex byId = ByUniqueId(list);
-    const bool appended = AppendMissing(list, assembly, updatePcbFromAssembly, [&](const Record& other) {
-        byId.AddNewRecords(list);
-        return FindUniqueId(byId, other.UniqueId);
-    });
+    LazyIndex byId = ByUniqueId(list);
+    const bool appended = AppendMissing(list, assembly, updatePcbFromAssembly,
+                                        [&](const Record& other) { return FindUniqueId(byId, other.UniqueId); });
     return hadRecords || appended;
 }
 
