@@ -78,6 +78,12 @@ void KeepFormState(const TCommonPcb3DFormAdV8& form, KeptLists& kept) {
     if (const TPartPlacementObjectList& records = form.placement.FPartPlacementList; records.Count() > 0) {
         kept.Keep("FPartPlacementList", Records(records));
     }
+    const List<TMultiLayerObjectList>& regions = form.stacks.fRigidFlexBoardStacks;
+    for (int index = 0; index < regions.Count(); ++index) {
+        const std::string name = "fRigidFlexBoardStacks[" + std::to_string(index) + "]";
+        kept.Keep(name + ".fPcbProfile", regions[index].fPcbProfile);
+        kept.Keep(name + ".fPcbCutOuts", regions[index].fPcbCutOuts);
+    }
 }
 
 }  // namespace quorvel::formrun

@@ -20,5 +20,8 @@ std::vector<FormOperation> FeatureOperations();
 std::vector<FormOperation> PlacementFileOperations();
 /// The board readers: outline, cut-outs and keep-outs, holes, pads and vias, and text.
 std::vector<FormOperation> ReaderOperations();
+/// The board's placement list: its build, part names and files, outlines, models, schematic data, variants and the
+/// rigid-flex stacks.
+std::vector<FormOperation> PlacementBuildOperations();
 
 }  // namespace quorvel::formrun

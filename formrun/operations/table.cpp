@@ -9,7 +9,7 @@ namespace {
 std::vector<FormOperation> JoinFamilies() {
     std::vector<FormOperation> table;
     for (auto family : {PreparationOperations, ReportOperations, OutlineCheckOperations, FeatureOperations,
-                        PlacementFileOperations, ReaderOperations}) {
+                        PlacementFileOperations, ReaderOperations, PlacementBuildOperations}) {
         std::ranges::move(family(), std::back_inserter(table));
     }
     return table;

@@ -16,6 +16,7 @@ struct BoardContext {
     bool fDrcIsOn = false;                       ///< The online rule check as StoreOnlineDrcState found it.
     bool FExportAllComponents = false;           ///< Otherwise only the selected ones.
     bool FStopRequest = false;                   ///< Ends a long loop early.
+    bool FAllowStop = false;                     ///< Lets a long loop see a stop request between its steps.
     // Cleared at the start of every export; nothing reads them yet.
     bool FObjectsSelected = false;
     bool FGlobalPolygonFlag = false;

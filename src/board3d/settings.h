@@ -100,6 +100,7 @@ struct Board3DSettings {
     // Product data management.
     bool FPdmSupport = false;
     bool FUsePdmVault = false;
+    std::string fPdmwFolder;  ///< The vault's folder; nothing fills it, so that the vault adds only a trace line.
     bool FDoCopyPartsForPdmSupport = false;
     bool FAddDesList = false;
     bool fFormatDesList = false;

@@ -44,22 +44,6 @@ PartPtr FindPartById(const List<PartPtr>& parts, std::string_view id) {
     return index == kNotFound ? nullptr : parts[index];
 }
 
-/// A sheet of that very name comes before one whose name only contains it: "Power" is not "AuxPower".
-DocumentPtr FindSheet(const std::string& fileName) {
-    if (fileName.empty()) {
-        return nullptr;
-    }
-    const List<DocumentPtr> sheets = GetProjectDocumentsOfKind(kSchematicKind);
-    int index = sheets.IndexWhere([&](const DocumentPtr& sheet) {
-        const std::string name = sheet->DM_FileName();
-        return SameText(name, fileName) || SameText(RemoveFileExt(name), fileName);
-    });
-    if (index == kNotFound) {
-        index = sheets.IndexWhere([&](const DocumentPtr& sheet) { return Contains(sheet->DM_FileName(), fileName); });
-    }
-    return index == kNotFound ? nullptr : sheets[index];
-}
-
 }  // namespace
 
 ProjectPtr GetFocusedProject() {
@@ -127,6 +111,21 @@ List<SheetSymbolPtr> GetProjectSheetSymbols() {
     return symbols;
 }
 
+DocumentPtr FindProjectSheet(const std::string& fileName) {
+    if (fileName.empty()) {
+        return nullptr;
+    }
+    const List<DocumentPtr> sheets = GetProjectDocumentsOfKind(kSchematicKind);
+    int index = sheets.IndexWhere([&](const DocumentPtr& sheet) {
+        const std::string name = sheet->DM_FileName();
+        return SameText(name, fileName) || SameText(RemoveFileExt(name), fileName);
+    });
+    if (index == kNotFound) {
+        index = sheets.IndexWhere([&](const DocumentPtr& sheet) { return Contains(sheet->DM_FileName(), fileName); });
+    }
+    return index == kNotFound ? nullptr : sheets[index];
+}
+
 PartPtr FindSchPartByUniqueIdPath(std::string_view uniqueIdPath, const TStringList& sheetMap,
                                   const List<PartPtr>& parts) {
     if (!uniqueIdPath.starts_with(kIdDelimiter)) {
@@ -137,7 +136,7 @@ PartPtr FindSchPartByUniqueIdPath(std::string_view uniqueIdPath, const TStringLi
         return ids.empty() ? nullptr : FindPartById(parts, ids.Last());
     }
     List<PartPtr> sheetParts;
-    AddDocumentParts(FindSheet(ValueOf(sheetMap, ids[ids.Count() - 2])), sheetParts);
+    AddDocumentParts(FindProjectSheet(ValueOf(sheetMap, ids[ids.Count() - 2])), sheetParts);
     return FindPartById(sheetParts, ids.Last());
 }
 

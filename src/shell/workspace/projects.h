@@ -27,6 +27,10 @@ void AddDocumentSheetSymbols(const DocumentPtr& document, List<SheetSymbolPtr>& 
 List<PartPtr> GetProjectSchParts();
 List<SheetSymbolPtr> GetProjectSheetSymbols();
 
+/// The schematic sheet of a file name, with or without its extension, ignoring case; else the first whose name
+/// contains it ("Power" is not "AuxPower"). Null for an empty name or none.
+DocumentPtr FindProjectSheet(const std::string& fileName);
+
 /// The part for a board component's path, `\part` or `\...\sheet symbol\part`. The first form is looked up in
 /// `parts`; the second on the sheet that `sheetMap` (lines of symbol id=file name) names. Null when there is none.
 PartPtr FindSchPartByUniqueIdPath(std::string_view uniqueIdPath, const TStringList& sheetMap,
