@@ -1,9 +1,11 @@
 // The feature groups of the 3-D data: the pipeline's entries, its tables and its check board.
 #include "base/text/number_text.h"
+#include "board3d/features/boardclip/board_clipping.h"
 #include "board3d/features/checkboard/check_board.h"
 #include "board3d/features/pipeline/action_data.h"
 #include "board3d/features/pipeline/action_tables.h"
 #include "board3d/features/pipeline/height_rules.h"
+#include "board3d/features/planes/plane_outlines.h"
 #include "formrun/enum_names.h"
 #include "formrun/operations/families.h"
 
@@ -97,11 +99,70 @@ std::vector<FormOperation> PanelLines() {
     };
 }
 
+FeatureState ShapeStateOf(TCommonPcb3DFormAdV8& form) {
+    return {form.context, form.settings, form.stacks, form.reports, form.names, form.colours, form.thicknesses};
+}
+
+/// The board shape and the internal planes, which take plain values.
+std::vector<FormOperation> BoardShapesAndPlanes() {
+    return {
+        {"PopulateBoardOutlineForPcbWithCastellatedHoles",
+         {},
+         [](FormRun& run, const Arguments&) -> Result {
+             FeatureState state = ShapeStateOf(run.form);
+             return StackOf(run.form) && PopulateBoardOutlineForPcbWithCastellatedHoles(state);
+         },
+         "the board profile united with the plated through holes inside it"},
+        {"BuildInternalPlaneLists",
+         {{"MlLayerListIndex", ArgKind::kInteger}, {"aUpper", ArgKind::kFlag}, {"aVerify", ArgKind::kFlag}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             FeatureState state = ShapeStateOf(run.form);
+             TShapeGroupList lists;
+             const double index =
+                 StackOf(run.form)
+                     ? BuildInternalPlaneLists(state, arguments.Integer(0), arguments.Flag(1), arguments.Flag(2), lists)
+                     : kNotFound;
+             run.kept.Keep("Lists", std::move(lists));
+             return index;
+         },
+         "the plane group of a slot's side, its clearances cut out; its index, or -1"},
+        {"GetSplitPlaneOutlineLists",
+         {{"aLayer", ArgKind::kLayer},
+          {"aUpper", ArgKind::kFlag},
+          {"aOffset", ArgKind::kFlag},
+          {"aVerify", ArgKind::kFlag},
+          {"aIndex", ArgKind::kInteger}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             FeatureState state = ShapeStateOf(run.form);
+             TShapeList lists;
+             const bool read =
+                 GetSplitPlaneOutlineLists(state, arguments.Layer(0), arguments.Flag(1), arguments.Flag(2),
+                                           arguments.Flag(3), arguments.Integer(4), lists);
+             run.kept.Keep("Lists", std::move(lists));
+             return read;
+         },
+         "the shapes of a plane layer's split planes less their clearances"},
+        {"GetSplitPlaneOutlines",
+         {{"aLayer", ArgKind::kLayer},
+          {"aUpper", ArgKind::kFlag},
+          {"aVerify", ArgKind::kFlag},
+          {"aIndex", ArgKind::kInteger}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             FeatureState state = ShapeStateOf(run.form);
+             TBoardOutlineObjectList list;
+             return GetSplitPlaneOutlines(state, arguments.Layer(0), arguments.Flag(1), arguments.Flag(2),
+                                          arguments.Integer(3), list);
+         },
+         "whether a plane layer's split planes would be checked on a temporary board"},
+    };
+}
+
 }  // namespace
 
 std::vector<FormOperation> FeatureOperations() {
     std::vector<FormOperation> operations = Tables();
     std::ranges::move(PanelLines(), std::back_inserter(operations));
+    std::ranges::move(BoardShapesAndPlanes(), std::back_inserter(operations));
     return operations;
 }
 

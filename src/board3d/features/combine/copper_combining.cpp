@@ -9,6 +9,7 @@
 #include "base/text/text.h"
 #include "board3d/features/areas/arc_refitting.h"
 #include "board3d/features/areas/area_clipping.h"
+#include "board3d/features/pipeline/group_report.h"
 #include "geometry/arcs/stroking.h"
 #include "geometry/grouping/by_attribute.h"
 #include "geometry/list/moving.h"
@@ -133,12 +134,17 @@ void CombineCopperFeatures(FeatureState& state, bool includePolygons, TShapeGrou
         own.Add(lists.Extract(first));
     }
     std::array<TShapeList, 2> sides;
+    TShapeGroupList uncombined;
     for (const bool top : {true, false}) {
         GetTopOrBottomShapes(state, top, includePolygons, own, sides[top ? 0 : 1]);
+        // A side that failed has its groups back; the other side must not take them for its own.
+        GetListsByLayer(own, top, uncombined);
     }
     lists.Append(std::move(own));
+    lists.Append(std::move(uncombined));
     for (TShapeList& side : sides) {
         if (!side.empty()) {
+            ReportShapeObjectLists(side, state.reports);
             lists.Add(std::move(side));
         }
     }
