@@ -249,3 +249,49 @@ TEST_F(StackHoles, HolesThroughOneLayerAreCirclesOfTheDrill) {
 
 }  // namespace
 }  // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+/// Each reader meets an editor that throws halfway through its objects.
+TEST_F(BoardHoles, AReaderThatMeetsAnEditorErrorLeavesNoProgressOpen) {
+    for (int i = 0; i < 4; ++i) {
+        Pad(std::to_string(i + 1), {Mils(1100 + 100 * i), Mils(2100)});
+        AddVia(board, {Mils(1100 + 100 * i), Mils(2300)});
+    }
+    const struct {
+        const char* method;
+        void (*read)(const BoardReader&);
+    } cases[] = {
+        {"GetState_HoleType",
+         [](const BoardReader& r) {
+             TBoardOutlineObjectList holes;
+             GetPadHolesFromVudedo(r, true, holes);
+             EXPECT_EQ(holes.Count(), 2) << "the two pads that could be read";
+         }},
+        {"GetState_HoleSize",
+         [](const BoardReader& r) {
+             TBoardOutlineObjectList holes;
+             GetMultiLayerViaHolesFromVudedo(r, holes);
+         }},
+        {"GetState_XLocation",
+         [](const BoardReader& r) {
+             TBoardOutlineObjectList holes;
+             GetMountingHolesFromVudedo(r, true, holes);
+             GetPadHolesFromVudedo(r, true, holes);
+         }},
+    };
+    for (const auto& row : cases) {
+        reports = {};
+        const Fault fault = Fault::Throw(row.method, {.after = 2, .times = 2});
+        try {
+            row.read(reader);
+        } catch (const standin::EditorError&) {
+        }
+        EXPECT_EQ(editor.Status().ProgressDepth(), 0) << row.method;
+    }
+    EXPECT_THAT(reports.FErrorReportList, testing::Each(testing::HasSubstr("Exception reading Pad data : ")));
+}
+
+}  // namespace
+}  // namespace quorvel::test

@@ -129,6 +129,14 @@ TEST_F(CopperReaders, PlaneConnectionsStayInBoardCoordinates) {
     EXPECT_THAT(untouched, IsEmpty());
 }
 
+TEST_F(CopperReaders, TheFirstPadIsDescribedInAnErrorLine) {
+    LogFirstPad(reader, {});
+    const auto pad = AddPad(board, eV6_TopLayer, {Mils(1100), Mils(2100)}, Mils(60), Mils(40), eRectangular);
+    LogFirstPad(reader, {pad});
+    EXPECT_THAT(reports.FErrorReportList, ElementsAre("No first Pad", pad->GetState_DescriptorString() +
+                                                                          " | 11000000 | 21000000 | 600000 | 400000"));
+}
+
 TEST(MultiLayerAction, EachFeatureActionSetsOneSwitchAndItsName) {
     const struct {
         TOutliningAction action;

@@ -229,6 +229,31 @@ TEST_F(OutlineReaders, WithoutAStackTheOutlineIsStillMadeAndNothingIsStored) {
     EXPECT_EQ(profile.fBodyHeight, 2.0 * thicknesses.fBoardThicknessInPcbUnits);
 }
 
+TEST_F(OutlineReaders, TheBoardShapesCutOutsFollowItsOutline) {
+    SetOutline(board, RectangleRing(Mils(1000), Mils(2000), Mils(2500), Mils(2800)));
+    AddBoardCutout(board, RectangleRing(Mils(1200), Mils(2200), Mils(1300), Mils(2300)), "Slot");
+    TBoardOutlineObjectList cutouts;
+    ASSERT_TRUE(GetCutOutsFromPcb(reader, cutouts));
+    EXPECT_EQ(GetTrueExtents(cutouts).value(), (Box{Mils(200), Mils(200), Mils(300), Mils(300)}));
+    EXPECT_EQ(cutouts.fListName, "CutOuts");
+    EXPECT_EQ(cutouts.fBodyHeight, thicknesses.fBoardThicknessInPcbUnits);
+    EXPECT_TRUE(cutouts.fReverseExtrudeDir);
+
+    TBoardOutlineObjectList all;
+    GetBoardOutlineData(reader, all);
+    ASSERT_EQ(all.Count(), 8);
+    EXPECT_EQ(all[0].LoopLabel, 0);
+    EXPECT_EQ(all[7].LoopLabel, 1);
+    TShapeList shapes;
+    ASSERT_TRUE(GetBoardShapeAndAllCutOutShapes(reader, shapes));
+    ASSERT_THAT(shapes, SizeIs(2));
+    EXPECT_EQ(shapes[0].fListName, "BoardOutline");
+    TShapeList data;
+    ASSERT_TRUE(GetBoardOutlineShapeData(reader, data));
+    EXPECT_EQ(data[0].fBodyHeight, thicknesses.fBoardThicknessInPcbUnits);
+    EXPECT_THAT(reports.FErrorReportList, IsEmpty());
+}
+
 class ThroughHoles : public OutlineReaders {};
 
 TEST_F(ThroughHoles, TheStackGetsFiveThroughHoleListsInTheirOrder) {

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include "board/access/gather.h"
+#include "board/layers/layer_texts.h"
 #include "board3d/readers/text/glyph_shapes.h"
 #include "board3d/readers/text/layer_text.h"
 #include "board3d/readers/text/sketch_text.h"
@@ -29,14 +31,17 @@ using BgArea = bg::model::multi_polygon<BgPolygon>;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-/// The net area of shapes whose holes run clockwise.
+/// The net area of shapes whose holes run against their outer contours; a mirrored text's turn the other way.
 double NetArea(const TShapeList& shapes) {
     double area = 0.0;
     for (const TBoardOutlineObjectList& shape : shapes) {
         area += SignedArea(shape);
     }
-    return area;
+    return std::abs(area);
 }
+
+/// Enough that a circle's polygon lacks 0.02% of its area.
+constexpr int kCirclePoints = 180;
 
 /// The union of the strokes, each a capsule as wide as the text's strokes.
 double StrokeUnionArea(const IPCB_Text& text) {
@@ -50,12 +55,14 @@ double StrokeUnionArea(const IPCB_Text& text) {
         BgArea capsule;
         if (stroke.X1 == stroke.X2 && stroke.Y1 == stroke.Y2) {
             bg::buffer(BgPoint(stroke.X1, stroke.Y1), capsule, bg::strategy::buffer::distance_symmetric<double>(radius),
-                       bg::strategy::buffer::side_straight(), bg::strategy::buffer::join_round(720),
-                       bg::strategy::buffer::end_round(720), bg::strategy::buffer::point_circle(720));
+                       bg::strategy::buffer::side_straight(), bg::strategy::buffer::join_round(kCirclePoints),
+                       bg::strategy::buffer::end_round(kCirclePoints),
+                       bg::strategy::buffer::point_circle(kCirclePoints));
         } else {
             bg::buffer(line, capsule, bg::strategy::buffer::distance_symmetric<double>(radius),
-                       bg::strategy::buffer::side_straight(), bg::strategy::buffer::join_round(720),
-                       bg::strategy::buffer::end_round(720), bg::strategy::buffer::point_circle(720));
+                       bg::strategy::buffer::side_straight(), bg::strategy::buffer::join_round(kCirclePoints),
+                       bg::strategy::buffer::end_round(kCirclePoints),
+                       bg::strategy::buffer::point_circle(kCirclePoints));
         }
         BgArea next;
         bg::union_(united, capsule, next);
@@ -255,6 +262,64 @@ TEST_F(TextReaders, FontScaleFactorsComeFromTheSetting) {
         const FontScaleFactors factors = GetSketchTextScaleFactors(table, row.font);
         EXPECT_EQ(factors.height, row.height) << row.font;
         EXPECT_EQ(factors.width, row.width) << row.font;
+    }
+}
+
+class SampleText : public TextReaders {
+protected:
+    /// usb-hub with every designator shown, and on each overlay "Rev g8" plain and turned by 90 and mirrored.
+    void OpenFixture() {
+        OpenSample("usb-hub.json");
+        for (const auto& component : ObjectsOf<IPCB_Component>(board)) {
+            component->SetState_NameOn(true);
+        }
+        const TCoordPoint at = ToCoordPoint(Origin() + Point{Mils(100), Mils(100)});
+        for (const TV7_Layer overlay : {eV6_TopOverlay, eV6_BottomOverlay}) {
+            for (const bool turned : {false, true}) {
+                const auto text = TrueType(at, turned ? 90.0 : 0.0, turned);
+                text->EditCommon().layer = overlay;
+            }
+        }
+    }
+};
+
+TEST_F(SampleText, EveryTextOfTheOverlaysBecomesClosedShapesOfItsOwnArea) {
+    QUORVEL_SKIP_WITHOUT_SAMPLES();
+    OpenFixture();
+    for (const TV7_Layer overlay : {eV6_TopOverlay, eV6_BottomOverlay}) {
+        PrimitiveList texts;
+        GetTextsOfLayer(board, overlay, texts);
+        int trueType = 0;
+        for (const TextPtr& text : ObjectsAs<IPCB_Text>(texts)) {
+            const TShapeList shapes = Shapes(*text);
+            ASSERT_THAT(shapes, testing::Not(IsEmpty())) << text->GetState_Text();
+            for (const TBoardOutlineObjectList& shape : shapes) {
+                EXPECT_TRUE(IsClosedChain(shape, kShapeTolerance)) << text->GetState_Text();
+            }
+            const double expected = text->GetState_UseTTFonts() ? GlyphPolygonArea(*text) : StrokeUnionArea(*text);
+            const double tolerance = text->GetState_UseTTFonts() ? 0.001 : 0.005;
+            EXPECT_NEAR(NetArea(shapes), expected, tolerance * expected) << text->GetState_Text();
+            trueType += text->GetState_UseTTFonts();
+        }
+        EXPECT_EQ(trueType, 2);
+        EXPECT_GT(texts.Count(), 2);
+        TShapeList all;
+        TextElementsToLists(reader, overlay, all, fonts);
+        EXPECT_GE(all.Count(), texts.Count());
+    }
+    EXPECT_EQ(OpenShapeEntries(), 0);
+
+    settings.fUseSketchText = true;
+    for (const TV7_Layer overlay : {eV6_TopOverlay, eV6_BottomOverlay}) {
+        PrimitiveList texts;
+        GetTextsOfLayer(board, overlay, texts);
+        TShapeList sketches;
+        GetSketchTextElements(reader, overlay, sketches, fonts);
+        ASSERT_EQ(sketches.Count(), texts.Count());
+        const TOutlineObject& plain = sketches[sketches.Count() - 2][0];
+        const TOutlineObject& turned = sketches[sketches.Count() - 1][0];
+        EXPECT_NEAR(turned.WidthOrHeight, plain.WidthOrHeight, 2.0);
+        EXPECT_NEAR(turned.TextHeight, plain.TextHeight, 2.0);
     }
 }
 

@@ -52,7 +52,10 @@ void SetBoardOutlineProperties(const BoardReader& reader, TBoardOutlineObjectLis
 bool GetBoardShapeAndAllCutOuts(const BoardReader& reader, TBoardOutlineObjectList& list) {
     TShapeList profile;
     if (GetBoardProfileLists(reader.Board(), reader.settings.fCutOutlinesToArcs, profile)) {
-        AddObjectListsToList(list, profile);
+        // Each cut-out becomes a loop of its own, as on the outline layer's road, so that it stays a hole.
+        TBoardOutlineObjectList loops;
+        MoveObjectsFromLists(loops, profile);
+        MoveObjectsFromList(list, loops);
         return true;
     }
     TBoardOutlineObjectList inOne;

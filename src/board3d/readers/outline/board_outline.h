@@ -12,8 +12,8 @@ namespace quorvel {
 /// extruded downwards.
 void SetBoardOutlineProperties(const BoardReader& reader, TBoardOutlineObjectList& list);
 
-/// Appends the board shape and then each cut-out. When they cannot be read as closed shapes, appends their elements
-/// as they are with an error line, and gives false.
+/// Appends the board shape as loop 0 and then each cut-out as the next loop. When they cannot be read as closed
+/// shapes, appends their elements as they are with an error line, and gives false.
 bool GetBoardShapeAndAllCutOuts(const BoardReader& reader, TBoardOutlineObjectList& list);
 /// Appends the board shape, named "BoardOutline", and then each cut-out as a shape. False with an error line when
 /// they cannot be read as closed shapes.
