@@ -1,0 +1,17 @@
+// The board's cut-outs for the panel and for the layer stack.
+#pragma once
+
+#include "board3d/panel/panel_state.h"
+
+namespace quorvel {
+
+/// Refills the main stack's fPcbCutOuts with the board's cut-outs and those drawn on the outline layer, relative to
+/// the origin, each fitted with arcs again, which turns its arcs round, and scaled by `scaleFactor`; a cut-out that
+/// cannot be fitted is kept, with an error entry that zooms to it. Names the board's unnamed cut-outs. False, before
+/// anything is read, without the main stack.
+bool GetCutOutsFromPcbAndScale(const PanelState& state, bool linesToArcs, double scaleFactor);
+
+/// The entry of a hole element, such as "U1.3:0=1".
+std::string HoleEntry(const TOutlineObject& hole);
+
+}  // namespace quorvel
