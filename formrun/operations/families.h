@@ -24,4 +24,7 @@ std::vector<FormOperation> ReaderOperations();
 /// rigid-flex stacks.
 std::vector<FormOperation> PlacementBuildOperations();
 
+/// The panel's tree lists, the temporary outline board, gap checks and the small board operations of the 3-D data.
+std::vector<FormOperation> PanelAndCompareOperations();
+
 }  // namespace quorvel::formrun

@@ -16,7 +16,11 @@ namespace {
 
 constexpr char kPcbDocumentKind[] = "PCB";
 
+/// Without an assembly folder there is none to make it in: an empty folder never stands for the working one.
 void CreateStepAssemblyFolder(const OutputNames& names, Board3DReports& reports) {
+    if (names.FPcbAssemblyPath.empty()) {
+        return;
+    }
     const std::string folder = IncludeTrailingPathDelimiter(names.FPcbAssemblyPath + kStepAssemblyFolder);
     try {
         if (!DirectoryExists(folder)) {

@@ -114,8 +114,10 @@ TEST_F(StepCopy, CopiesTheBoardFileByteForByteAndGoesOnWithTheReopenedBoard) {
 
 TEST_F(StepCopy, RefusesAnExistingCopyUnsavedChangesOrABoardWithoutAFile) {
     WriteFileText(StepFile(), "an earlier export");
+    names.FPcbAssemblyPath.clear();
     EXPECT_FALSE(SavePcbAsStepFile(context, names, reports));
     EXPECT_THAT(reports.FErrorReportList, ElementsAre(HasSubstr("exists already")));
+    EXPECT_FALSE(DirectoryExists("StepAssembly")) << "made in the working folder";
     EXPECT_EQ(ReadFileText(StepFile()), "an earlier export");
     std::filesystem::remove(StepFile());
 
