@@ -23,7 +23,6 @@ std::vector<FormOperation> ReaderOperations();
 /// The board's placement list: its build, part names and files, outlines, models, schematic data, variants and the
 /// rigid-flex stacks.
 std::vector<FormOperation> PlacementBuildOperations();
-
 /// The panel's tree lists, the temporary outline board, gap checks and the small board operations of the 3-D data.
 std::vector<FormOperation> PanelAndCompareOperations();
 
