@@ -1,5 +1,6 @@
 // The placement list's files, its STEP models and its groupings, on the form's list of the board's components.
 #include "formrun/operations/families.h"
+#include "placement/archive/model_folder.h"
 #include "placement/archive/step_data.h"
 #include "placement/archive/step_export.h"
 #include "placement/file/placement_file.h"
@@ -13,6 +14,10 @@ namespace {
 
 TPartPlacementObjectList& ListOf(FormRun& run) {
     return run.form.placement.FPartPlacementList;
+}
+
+ExportState ExportOf(TCommonPcb3DFormAdV8& form) {
+    return {form.context, form.settings, form.names, form.stacks, form.thicknesses, form.colours, form.reports};
 }
 
 std::vector<FormOperation> FileOperations() {
@@ -42,6 +47,18 @@ std::vector<FormOperation> StepOperations() {
              return CreateStepModelZipFile(form.context, form.placement, form.reports, arguments.Text(0));
          },
          "packs the list's STEP models, one to a package, with their index into the board's .EMZ archive"},
+        {"PopulatePlaceListWithStepModels",
+         {},
+         [](FormRun& run, const Arguments&) -> Result {
+             return PopulatePlaceListWithStepModels(ExportOf(run.form), run.form.placement);
+         },
+         "prepares the export and builds the placement list of the board's components with their STEP models"},
+        {"SaveStepModelsToFolder",
+         {},
+         [](FormRun& run, const Arguments&) -> Result {
+             return static_cast<double>(SaveStepModelsToFolder(ExportOf(run.form), run.form.placement));
+         },
+         "builds the list with its models and writes each selected component's model into the STEP model folder"},
         {"SaveStepModelFiles",
          {},
          [](FormRun& run, const Arguments&) -> Result {
