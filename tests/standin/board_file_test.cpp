@@ -14,6 +14,7 @@ namespace quorvel::standin {
 namespace {
 
 using namespace test;
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -215,6 +216,21 @@ TEST_F(StandinBoardFile, TheViewDrawsInMilsFromTheBottomSideUp) {
     for (const auto& other : {ParseBoard(server, kFullBoard), server.NewBoard()}) {
         EXPECT_THAT(BoardToSvg(*other), Not(testing::ContainsRegex("nan|inf")));
     }
+}
+
+TEST_F(StandinBoardFile, TheViewHasAGridWithRulersInMilsFromTheOrigin) {
+    const auto board = server.NewBoard();
+    board->Edit().origin = {Mils(1000), Mils(500)};
+    AddTrack(board, eV6_TopLayer, {Mils(1000), Mils(500)}, {Mils(3000), Mils(1500)}, Mils(10));
+    const std::string svg = BoardToSvg(*board);
+
+    EXPECT_THAT(svg, ContainsRegex(R"(<path id="grid" [^>]* d="M1200 [-0-9.]+V[-0-9.]+M1400 )"));
+    EXPECT_THAT(svg, ContainsRegex(R"(<path id="origin" [^>]* d="M1000 [-0-9.]+V[-0-9.]+M[-0-9.]+ 500H)"));
+    EXPECT_THAT(svg, ContainsRegex(R"(<text x="1000" y="[-0-9.]+" text-anchor="middle">0</text>)"));
+    EXPECT_THAT(svg, ContainsRegex(R"(<text x="3000" y="[-0-9.]+" text-anchor="middle">2000</text>)"));
+    EXPECT_THAT(svg, ContainsRegex(R"(<text x="[-0-9.]+" y="-1[45][0-9.]+" text-anchor="end">1000</text>)"));
+    EXPECT_THAT(svg, Not(HasSubstr(">2200<")));
+    EXPECT_LT(svg.find("id=\"grid\""), svg.find("id=\"layer-1\""));
 }
 
 }  // namespace
