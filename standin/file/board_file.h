@@ -19,4 +19,20 @@ std::shared_ptr<PcbBoard> ParseBoard(PcbServer& server, std::string_view text, c
 void SaveBoard(const PcbBoard& board, const std::string& path);
 std::string BoardToText(const PcbBoard& board);
 
+/// Objects one at a time as the board file holds them, each with all that it holds: the same text for the same state.
+class ObjectTexts {
+public:
+    explicit ObjectTexts(const PcbBoard& board);
+    ~ObjectTexts();
+    ObjectTexts(const ObjectTexts&) = delete;
+    ObjectTexts& operator=(const ObjectTexts&) = delete;
+
+    /// Valid until the next call. Throws std::range_error for a number that the file cannot hold.
+    std::string_view operator()(PcbObject& object);
+
+private:
+    struct Writer;
+    std::unique_ptr<Writer> writer_;
+};
+
 }  // namespace quorvel::standin

@@ -29,6 +29,12 @@ public:
         json_.Finish();
     }
 
+    /// The object alone, and all that it holds.
+    void WriteAlone(PcbObject& object) {
+        WriteObject(object);
+        json_.Finish();
+    }
+
 private:
     // Values.
 
@@ -283,6 +289,23 @@ void SaveBoard(const PcbBoard& board, const std::string& path) {
     } catch (const std::range_error& error) {
         throw FileError("Cannot write file \"" + path + "\": " + error.what());
     }
+}
+
+struct ObjectTexts::Writer {
+    explicit Writer(const PcbBoard& board) : writer(board, [this](std::string_view piece) { text += piece; }) {}
+
+    std::string text;
+    BoardWriter writer;
+};
+
+ObjectTexts::ObjectTexts(const PcbBoard& board) : writer_(std::make_unique<Writer>(board)) {}
+
+ObjectTexts::~ObjectTexts() = default;
+
+std::string_view ObjectTexts::operator()(PcbObject& object) {
+    writer_->text.clear();
+    writer_->writer.WriteAlone(object);
+    return writer_->text;
 }
 
 std::string BoardToText(const PcbBoard& board) {

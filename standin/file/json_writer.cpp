@@ -43,6 +43,7 @@ void JsonWriter::String(std::string_view text) {
 void JsonWriter::Finish() {
     Put('\n');
     Flush();
+    first_ = true;
 }
 
 void JsonWriter::Flush() {

@@ -49,7 +49,7 @@ public:
         Put(word);
     }
 
-    /// Ends the last line and hands over the rest.
+    /// Ends the last line and hands over the rest. What follows starts a new text.
     void Finish();
 
 private:

@@ -1,0 +1,201 @@
+#include "standin/view/board_report.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <functional>
+#include <utility>
+
+#include "standin/board/shapes/bounds.h"
+#include "standin/file/board_file.h"
+
+namespace quorvel::standin {
+namespace {
+
+struct KindName {
+    TObjectId kind;
+    std::string_view one;
+    std::string_view many;
+};
+
+constexpr auto kKindNames = std::to_array<KindName>({{eTrackObject, "track", "tracks"},
+                                                     {eArcObject, "arc", "arcs"},
+                                                     {ePadObject, "pad", "pads"},
+                                                     {eViaObject, "via", "vias"},
+                                                     {eFillObject, "fill", "fills"},
+                                                     {eTextObject, "text", "texts"},
+                                                     {eRegionObject, "region", "regions"},
+                                                     {eComponentObject, "component", "components"},
+                                                     {ePolyObject, "polygon", "polygons"},
+                                                     {eSplitPlaneObject, "split plane", "split planes"},
+                                                     {eComponentBodyObject, "body", "bodies"},
+                                                     {eDimensionObject, "dimension", "dimensions"},
+                                                     {eNetObject, "net", "nets"},
+                                                     {eRuleObject, "rule", "rules"},
+                                                     {kFootprintObject, "footprint", "footprints"}});
+
+/// "1 fill", "805 fills".
+std::string CountOf(TObjectId kind, std::size_t count) {
+    const auto named = std::ranges::find(kKindNames, kind, &KindName::kind);
+    if (named == kKindNames.end()) {
+        return fmt::format("{} objects", count);
+    }
+    return fmt::format("{} {}", count, count == 1 ? named->one : named->many);
+}
+
+std::string LayerName(const PcbBoard& board, TV7_Layer layer) {
+    const std::string name = board.Data().Layer(layer).name;
+    return name.empty() ? LayerText(layer) : name;
+}
+
+/// Nets and rules are on no layer that a person sees.
+bool IsOnALayer(const PcbObject& object) {
+    return object.Kind() != eNetObject && object.Kind() != eRuleObject;
+}
+
+double Mils(double length) {
+    return RoundHalfEven(length) / kCoordsPerMil + 0.0;  // Not -0.
+}
+
+std::string MilPoint(double x, double y) {
+    return fmt::format("{}, {}", Mils(x), Mils(y));
+}
+
+/// Kinds in the order in which they first come, each with its number.
+using KindCounts = std::vector<std::pair<TObjectId, std::size_t>>;
+
+void Count(KindCounts& counts, TObjectId kind) {
+    const auto found = std::ranges::find(counts, kind, &KindCounts::value_type::first);
+    if (found == counts.end()) {
+        counts.emplace_back(kind, 1);
+    } else {
+        ++found->second;
+    }
+}
+
+std::string ExtentLine(const PcbBoard& board) {
+    Extent extent;
+    if (const Segments& outline = board.Outline().Data().outline; !outline.empty()) {
+        extent.Add(BoundsOf(outline));
+    }
+    for (const ObjectPtr& object : board.Objects().Items()) {
+        if (IsOnALayer(*object)) {
+            extent.Add(object->Bounds());
+        }
+    }
+    if (extent.IsEmpty()) {
+        return "Extent: none, the board is empty";
+    }
+    const TCoordRect box = extent.Rectangle();
+    const TCoordPoint origin = board.Data().origin;
+    return fmt::format("Extent: {} to {} mil from the origin, {} x {} mil",
+                       MilPoint(static_cast<double>(box.Left) - origin.X, static_cast<double>(box.Bottom) - origin.Y),
+                       MilPoint(static_cast<double>(box.Right) - origin.X, static_cast<double>(box.Top) - origin.Y),
+                       Mils(static_cast<double>(box.Right) - box.Left),
+                       Mils(static_cast<double>(box.Top) - box.Bottom));
+}
+
+void AddLayerLines(const PcbBoard& board, TStringList& lines) {
+    std::map<TV7_Layer, KindCounts> layers;
+    for (const ObjectPtr& object : board.Objects().Items()) {
+        if (IsOnALayer(*object)) {
+            Count(layers[object->Common().layer], object->Kind());
+        }
+    }
+    for (const auto& [layer, counts] : layers) {
+        std::size_t all = 0;
+        std::vector<std::string> kinds;
+        for (const auto& [kind, count] : counts) {
+            all += count;
+            kinds.push_back(CountOf(kind, count));
+        }
+        lines.Add(fmt::format("Layer {} ({}): {} object{}: {}", LayerName(board, layer), layer.ID, all,
+                              all == 1 ? "" : "s", fmt::join(kinds, ", ")));
+    }
+}
+
+void AddComponentLines(const PcbBoard& board, TStringList& lines) {
+    const TCoordPoint origin = board.Data().origin;
+    for (const ObjectPtr& object : board.Objects().Items()) {
+        if (object->Kind() == eComponentObject) {
+            const auto& component = static_cast<const PcbComponent&>(*object);
+            const ComponentData& data = component.Data();
+            lines.Add(fmt::format(
+                "Component {} ({}) at {} mil from the origin, {}, {} degrees", component.DesignatorText().Data().text,
+                data.pattern, MilPoint(static_cast<double>(data.x) - origin.X, static_cast<double>(data.y) - origin.Y),
+                LayerName(board, component.Common().layer), data.rotation));
+        }
+    }
+}
+
+/// "805 fills on Top Overlay, 1 component on Top Layer", in the order in which they first come.
+std::string Describe(const PcbBoard& board, const std::vector<std::pair<TObjectId, TV7_Layer>>& objects) {
+    std::vector<std::pair<TV7_Layer, KindCounts>> layers;
+    for (const auto& [kind, layer] : objects) {
+        auto found = std::ranges::find(layers, layer, &std::pair<TV7_Layer, KindCounts>::first);
+        if (found == layers.end()) {
+            found = layers.insert(layers.end(), {layer, {}});
+        }
+        Count(found->second, kind);
+    }
+    std::vector<std::string> parts;
+    for (const auto& [layer, counts] : layers) {
+        std::vector<std::string> kinds;
+        for (const auto& [kind, count] : counts) {
+            kinds.push_back(CountOf(kind, count));
+        }
+        parts.push_back(fmt::format("{} on {}", fmt::join(kinds, ", "), LayerName(board, layer)));
+    }
+    return fmt::format("{}", fmt::join(parts, ", "));
+}
+
+}  // namespace
+
+TStringList BoardInfo(const PcbBoard& board) {
+    TStringList lines;
+    const TCoordPoint origin = board.Data().origin;
+    lines.Add(fmt::format("Origin: {} mil", MilPoint(origin.X, origin.Y)));
+    lines.Add(ExtentLine(board));
+    AddLayerLines(board, lines);
+    AddComponentLines(board, lines);
+    return lines;
+}
+
+BoardSnapshot::BoardSnapshot(const PcbBoard& board) : board_(&board) {
+    ObjectTexts texts(board);
+    for (const ObjectPtr& object : board.Objects().Items()) {
+        if (IsOnALayer(*object)) {
+            indices_[object.get()] = entries_.size();
+            entries_.push_back(
+                {object, object->Kind(), object->Common().layer, std::hash<std::string_view>()(texts(*object))});
+        }
+    }
+}
+
+std::string BoardSnapshot::ChangesSince(const BoardSnapshot& before) const {
+    std::vector<std::pair<TObjectId, TV7_Layer>> added;
+    std::vector<std::pair<TObjectId, TV7_Layer>> changed;
+    std::vector<std::pair<TObjectId, TV7_Layer>> removed;
+    for (const Entry& entry : entries_) {
+        const auto found = before.indices_.find(entry.object.get());
+        if (found == before.indices_.end()) {
+            added.emplace_back(entry.kind, entry.layer);
+        } else if (before.entries_[found->second].state != entry.state) {
+            changed.emplace_back(entry.kind, entry.layer);
+        }
+    }
+    for (const Entry& entry : before.entries_) {
+        if (!indices_.contains(entry.object.get())) {
+            removed.emplace_back(entry.kind, entry.layer);
+        }
+    }
+    std::vector<std::string> parts;
+    for (const auto& [what, objects] : {std::pair{"added", &added}, {"changed", &changed}, {"removed", &removed}}) {
+        if (!objects->empty()) {
+            parts.push_back(fmt::format("{} {}", what, Describe(*board_, *objects)));
+        }
+    }
+    return fmt::format("{}", fmt::join(parts, "; "));
+}
+
+}  // namespace quorvel::standin

@@ -1,0 +1,39 @@
+// A board told in lines of text: what it holds and where, and what a command changed on it.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/text/string_list.h"
+#include "standin/board/board.h"
+
+namespace quorvel::standin {
+
+/// The board's origin, its extent in mils from the origin, each layer that holds objects with their number by kind,
+/// and each component with its place.
+TStringList BoardInfo(const PcbBoard& board);
+
+/// Every object of a board and the state it had when this was made.
+class BoardSnapshot {
+public:
+    explicit BoardSnapshot(const PcbBoard& board);
+
+    /// "added 805 fills on Top Overlay; removed 2 tracks on Top Layer": objects by kind and layer, added, changed and
+    /// removed since `before`. Empty when none was.
+    std::string ChangesSince(const BoardSnapshot& before) const;
+
+private:
+    struct Entry {
+        ObjectPtr object;  ///< Kept, so that no other object takes its address.
+        TObjectId kind;
+        TV7_Layer layer;
+        std::size_t state;  ///< A hash of its text in the board file.
+    };
+
+    const PcbBoard* board_;
+    std::vector<Entry> entries_;
+    std::map<const PcbObject*, std::size_t> indices_;
+};
+
+}  // namespace quorvel::standin

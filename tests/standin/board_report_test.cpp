@@ -1,0 +1,67 @@
+// What --info and the line after each command say of a board.
+#include "standin/view/board_report.h"
+
+#include <gmock/gmock.h>
+
+#include "standin/board/server.h"
+#include "tests/support/boards.h"
+
+namespace quorvel::standin {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+
+class BoardReport : public testing::Test {
+protected:
+    BoardReport() { board->Edit().origin = {Mils(1000), Mils(500)}; }
+
+    static TCoordPoint At(double x, double y) { return {Mils(1000 + x), Mils(500 + y)}; }
+
+    PcbServer server;
+    std::shared_ptr<PcbBoard> board = server.NewBoard();
+};
+
+TEST_F(BoardReport, InfoGivesTheOriginTheExtentTheLayersAndTheComponents) {
+    EXPECT_THAT(BoardInfo(*board), ElementsAre("Origin: 1000, 500 mil", "Extent: none, the board is empty"));
+
+    AddTrack(board, eV6_TopLayer, At(0, 0), At(2000, 1000), Mils(10));
+    AddTrack(board, eV6_TopLayer, At(0, 0), At(100, 0), Mils(10));
+    AddFill(board, eV6_TopOverlay, {At(10, 10).X, At(10, 10).Y, At(20, 20).X, At(20, 20).Y});
+    const auto r1 = AddComponent(board, "R1", At(300, 400.5), eV6_BottomLayer, 90, "0603");
+    AddPad(r1, eV6_BottomLayer, At(300, 400.5), Mils(20), Mils(20));
+    board->Edit().EditLayer(eV6_TopOverlay).name = "Silk";
+    AddNet(board, "GND");
+
+    EXPECT_THAT(
+        BoardInfo(*board),
+        ElementsAre("Origin: 1000, 500 mil", "Extent: -5, -5 to 2005, 1005 mil from the origin, 2010 x 1010 mil",
+                    "Layer Top Layer (1): 2 objects: 2 tracks",
+                    "Layer Bottom Layer (32): 2 objects: "
+                    "1 component, 1 pad",
+                    "Layer Silk (33): 1 object: 1 fill", testing::StartsWith("Layer "),
+                    "Component R1 (0603) at 300, 400.5 mil from the origin, Bottom Layer, 90 degrees"));
+}
+
+TEST_F(BoardReport, ChangesAreToldByWhatHappenedKindAndLayer) {
+    const auto kept = AddTrack(board, eV6_TopLayer, At(0, 0), At(100, 0));
+    const auto moved = AddTrack(board, eV6_TopLayer, At(0, 0), At(100, 0));
+    const auto gone = AddArc(board, eV6_BottomLayer, At(0, 0), Mils(50));
+    const BoardSnapshot before(*board);
+    EXPECT_EQ(BoardSnapshot(*board).ChangesSince(before), "");
+
+    for (int i = 0; i < 805; ++i) {
+        AddFill(board, eV6_TopOverlay, {At(i, 0).X, At(i, 0).Y, At(i + 1, 1).X, At(i + 1, 1).Y});
+    }
+    AddTrack(board, eV6_TopOverlay, At(0, 0), At(100, 0));
+    AddText(board, eV6_TopLayer, At(0, 0), "A");
+    moved->Edit().x2 += Mils(1);
+    board->Remove(gone);
+    EXPECT_EQ(BoardSnapshot(*board).ChangesSince(before),
+              "added 805 fills, 1 track on Top Overlay, 1 text on Top Layer; changed 1 track on Top Layer; "
+              "removed 1 arc on Bottom Layer");
+    EXPECT_TRUE(kept->IsOnBoard());
+}
+
+}  // namespace
+}  // namespace quorvel::standin
