@@ -64,7 +64,8 @@ private:
         GetRegSettings(form.context, form.settings, form.reports);
         bool succeeded = true;
         for (const Call& call : calls) {
-            succeeded = RunCall(call, form) && succeeded;
+            succeeded =
+                session_.RunAndTellChanges(call.operation->name, [&] { return RunCall(call, form); }) && succeeded;
         }
         PrintQueuedLines(form.reports);
         KeepFormState(form, kept_);

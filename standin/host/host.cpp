@@ -44,7 +44,9 @@ private:
 
     bool RunCommands() {
         return std::ranges::all_of(options_.commands, [this](const std::string& command) {
-            return plugin_->RunCommand(command, nullptr, {}) && !session_.GetDesktop().ShowedError();
+            return session_.RunAndTellChanges(command, [&] {
+                return plugin_->RunCommand(command, nullptr, {}) && !session_.GetDesktop().ShowedError();
+            });
         });
     }
 

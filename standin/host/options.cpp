@@ -55,6 +55,11 @@ std::optional<HostOptions> ParseOptions(int argc, const char* const* argv, const
     AddPath(app, "--save", "FILE", options.save, "Write the board afterwards, when every command succeeded");
     AddPath(app, "--view", "FILE.svg", options.view, "Draw the board afterwards");
     AddPath(app, "--home", "DIR", options.home, "Where settings and the terminal's clipboard live");
+    app.add_option("--layer", options.layer,
+                   "Make a layer current before the commands run: a name such as \"Top Overlay\", or a number")
+        ->type_name("LAYER");
+    app.add_flag("--info", options.info,
+                 "Print the board's origin, extent in mils, layers with their objects, and components");
     app.add_flag("--desktop", options.desktop, "Use real windows and the desktop's clipboard");
     if (program.takesLists) {
         AddPath(app, "--lists", "FILE.json", options.lists, "Write the outline lists that the operations made");

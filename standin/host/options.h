@@ -33,6 +33,9 @@ struct HostOptions {
     std::optional<std::string> save;
     std::optional<std::string> view;
     std::optional<std::string> home;
+    /// A name such as "Top Overlay", or a legacy number, as the user gave it.
+    std::optional<std::string> layer;
+    bool info = false;
     bool desktop = false;
     // quorvel-form only.
     std::optional<std::string> lists;

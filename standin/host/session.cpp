@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "base/paths.h"
+#include "base/text/number_text.h"
 #include "base/text/text.h"
 #include "platform/module/module_file.h"
 #include "standin/client/project_file.h"
@@ -80,6 +81,20 @@ void CheckWritable(const std::string& path) {
     }
 }
 
+TV7_Layer ParseLayer(std::string_view text, const PcbBoard& board) {
+    const std::vector<TV7_Layer> layers = board.Data().AllLayers();
+    const std::string wanted = Trim(text);
+    const auto named = [&](TV7_Layer layer) {
+        return SameText(board.Data().Layer(layer).name, wanted) || SameText(LayerText(layer), wanted) ||
+               (TryStrToInt(wanted) && static_cast<std::uint32_t>(*TryStrToInt(wanted)) == layer.ID);
+    };
+    if (const auto found = std::ranges::find_if(layers, named); found != layers.end()) {
+        return *found;
+    }
+    throw UsageError(
+        fmt::format("the board has no layer \"{}\"; give a name such as \"Top Overlay\" or a number", wanted));
+}
+
 std::string BesideProgram(const char* fileName) {
     return ExtractFilePath(ThisModulePath()) + fileName;
 }
@@ -114,10 +129,33 @@ std::shared_ptr<PcbBoard> EditorSession::OpenBoard() {
     }
     auto board = editor_.OpenBoard(options_.board ? LoadBoard(server, fs::absolute(*options_.board))
                                                   : server.NewBoard(fs::absolute(kUntitledBoard)));
+    if (options_.layer) {
+        board->Edit().currentLayer = ParseLayer(*options_.layer, *board);
+    }
     if (options_.selectAll) {
         board->SelectAll();
     }
+    if (options_.info) {
+        console_.Print(LinesToText(BoardInfo(*board)));
+    }
+    board_ = board;
     return board;
+}
+
+bool EditorSession::RunAndTellChanges(std::string_view name, const std::function<bool()>& run) {
+    if (!board_) {
+        return run();
+    }
+    if (!snapshot_) {
+        snapshot_.emplace(*board_);
+    }
+    const bool succeeded = run();
+    BoardSnapshot after(*board_);
+    if (const std::string changes = after.ChangesSince(*snapshot_); !changes.empty()) {
+        console_.Print(fmt::format("{}: {}\n", name, changes));
+    }
+    snapshot_ = std::move(after);
+    return succeeded;
 }
 
 void EditorSession::PrepareSettings(bool readBack) {

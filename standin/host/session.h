@@ -2,7 +2,10 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "standin/client/editor.h"
 #include "standin/desktop/console.h"
@@ -10,6 +13,7 @@
 #include "standin/desktop/window_desktop.h"
 #include "standin/host/answering_desktop.h"
 #include "standin/host/options.h"
+#include "standin/view/board_report.h"
 
 namespace quorvel::standin {
 
@@ -21,8 +25,12 @@ public:
 
     /// Throws FileError for a --save or --view file that cannot be written, before anything is changed.
     void CheckOutputs() const;
-    /// The board of --board, or an empty one; it becomes the current board. Throws FileError.
+    /// The board of --board, or an empty one; it becomes the current board, with the layer of --layer current, and
+    /// --info prints it. Throws FileError, and UsageError for a layer that the board does not have.
     std::shared_ptr<PcbBoard> OpenBoard();
+    /// Runs one command or operation and prints a line of what it added, changed and removed on the board, by kind
+    /// and layer, when it did: "PlaceQuorvelGraphic: added 805 fills on Top Overlay". Gives what `run` gives.
+    bool RunAndTellChanges(std::string_view name, const std::function<bool()>& run);
     /// Stores the --set values. With `readBack`, also reads the file, so that a damaged one is reported.
     void PrepareSettings(bool readBack);
     /// Saves the board when `succeeded` and --save asks for it, and draws it when --view does; then serves the
@@ -41,6 +49,9 @@ private:
 
     const HostOptions& options_;
     Console console_;
+    std::shared_ptr<PcbBoard> board_;
+    /// The board as the last command left it.
+    std::optional<BoardSnapshot> snapshot_;
     std::deque<TCoordPoint> points_;
     TerminalDesktop terminal_;
     std::unique_ptr<IWindowDesktop> windows_;
@@ -52,6 +63,9 @@ private:
 /// Throws FileError unless `path` can be written as WriteFileText writes it: a device or pipe in place, any other file
 /// by replacing it in its folder.
 void CheckWritable(const std::string& path);
+
+/// A layer of the board by its number, its own name or the editor's name for it, in any case. Throws UsageError.
+TV7_Layer ParseLayer(std::string_view text, const PcbBoard& board);
 
 /// The folder of the running program, with `fileName` appended.
 std::string BesideProgram(const char* fileName);

@@ -120,10 +120,12 @@ void AddComponentLines(const PcbBoard& board, TStringList& lines) {
         if (object->Kind() == eComponentObject) {
             const auto& component = static_cast<const PcbComponent&>(*object);
             const ComponentData& data = component.Data();
-            lines.Add(fmt::format(
-                "Component {} ({}) at {} mil from the origin, {}, {} degrees", component.DesignatorText().Data().text,
-                data.pattern, MilPoint(static_cast<double>(data.x) - origin.X, static_cast<double>(data.y) - origin.Y),
-                LayerName(board, component.Common().layer), data.rotation));
+            const std::string& designator = component.DesignatorText().Data().text;
+            lines.Add(
+                fmt::format("Component {}({}) at {} mil from the origin, {}, {} degrees",
+                            designator.empty() ? "" : designator + " ", data.pattern,
+                            MilPoint(static_cast<double>(data.x) - origin.X, static_cast<double>(data.y) - origin.Y),
+                            LayerName(board, component.Common().layer), data.rotation));
         }
     }
 }
@@ -155,6 +157,8 @@ TStringList BoardInfo(const PcbBoard& board) {
     TStringList lines;
     const TCoordPoint origin = board.Data().origin;
     lines.Add(fmt::format("Origin: {} mil", MilPoint(origin.X, origin.Y)));
+    const TV7_Layer current = board.Data().currentLayer;
+    lines.Add(fmt::format("Current layer: {} ({})", LayerName(board, current), current.ID));
     lines.Add(ExtentLine(board));
     AddLayerLines(board, lines);
     AddComponentLines(board, lines);

@@ -10,8 +10,8 @@
 
 namespace quorvel::standin {
 
-/// The board's origin, its extent in mils from the origin, each layer that holds objects with their number by kind,
-/// and each component with its place.
+/// The board's origin, its current layer, its extent in mils from the origin, each layer that holds objects with
+/// their number by kind, and each component with its place.
 TStringList BoardInfo(const PcbBoard& board);
 
 /// Every object of a board and the state it had when this was made.

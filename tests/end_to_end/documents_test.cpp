@@ -8,7 +8,9 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "base/text/string_list.h"
+#include "base/text/text.h"
 #include "tests/support/host_run.h"
+#include "tests/support/samples.h"
 
 namespace quorvel::test {
 namespace {
@@ -80,6 +82,23 @@ TEST(Documents, EveryShellCommandWorksAsWrittenInATreeJustBuilt) {
         }
     }
     EXPECT_GE(commands, 4);
+}
+
+TEST(Documents, TheReadmesLogoCommandPutsTheLogoOnTheSilkscreenOfARealBoardAndSaysSo) {
+    QUORVEL_SKIP_WITHOUT_SAMPLES();
+    const TStringList commands = ShellCommands(SourcePath("README.md"));
+    const auto logo = std::ranges::find_if(
+        commands, [](const std::string& command) { return command.find("PlaceQuorvelGraphic") != std::string::npos; });
+    ASSERT_NE(logo, commands.end());
+    const TempFolder build;
+    const std::string command = ReplaceAll(*logo, "examples/blinker.json", SamplePath("usb-hub.json"));
+    const ProgramRun run =
+        RunProgram({"bash", "-c", "cd '" + SourcePath("") + "' && " + AsRunHere(command, build.Path())});
+    ASSERT_EQ(run.status, 0) << run;
+    EXPECT_THAT(run.out, testing::ContainsRegex("^PlaceQuorvelGraphic: added [0-9]+ regions, 2 texts on Top Overlay, 1 "
+                                                "component on Top Layer\n"));
+    // The board has no regions on its silkscreen of its own.
+    EXPECT_THAT(ReadFileText(build / "blinker.json"), testing::HasSubstr(R"("kind":"region","layer":33,)"));
 }
 
 }  // namespace

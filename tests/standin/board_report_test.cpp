@@ -23,7 +23,8 @@ protected:
 };
 
 TEST_F(BoardReport, InfoGivesTheOriginTheExtentTheLayersAndTheComponents) {
-    EXPECT_THAT(BoardInfo(*board), ElementsAre("Origin: 1000, 500 mil", "Extent: none, the board is empty"));
+    EXPECT_THAT(BoardInfo(*board), ElementsAre("Origin: 1000, 500 mil", "Current layer: Top Layer (1)",
+                                               "Extent: none, the board is empty"));
 
     AddTrack(board, eV6_TopLayer, At(0, 0), At(2000, 1000), Mils(10));
     AddTrack(board, eV6_TopLayer, At(0, 0), At(100, 0), Mils(10));
@@ -33,14 +34,13 @@ TEST_F(BoardReport, InfoGivesTheOriginTheExtentTheLayersAndTheComponents) {
     board->Edit().EditLayer(eV6_TopOverlay).name = "Silk";
     AddNet(board, "GND");
 
-    EXPECT_THAT(
-        BoardInfo(*board),
-        ElementsAre("Origin: 1000, 500 mil", "Extent: -5, -5 to 2005, 1005 mil from the origin, 2010 x 1010 mil",
-                    "Layer Top Layer (1): 2 objects: 2 tracks",
-                    "Layer Bottom Layer (32): 2 objects: "
-                    "1 component, 1 pad",
-                    "Layer Silk (33): 1 object: 1 fill", testing::StartsWith("Layer "),
-                    "Component R1 (0603) at 300, 400.5 mil from the origin, Bottom Layer, 90 degrees"));
+    EXPECT_THAT(BoardInfo(*board),
+                ElementsAre("Origin: 1000, 500 mil", "Current layer: Top Layer (1)",
+                            "Extent: -5, -5 to 2005, 1005 mil from the origin, 2010 x 1010 mil",
+                            "Layer Top Layer (1): 2 objects: 2 tracks",
+                            "Layer Bottom Layer (32): 2 objects: 1 component, 1 pad",
+                            "Layer Silk (33): 1 object: 1 fill", "Layer Bottom Overlay (34): 2 objects: 2 texts",
+                            "Component R1 (0603) at 300, 400.5 mil from the origin, Bottom Layer, 90 degrees"));
 }
 
 TEST_F(BoardReport, ChangesAreToldByWhatHappenedKindAndLayer) {
