@@ -136,7 +136,7 @@ TEST_F(Paste, APictureOfRecordsThatAreNotReadSaysSoAndChangesNothing) {
 std::size_t FirstRecordSize(ByteView file) {
     constexpr std::size_t kWmfHeader = 18;
     constexpr std::size_t kPlaceableHeader = 22;
-    if (file[0] == 1 && file[1] == 0) {  // the type of an enhanced metafile's header record
+    if (file[0] == 1 && file[1] == 0 && file[2] == 0 && file[3] == 0) {  // the type of an enhanced header record
         return (file[4] | file[5] << 8) + 4;
     }
     return file[0] == 0xD7 ? kPlaceableHeader + kWmfHeader : kWmfHeader;
