@@ -2,15 +2,25 @@
 #include "base/text/number_text.h"
 #include "board3d/features/boardclip/board_clipping.h"
 #include "board3d/features/checkboard/check_board.h"
+#include "board3d/features/clipping/clipper_road.h"
+#include "board3d/features/clipping/host_pours.h"
+#include "board3d/features/feature_state.h"
+#include "board3d/features/gather/gather.h"
 #include "board3d/features/pipeline/action_data.h"
 #include "board3d/features/pipeline/action_tables.h"
+#include "board3d/features/pipeline/feature_outlines.h"
 #include "board3d/features/pipeline/height_rules.h"
+#include "board3d/features/pipeline/slot_features.h"
 #include "board3d/features/planes/plane_outlines.h"
 #include "formrun/enum_names.h"
 #include "formrun/operations/families.h"
 
 namespace quorvel::formrun {
 namespace {
+
+FeatureState StateOf(TCommonPcb3DFormAdV8& form) {
+    return {form.context, form.settings, form.stacks, form.reports, form.names, form.colours, form.thicknesses};
+}
 
 /// The main stack; without one an error line, for the stack is read by PrepareFor3dExport.
 const TMultiLayerObjectList* StackOf(TCommonPcb3DFormAdV8& form) {
@@ -75,6 +85,206 @@ std::vector<FormOperation> Tables() {
              return count;
          },
          "the rooms of the side's height rules as outline lists; their number"},
+    };
+}
+
+/// Runs a step that fills layer lists and keeps them under `name`; the result is the number of groups.
+template <typename Step>
+Result KeepGroups(FormRun& run, const char* name, Step step) {
+    TShapeGroupList groups;
+    if (!StackOf(run.form)) {
+        return false;
+    }
+    FeatureState state = StateOf(run.form);
+    step(state, groups);
+    const double count = groups.Count();
+    run.kept.Keep(name, std::move(groups));
+    return count;
+}
+
+/// The same for one list of shapes, whose step gives the result.
+template <typename Step>
+Result KeepShapes(FormRun& run, const char* name, Step step) {
+    TShapeList shapes;
+    FeatureState state = StateOf(run.form);
+    const Result result = step(state, shapes);
+    run.kept.Keep(name, std::move(shapes));
+    return result;
+}
+
+const Parameter kAction{"aAction", ArgKind::kEnum, kOutliningActionNames};
+
+std::vector<FormOperation> SlotFeatures() {
+    return {
+        {"GetCopperPcbFeatureLists",
+         {{"aMlIndex", ArgKind::kInteger}, {"aCombineFeatures", ArgKind::kFlag}, {"aIncludePolygons", ArgKind::kFlag}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             return KeepGroups(run, "LayerLists", [&](FeatureState& state, TShapeGroupList& groups) {
+                 GetCopperPcbFeatureLists(state, arguments.Integer(0), arguments.Flag(1), arguments.Flag(2), groups);
+             });
+         },
+         "the pad, via, track, pour and plane groups of both sides of a slot; their number"},
+        {"ProcessLayerPair",
+         {{"aLayerIndex", ArgKind::kInteger}, kAction},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             return KeepGroups(run, "LayerLists", [&](FeatureState& state, TShapeGroupList& groups) {
+                 ProcessLayerPair(state, arguments.Integer(0), arguments.Choice<TOutliningAction>(1), groups);
+             });
+         },
+         "the feature's groups of both sides of a slot"},
+        {"ProcessTopAndBottomLayerItems",
+         {{"aIndex", ArgKind::kInteger}, kAction},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             return KeepGroups(run, "Lists", [&](FeatureState& state, TShapeGroupList& groups) {
+                 ProcessTopAndBottomLayerItems(state, arguments.Integer(0), arguments.Choice<TOutliningAction>(1),
+                                               groups);
+             });
+         },
+         "the feature's group of the top of the first slot and of the bottom of the last"},
+        {"ProcessPlanes",
+         {{"aIndex", ArgKind::kInteger}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             return KeepGroups(run, "LayerLists", [&](FeatureState& state, TShapeGroupList& groups) {
+                 ProcessPlanes(state, arguments.Integer(0), groups);
+             });
+         },
+         "the plane groups of the slot's internal planes"},
+        {"ProcessLayer",
+         {{"aIndex", ArgKind::kInteger}, kAction, {"aTop", ArgKind::kFlag}, {"aVerify", ArgKind::kFlag}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             double index = kNotFound;
+             KeepGroups(run, "LayerLists", [&](FeatureState& state, TShapeGroupList& groups) {
+                 index = ProcessLayer(state, arguments.Integer(0), arguments.Choice<TOutliningAction>(1),
+                                      arguments.Flag(2), arguments.Flag(3), groups);
+             });
+             return index;
+         },
+         "one feature of one side as a group; its index, or -1"},
+    };
+}
+
+std::vector<FormOperation> RuleLists() {
+    return {
+        {"ProcessPcbHeightRules",
+         {{"aIndex", ArgKind::kInteger}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             if (!StackOf(run.form)) {
+                 return false;
+             }
+             return KeepShapes(run, "LayerLists", [&](FeatureState& state, TShapeList& lists) -> Result {
+                 ProcessPcbHeightRules(state, arguments.Integer(0), lists);
+                 return static_cast<double>(lists.Count());
+             });
+         },
+         "the height-rule lists of the outer sides that the slot has; their number"},
+        {"ProcessPcbKeepouts",
+         {{"aIndex", ArgKind::kInteger}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             if (!StackOf(run.form)) {
+                 return false;
+             }
+             return KeepShapes(run, "Lists", [&](FeatureState& state, TShapeList& lists) -> Result {
+                 ProcessPcbKeepouts(state, arguments.Integer(0), lists);
+                 return static_cast<double>(lists.Count());
+             });
+         },
+         "the keep-out lists of the outer sides that the slot has; their number"},
+    };
+}
+
+std::vector<FormOperation> FeatureOutlines() {
+    return {
+        {"GetOutlineListsFromVudedo",
+         {{"aMlLayerListIndex", ArgKind::kInteger},
+          kAction,
+          {"aUpperFeature", ArgKind::kFlag},
+          {"aVerify", ArgKind::kFlag},
+          {"aRelativeToOrigin", ArgKind::kFlag}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             return KeepShapes(run, "Lists", [&](FeatureState& state, TShapeList& lists) -> Result {
+                 return GetOutlineListsFromVudedo(state, arguments.Integer(0), arguments.Choice<TOutliningAction>(1),
+                                                  arguments.Flag(2), arguments.Flag(3), arguments.Flag(4), lists);
+             });
+         },
+         "one feature of one side of a slot as shapes with the group's properties"},
+        {"GetOutlineListsFromVudedoForUpdate",
+         {{"aMlLayerListIndex", ArgKind::kInteger}, kAction, {"aUpperFeature", ArgKind::kFlag}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             return KeepShapes(run, "Lists", [&](FeatureState& state, TShapeList& lists) -> Result {
+                 return GetOutlineListsFromVudedoForUpdate(
+                     state, arguments.Integer(0), arguments.Choice<TOutliningAction>(1), arguments.Flag(2), lists);
+             });
+         },
+         "the same relative to the origin, cut to the board when asked, the mask as its sheet"},
+        {"GetOutlineDataFromPcb",
+         {{"Action", ArgKind::kEnum, kOutliningActionNames}, {"Verify", ArgKind::kFlag}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             TBoardOutlineObjectList list;
+             FeatureState state = StateOf(run.form);
+             GetOutlineDataFromPcb(state, arguments.Choice<TOutliningAction>(0), arguments.Flag(1), list);
+             const double count = list.Count();
+             run.kept.Keep("List", std::move(list));
+             return count;
+         },
+         "one list of a sided feature for the gap check; its number of elements"},
+        {"GetElementsFromPcb",
+         {kAction, {"aTop", ArgKind::kFlag}, {"aLayer", ArgKind::kLayer}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             return KeepShapes(run, "Lists", [&](FeatureState& state, TShapeList& lists) -> Result {
+                 GetElementsFromPcb(state, arguments.Choice<TOutliningAction>(0), arguments.Flag(1), arguments.Layer(2),
+                                    lists);
+                 return static_cast<double>(lists.Count());
+             });
+         },
+         "the outline lists of the feature's board objects on a layer; their number"},
+        {"GetOutlineListsUsingPolygonClipper",
+         {kAction,
+          {"aTop", ArgKind::kFlag},
+          {"aVerify", ArgKind::kFlag},
+          {"aRelativeToOrigin", ArgKind::kFlag},
+          {"aLayer", ArgKind::kLayer}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             return KeepShapes(run, "ReturnShapes", [&](FeatureState& state, TShapeList& shapes) -> Result {
+                 return GetOutlineListsUsingPolygonClipper(state, arguments.Choice<TOutliningAction>(0),
+                                                           arguments.Flag(1), arguments.Flag(2), arguments.Flag(3),
+                                                           shapes, arguments.Layer(4));
+             });
+         },
+         "the feature's united shapes on a layer, made by the polygon clipper"},
+        {"GetOutlineListPolygonClipper",
+         {kAction, {"aVerify", ArgKind::kFlag}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             TBoardOutlineObjectList list;
+             FeatureState state = StateOf(run.form);
+             GetOutlineListPolygonClipper(state, arguments.Choice<TOutliningAction>(0), arguments.Flag(1), list);
+             const double count = list.Count();
+             run.kept.Keep("List", std::move(list));
+             return count;
+         },
+         "the clipper's shapes of a sided feature as one list; its number of elements"},
+        {"GetOutlineListsUsingVudedoPolygons",
+         {{"aFeatureName", ArgKind::kText},
+          {"aLayer", ArgKind::kLayer},
+          kAction,
+          {"aUpperFeature", ArgKind::kFlag},
+          {"aRelativeToOrigin", ArgKind::kFlag},
+          {"aVerify", ArgKind::kFlag}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             return KeepShapes(run, "Shapes", [&](FeatureState& state, TShapeList& shapes) -> Result {
+                 return GetOutlineListsUsingVudedoPolygons(state, arguments.Text(0), arguments.Layer(1),
+                                                           arguments.Choice<TOutliningAction>(2), arguments.Flag(3),
+                                                           arguments.Flag(4), arguments.Flag(5), shapes);
+             });
+         },
+         "the feature's shapes made by pouring round it on a temporary board"},
+        {"GetPolygonsFromPcb",
+         {{"aLayerToOutline", ArgKind::kLayer}, {"aRelativeToOrigin", ArgKind::kFlag}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             return KeepShapes(run, "Shapes", [&](FeatureState& state, TShapeList& shapes) -> Result {
+                 return GetPolygonsFromPcb(state, arguments.Layer(0), arguments.Flag(1), shapes);
+             });
+         },
+         "the board's pours on a layer"},
     };
 }
 
@@ -160,7 +370,10 @@ std::vector<FormOperation> BoardShapesAndPlanes() {
 }  // namespace
 
 std::vector<FormOperation> FeatureOperations() {
-    std::vector<FormOperation> operations = Tables();
+    std::vector<FormOperation> operations = SlotFeatures();
+    for (auto family : {RuleLists, FeatureOutlines, Tables}) {
+        std::ranges::move(family(), std::back_inserter(operations));
+    }
     std::ranges::move(PanelLines(), std::back_inserter(operations));
     std::ranges::move(BoardShapesAndPlanes(), std::back_inserter(operations));
     return operations;

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "standin/board/shapes/lettering.h"
 #include "standin/board/shapes/shapes.h"
 
 // Boost 1.74 includes headers that it has deprecated itself, and its union warns of values that it sets.
@@ -114,6 +115,55 @@ std::vector<Point> RingPoints(const Ring& ring, Point offset) {
     return points;
 }
 
+double SignedArea(const std::vector<Point>& ring) {
+    double twice = 0.0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const Point a = ring[i];
+        const Point b = ring[(i + 1) % ring.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return twice / 2.0;
+}
+
+/// A contour that passes a point twice, as regions with cut-in voids do, as its simple loops.
+std::vector<std::vector<Point>> SimpleLoops(const std::vector<Point>& ring) {
+    std::vector<std::vector<Point>> loops;
+    std::vector<Point> path;
+    for (const Point point : ring) {
+        const auto again = std::ranges::find(path, point);
+        if (again != path.end()) {
+            loops.emplace_back(again, path.end());
+            path.erase(again + 1, path.end());
+        } else {
+            path.push_back(point);
+        }
+    }
+    loops.push_back(std::move(path));
+    std::erase_if(loops, [](const auto& loop) { return loop.size() < 3; });
+    return loops;
+}
+
+/// The loops that run as the whole contour does are solids, the others voids in the solid that holds them.
+std::vector<BoostArea::Piece> RegionPieces(const std::vector<Point>& contour,
+                                           const std::vector<std::vector<Point>>& holes) {
+    const double sign = SignedArea(contour) < 0.0 ? -1.0 : 1.0;
+    std::vector<BoostArea::Piece> pieces;
+    std::vector<std::vector<Point>> voids = holes;
+    for (std::vector<Point>& loop : SimpleLoops(contour)) {
+        (sign * SignedArea(loop) > 0.0 ? pieces.emplace_back().outer : voids.emplace_back()) = std::move(loop);
+    }
+    for (std::vector<Point>& hole : voids) {
+        const BPolygon inside = PolygonOf(hole);
+        for (BoostArea::Piece& piece : pieces) {
+            if (bg::covered_by(inside, PolygonOf(piece.outer))) {
+                piece.holes.push_back(std::move(hole));
+                break;
+            }
+        }
+    }
+    return pieces;
+}
+
 std::optional<BoostArea::Piece> PieceOf(const PcbObject& object, TV7_Layer layer, Point o) {
     if (const auto* track = dynamic_cast<const PcbTrack*>(&object)) {
         const TrackData& t = track->Data();
@@ -148,13 +198,6 @@ std::optional<BoostArea::Piece> PieceOf(const PcbObject& object, TV7_Layer layer
         return BoostArea::Piece{PadOutline({centre.X + o.x, centre.Y + o.y}, f.rotation,
                                            {eRectangular, std::abs(f.x2 - f.x1), std::abs(f.y2 - f.y1)})};
     }
-    if (const auto* region = dynamic_cast<const PcbRegion*>(&object)) {
-        BoostArea::Piece piece{RingPoints(region->Data().contour, o)};
-        for (const Ring& hole : region->Data().holes) {
-            piece.holes.push_back(RingPoints(hole, o));
-        }
-        return piece;
-    }
     return std::nullopt;
 }
 
@@ -185,20 +228,18 @@ std::vector<BMulti> MultisOf(const BoostArea& area) {
     return parts;
 }
 
-double SignedArea(const std::vector<Point>& ring) {
-    double twice = 0.0;
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        const Point a = ring[i];
-        const Point b = ring[(i + 1) % ring.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return twice / 2.0;
-}
-
 }  // namespace
 
 double BoostArea::UnitedArea() const {
     return bg::area(UniteAll(MultisOf(*this)));
+}
+
+double BoostArea::UnitedAreaGrownBy(double distance) const {
+    namespace buffer = bg::strategy::buffer;
+    BMulti grown;
+    bg::buffer(UniteAll(MultisOf(*this)), grown, buffer::distance_symmetric<double>(distance), buffer::side_straight(),
+               buffer::join_round(180), buffer::end_round(180), buffer::point_circle(180));
+    return bg::area(grown);
 }
 
 double BoostArea::SumOfAreas() const {
@@ -219,7 +260,23 @@ BoostArea BoardObjectsArea(const PcbBoard& board, TV7_Layer layer, Point offset,
                            const std::function<bool(const PcbObject&)>& wanted) {
     BoostArea area;
     for (const ObjectPtr& object : board.Objects().Items()) {
-        if (wanted(*object)) {
+        if (!wanted(*object)) {
+            continue;
+        }
+        if (const auto* text = dynamic_cast<const PcbText*>(object.get()); text && !text->Data().trueType) {
+            for (const TStrokeRecord& stroke : StrokesOf(text->Data())) {
+                area.pieces.push_back({Capsule({stroke.X1 + offset.x, stroke.Y1 + offset.y},
+                                               {stroke.X2 + offset.x, stroke.Y2 + offset.y}, text->Data().width)});
+            }
+        } else if (const auto* region = dynamic_cast<const PcbRegion*>(object.get())) {
+            std::vector<std::vector<Point>> holes;
+            for (const Ring& hole : region->Data().holes) {
+                holes.push_back(RingPoints(hole, offset));
+            }
+            for (BoostArea::Piece& piece : RegionPieces(RingPoints(region->Data().contour, offset), holes)) {
+                area.pieces.push_back(std::move(piece));
+            }
+        } else {
             if (std::optional<BoostArea::Piece> piece = PieceOf(*object, layer, offset)) {
                 area.pieces.push_back(std::move(*piece));
             }
@@ -273,7 +330,9 @@ BoostArea ShapesArea(const TShapeList& shapes) {
     }
     BoostArea area;
     for (std::vector<Point>& solid : solids) {
-        area.pieces.push_back({std::move(solid)});
+        for (BoostArea::Piece& piece : RegionPieces(solid, {})) {
+            area.pieces.push_back(std::move(piece));
+        }
     }
     for (std::vector<Point>& hole : holes) {
         const BPoint inside(hole.front().x, hole.front().y);

@@ -19,14 +19,17 @@ struct BoostArea {
 
     /// Of the union of all pieces.
     double UnitedArea() const;
+    /// Of the union grown by `distance` with round corners, as a pour's clearance grows it.
+    double UnitedAreaGrownBy(double distance) const;
     /// The sum of each piece's area.
     double SumOfAreas() const;
     /// Of the part of `this` that lies outside `other`.
     double AreaOutside(const BoostArea& other) const;
 };
 
-/// The objects that are `wanted` as areas: tracks and arcs with round ends, pads on `layer` (their copper there),
-/// vias, fills and regions with their holes, moved by `offset`. Curves are cut into chords of at most 2 degrees.
+/// The objects that are `wanted` as areas: tracks, arcs and the strokes of stroke texts with round ends, pads on
+/// `layer` (their copper there), vias, fills and regions with their holes, moved by `offset`. Curves are cut into
+/// chords of at most 2 degrees.
 BoostArea BoardObjectsArea(const standin::PcbBoard& board, TV7_Layer layer, Point offset,
                            const std::function<bool(const standin::PcbObject&)>& wanted);
 

@@ -1,0 +1,170 @@
+#include "board3d/features/pipeline/feature_outlines.h"
+#include "board3d/features/pipeline/slot_features.h"
+#include "geometry/list/list_measures.h"
+#include "tests/board3d/features/pipeline_fixture.h"
+#include "tests/support/outlines.h"
+
+namespace quorvel::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class FeaturePipeline : public PipelineTest {
+protected:
+    FeaturePipeline() {
+        board->Edit().origin = {Mils(500), Mils(700)};
+        SetOutline(board, RectangleRing(Mils(500), Mils(700), Mils(2500), Mils(2700)));
+    }
+
+    TShapeList Group(TOutliningAction action, bool top) {
+        TShapeGroupList groups;
+        const int index = ProcessLayer(state, 0, action, top, false, groups);
+        return index >= 0 ? groups[index] : TShapeList{};
+    }
+
+    /// From mils relative to the origin.
+    static TCoordPoint At(double x, double y) { return {Mils(500 + x), Mils(700 + y)}; }
+};
+
+TEST_F(FeaturePipeline, HolesStayHolesThroughTheUnion) {
+    AddTrackLoop(board, eV6_TopLayer, {At(100, 100), At(500, 100), At(500, 500), At(100, 500)});
+    AddRegion(board, eV6_TopLayer, RectangleRing(Mils(1200), Mils(800), Mils(1700), Mils(1300)),
+              {RectangleRing(Mils(1300), Mils(900), Mils(1500), Mils(1100))});
+    AddTrackLoop(board, eV6_TopOverlay, {At(1200, 1200), At(1600, 1200), At(1600, 1600), At(1200, 1600)});
+    Prepare();
+    for (const auto& [action, layer] : {std::pair{olTRACKS, eV6_TopLayer}, std::pair{olOVERLAYS, eV6_TopOverlay}}) {
+        const TShapeList group = Group(action, true);
+        ASSERT_FALSE(group.empty());
+        const BoostArea expected = CopperOf(layer, false);
+        const BoostArea ours = ShapesArea(group);
+        EXPECT_NEAR(ours.SumOfAreas() / expected.UnitedArea(), 1.0, 0.005) << std::string(group.First().fListName);
+        EXPECT_NEAR(ours.UnitedArea() / expected.UnitedArea(), 1.0, 0.005) << std::string(group.First().fListName);
+        EXPECT_LT(ours.AreaOutside(expected), 0.005 * expected.UnitedArea());
+        EXPECT_LT(expected.AreaOutside(ours), 0.005 * expected.UnitedArea());
+    }
+    EXPECT_THAT(reports.FErrorReportList, IsEmpty());
+}
+
+TEST_F(FeaturePipeline, GroupsCarryTheirSidesHeightOffsetAndColour) {
+    AddTrack(board, eV6_BottomOverlay, At(100, 100), At(300, 100));
+    AddPad(board, eV6_TopLayer, At(400, 400), Mils(60), Mils(60));
+    Prepare();
+    const TShapeList overlay = Group(olOVERLAYS, false);
+    ASSERT_FALSE(overlay.empty());
+    const TBoardOutlineObjectList& first = overlay.First();
+    EXPECT_EQ(first.fListName, "BottomSilkScreen");
+    EXPECT_FALSE(first.fTop);
+    EXPECT_EQ(first.fBodyHeight, thicknesses.fBottomSolderMaskThicknessInPcbUnits);
+    EXPECT_EQ(first.fOffSet, thicknesses.fCopperThickessInPcbUnits + thicknesses.fBottomSolderMaskThicknessInPcbUnits);
+    EXPECT_EQ(first.fColour, colours.fOverlayColour);
+    EXPECT_EQ(first.fAttributeName, "BottomSilkScreenBoss");
+
+    settings.fRaisePinAndViaPads = true;
+    const TShapeList pads = Group(olPADS, true);
+    ASSERT_FALSE(pads.empty());
+    EXPECT_EQ(pads.First().fListName, "TopPads");
+    EXPECT_EQ(pads.First().fBodyHeight, thicknesses.fCopperThickessInPcbUnits + 5000.0);
+    EXPECT_THAT(reports.FStatusReportList, Contains("TopPads raised copper height : 19000"));
+    EXPECT_EQ(pads.First().fAttributeName, "TopPads_Attribute");
+
+    TShapeGroupList groups;
+    EXPECT_EQ(ProcessLayer(state, 0, olPADS, false, false, groups), kNotFound);
+    EXPECT_EQ(ProcessLayer(state, 0, olPLANES, true, false, groups), kNotFound);
+    EXPECT_EQ(ProcessLayer(state, 0, olPADS, true, true, groups), kNotFound);
+    EXPECT_THAT(groups, IsEmpty());
+}
+
+TEST_F(FeaturePipeline, OneSlotGivesBothOuterItemsAndARigidBoardsInnerPrepregNothing) {
+    AddTrack(board, eV6_TopLayer, At(100, 100), At(300, 100));
+    AddTrack(board, eV6_BottomLayer, At(100, 200), At(300, 200));
+    AddTrack(board, eV6_MidLayer1, At(100, 300), At(300, 300));
+    Prepare();
+    TShapeGroupList groups;
+    ProcessTopAndBottomLayerItems(state, 0, olTRACKS, groups);
+    ASSERT_EQ(groups.Count(), 2);
+    EXPECT_EQ(groups[0].First().fListName, "TopTracks");
+    EXPECT_EQ(groups[1].First().fListName, "BottomTracks");
+    EXPECT_THAT(reports.FStatusReportList, ElementsAre("TopTracks | # Shapes : 1", "BottomTracks | # Shapes : 1"));
+
+    SetStack(board, {{eV6_TopLayer, eCore, Mils(10)},
+                     {eV6_MidLayer1, ePrePreg, Mils(10)},
+                     {SignalLayer(3), eCore, Mils(10)},
+                     {eV6_BottomLayer}});
+    Prepare();
+    ASSERT_EQ(stacks.fMultiLayerObjectList->Count(), 3);
+    groups.Clear();
+    GetCopperPcbFeatureLists(state, 1, false, false, groups);
+    EXPECT_THAT(groups, IsEmpty());
+    GetCopperPcbFeatureLists(state, 0, false, false, groups);
+    EXPECT_EQ(groups.Count(), 2);
+}
+
+TEST_F(FeaturePipeline, CombiningLeavesTheGroupsOfEarlierCallsAsTheyAre) {
+    AddTrack(board, eV6_TopLayer, At(100, 100), At(300, 100));
+    AddPad(board, eV6_TopLayer, At(300, 100), Mils(60), Mils(60));
+    Prepare();
+    TShapeGroupList groups;
+    groups.Add({EmptyListLike({.fListName = "TopPlane"})});
+    GetCopperPcbFeatureLists(state, 0, true, false, groups);
+    ASSERT_EQ(groups.Count(), 2);
+    EXPECT_EQ(groups[0].First().fListName, "TopPlane");
+    EXPECT_EQ(groups[1].First().fListName, "TopConductors");
+    EXPECT_EQ(groups[1].Count(), 1);
+}
+
+TEST_F(FeaturePipeline, TheGapCheckListRefusesBaseActionsAndTemporaryBoards) {
+    AddPad(board, eV6_TopLayer, At(400, 400), Mils(60), Mils(60));
+    Prepare();
+    TBoardOutlineObjectList list;
+    GetOutlineDataFromPcb(state, olPADS, false, list);
+    EXPECT_THAT(reports.FErrorReportList, ElementsAre(StartsWith("No side and layer for the outlining action")));
+    EXPECT_THAT(list, IsEmpty());
+
+    GetOutlineDataFromPcb(state, olTOPPADS, false, list);
+    EXPECT_EQ(list.fListName, "TopPads");
+    EXPECT_EQ(list.fAttributeName, "CopperColour");
+    EXPECT_FALSE(list.fReverseExtrudeDir);
+    EXPECT_FALSE(list.empty());
+}
+
+}  // namespace
+}  // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+Box BoxOfGroup(const TShapeList& group) {
+    Box box = GetBoundingRectangle(group.First());
+    for (const TBoardOutlineObjectList& shape : group) {
+        const Box next = GetBoundingRectangle(shape);
+        box = {std::min(box.xl, next.xl), std::min(box.yl, next.yl), std::max(box.xh, next.xh),
+               std::max(box.yh, next.yh)};
+    }
+    return box;
+}
+
+TEST_F(FeaturePipeline, TheHostPourRoadFollowsTheCopperAtItsClearanceInTheClipperRoadsFrame) {
+    AddTrackLoop(board, eV6_TopLayer, {At(100, 100), At(500, 100), At(500, 500), At(100, 500)});
+    AddTrack(board, eV6_TopLayer, At(700, 200), At(900, 400));
+    Prepare();
+    const TShapeList clipped = Group(olTRACKS, true);
+    settings.fUsePolygonClipping = false;
+    const TShapeList poured = Group(olTRACKS, true);
+    ASSERT_FALSE(poured.empty());
+    EXPECT_EQ(poured.First().fListName, "TopTracks");
+    const double expected = CopperOf(eV6_TopLayer, false).UnitedAreaGrownBy(100.0);
+    EXPECT_NEAR(ShapesArea(poured).SumOfAreas() / expected, 1.0, 0.005);
+    const Box a = BoxOfGroup(clipped);
+    const Box b = BoxOfGroup(poured);
+    for (const auto& [x, y] : {std::pair{a.xl, b.xl}, {a.yl, b.yl}, {a.xh, b.xh}, {a.yh, b.yh}}) {
+        EXPECT_NEAR(x, y, 200.0);
+    }
+    EXPECT_EQ(server.CurrentBoard(), board);
+}
+
+}  // namespace
+}  // namespace quorvel::test
