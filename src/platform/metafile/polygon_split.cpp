@@ -1,6 +1,7 @@
 #include "platform/metafile/polygon_split.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -126,6 +127,83 @@ Cut BestCut(std::span<const CanvasPoint> ring) {
     return best->second;
 }
 
+// Many bands at once, in one pass: what halving again and again gives, without going over the points as often.
+
+/// Lines across `axis` at even shares of the points, so that each band between two holds about `perBand` vertices.
+std::vector<std::int32_t> BandLines(std::span<const CanvasPoint> ring, Axis axis, std::size_t perBand) {
+    std::vector<std::int32_t> values(ring.size());
+    std::ranges::transform(ring, values.begin(), [&](CanvasPoint point) { return Along(point, axis); });
+    std::ranges::sort(values);
+    std::vector<std::int32_t> lines;
+    for (std::size_t share = perBand; share < values.size(); share += perBand) {
+        if (values[share] > values.front() && values[share] < values.back() &&
+            (lines.empty() || values[share] > lines.back())) {
+            lines.push_back(values[share]);
+        }
+    }
+    return lines;
+}
+
+/// The polygon cut to each band between the lines, and to the two beyond the first and the last: for each band the
+/// same as ClipToHalf on either of its lines, one after the other. Nothing once the bands hold more than `mostInAll`
+/// points together, as when the edges cross the lines again and again.
+std::optional<std::vector<PointRun>> CutIntoBands(std::span<const CanvasPoint> ring, Axis axis,
+                                                  const std::vector<std::int32_t>& lines, std::size_t mostInAll) {
+    std::vector<PointRun> bands(lines.size() + 1);
+    // Where the part of the edge in the band begins or ends: the point itself, or where the edge crosses the line
+    // beyond which the point lies.
+    const auto clipped = [&](CanvasPoint point, CanvasPoint other, std::size_t band) {
+        const std::int32_t along = Along(point, axis);
+        if (band > 0 && along < lines[band - 1]) {
+            return Crossing(point, other, {axis, lines[band - 1]});
+        }
+        if (band < lines.size() && along > lines[band]) {
+            return Crossing(point, other, {axis, lines[band]});
+        }
+        return point;
+    };
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < ring.size() && total <= mostInAll; ++i) {
+        const CanvasPoint from = ring[i];
+        const CanvasPoint to = ring[(i + 1) % ring.size()];
+        const std::int32_t low = std::min(Along(from, axis), Along(to, axis));
+        const std::int32_t high = std::max(Along(from, axis), Along(to, axis));
+        const auto first = static_cast<std::size_t>(std::ranges::lower_bound(lines, low) - lines.begin());
+        const auto last = static_cast<std::size_t>(std::ranges::upper_bound(lines, high) - lines.begin());
+        for (std::size_t band = first; band <= last; ++band) {
+            AddPoint(bands[band], clipped(from, to, band));
+            AddPoint(bands[band], clipped(to, from, band));
+        }
+        total += 2 * (last - first + 1);
+    }
+    if (total > mostInAll) {
+        return std::nullopt;
+    }
+    for (PointRun& band : bands) {
+        while (band.size() > 1 && band.back() == band.front()) {
+            band.pop_back();
+        }
+    }
+    return bands;
+}
+
+/// Bands of about half of what a piece may hold, across the first axis that shortens the polygon enough that cutting
+/// again ends soon and makes not too many points in all; nothing when neither does.
+std::optional<std::vector<PointRun>> SplitIntoBands(std::span<const CanvasPoint> ring, std::size_t mostPoints) {
+    for (const Axis axis : {Axis::Y, Axis::X}) {
+        const std::vector<std::int32_t> lines = BandLines(ring, axis, std::max<std::size_t>(mostPoints / 2, 2));
+        // Each edge adds at most two points to each band that it reaches, one of which the next edge repeats.
+        const std::size_t mostInAll = 2 * (5 * ring.size() / 4 + 16 * (lines.size() + 1));
+        std::optional<std::vector<PointRun>> bands =
+            lines.empty() ? std::nullopt : CutIntoBands(ring, axis, lines, mostInAll);
+        if (bands &&
+            std::ranges::all_of(*bands, [&](const PointRun& band) { return 4 * band.size() <= 3 * ring.size(); })) {
+            return bands;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<PointRun> SplitPolygon(std::span<const CanvasPoint> polygon, std::size_t mostPoints) {
@@ -142,6 +220,10 @@ std::vector<PointRun> SplitPolygon(std::span<const CanvasPoint> polygon, std::si
         }
         if (ring.size() <= mostPoints) {
             pieces.push_back(std::move(ring));
+            continue;
+        }
+        if (std::optional<std::vector<PointRun>> bands = SplitIntoBands(ring, mostPoints)) {
+            std::ranges::move(*bands, std::back_inserter(waiting));
             continue;
         }
         const Cut cut = BestCut(ring);
