@@ -220,6 +220,15 @@ TEST_F(StepArchiveTest, AFailedWriteKeepsTheOlderArchive) {
     EXPECT_TRUE(DirectoryExists(Archive() + "/inside"));
 }
 
+TEST_F(StepArchiveTest, AFolderThatCannotBeMadeIsShownAndNothingIsWritten) {
+    placement.FPartPlacementList.Add(Modelled("R1", "0603", 1));
+    WriteFileText(out / "blocker", "a file");
+    EXPECT_FALSE(CreateStepModelZipFile(context, placement, reports, out / "blocker/sub"));
+    EXPECT_THAT(desktop.Errors(), ElementsAre("Failed to create " + out / "blocker/sub/"));
+    EXPECT_THAT(reports.FErrorReportList, ElementsAre("Error zipping step models"));
+    EXPECT_THAT(reports.FStatusReportList, IsEmpty());
+}
+
 TEST_F(StepArchiveTest, AFolderWithoutWritePermissionKeepsTheOlderArchive) {
     placement.FPartPlacementList.Add(Modelled("R1", "0603", 1));
     ASSERT_TRUE(CreateStepModelZipFile(context, placement, reports, out.Path()));
