@@ -22,6 +22,10 @@ public:
     /// one line in `errors`.
     TColor For(std::string_view aDes, TStringList& errors);
 
+    /// Where a caller sends the lines that another has reported already: the record's colour was taken at its
+    /// making, with its error line.
+    TStringList fUnreported;
+
 private:
     TStringList items_;
     std::map<std::string, TColor> known_;

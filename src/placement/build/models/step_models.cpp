@@ -156,9 +156,11 @@ void AddStepModelsToPlaceList(const PlacementBuild& build) {
         if (!record.fComp || !ComponentHasStepModel(record.fComp, build.reports.FStatusReportList)) {
             continue;
         }
-        if (ReadModel(build, record, index, likes, key)) {
-            done.insert(key);
-        }
+        build.reports.Guarded("Exception adding Step model data for : " + record.Des + " | ", [&] {
+            if (ReadModel(build, record, index, likes, key)) {
+                done.insert(key);
+            }
+        });
         if (StopCheck(build.context)) {
             return;
         }

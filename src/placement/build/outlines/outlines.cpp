@@ -84,14 +84,15 @@ void AddLayerObject(const PrimitivePtr& object, bool bottom, TBoardOutlineObject
 }  // namespace
 
 void AddOutlinesToAutoPartsInNamedPlaceList(const PlacementBuild& build, TPartPlacementObjectList& aPlacementList) {
+    AutoPartColours colours(build.context);
     for (TPartPlacementObject& record : aPlacementList) {
         if (!record.AutoPart) {
             continue;
         }
         if (!AddBodyDataToPartObjectExt(build, record)) {
-            AddVudedoComponentOutlineToPlaceList(build, record);
+            AddVudedoComponentOutlineToPlaceList(build, colours, record);
         }
-        AddDefaultPartOutline(build, record);
+        AddDefaultPartOutline(build, colours, record);
     }
 }
 
@@ -120,7 +121,8 @@ bool AddBodyDataToPartObject(const PlacementBuild& build, int aIndex) {
     return AddBodyDataToPartObjectExt(build, build.placement.FPartPlacementList.GetPartRecord(aIndex));
 }
 
-void AddVudedoComponentOutlineToPlaceList(const PlacementBuild& build, TPartPlacementObject& aObj) {
+void AddVudedoComponentOutlineToPlaceList(const PlacementBuild& build, AutoPartColours& colours,
+                                          TPartPlacementObject& aObj) {
     if (!aObj.fComp || !HasMembers(aObj.fComp)) {
         return;
     }
@@ -128,11 +130,11 @@ void AddVudedoComponentOutlineToPlaceList(const PlacementBuild& build, TPartPlac
     GetPartOutlineFromVudedoComponent(build, aObj.fComp, outline);
     if (MakeIdfShapes(outline, kShapeTolerance)) {
         AddFromList(aObj.OutlineList, outline);
-        aObj.OutlineList.fColour = GetAutoPartColourFromDes(build.context, aObj.Des, build.reports.FErrorReportList);
+        aObj.OutlineList.fColour = colours.For(aObj.Des, colours.fUnreported);
     }
 }
 
-void AddDefaultPartOutline(const PlacementBuild& build, TPartPlacementObject& aObj) {
+void AddDefaultPartOutline(const PlacementBuild& build, AutoPartColours& colours, TPartPlacementObject& aObj) {
     if (!aObj.OutlineList.empty() || !aObj.fComp) {
         return;
     }
@@ -145,7 +147,7 @@ void AddDefaultPartOutline(const PlacementBuild& build, TPartPlacementObject& aO
         aObj.OutlineList.fListName = "PartOutline";
         aObj.OutlineList.fOffSet = 0.0;
         aObj.OutlineList.fReverseExtrudeDir = false;
-        aObj.OutlineList.fColour = GetAutoPartColourFromDes(build.context, aObj.Des, build.reports.FErrorReportList);
+        aObj.OutlineList.fColour = colours.For(aObj.Des, colours.fUnreported);
     }
     build.reports.Guarded("Exception assigning height value for : " + aObj.Des + " | ",
                           [&] { aObj.OutlineList.fBodyHeight = static_cast<double>(aObj.fComp->GetState_Height()); });

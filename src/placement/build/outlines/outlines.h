@@ -19,11 +19,12 @@ bool AddBodyDataToPartObjectExt(const PlacementBuild& build, TPartPlacementObjec
 bool AddBodyDataToPartObject(const PlacementBuild& build, int aIndex);
 
 /// The component's outline as closed shapes (MakeIdfShapes, 1000 units) in OutlineList, in the part's colour.
-void AddVudedoComponentOutlineToPlaceList(const PlacementBuild& build, TPartPlacementObject& aObj);
+void AddVudedoComponentOutlineToPlaceList(const PlacementBuild& build, AutoPartColours& colours,
+                                          TPartPlacementObject& aObj);
 
 /// Only for a record without outline elements: the rectangle round its members, named "PartOutline", with the
 /// component's raw height (0 included) and "Created from : " and the designator as its attribute.
-void AddDefaultPartOutline(const PlacementBuild& build, TPartPlacementObject& aObj);
+void AddDefaultPartOutline(const PlacementBuild& build, AutoPartColours& colours, TPartPlacementObject& aObj);
 
 /// The closed outline on FCompOutLineLayer when FDoCompOutlines, else the closed overlay of the component's side,
 /// else the rectangle round its members.
