@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <tuple>
 #include <utility>
 
 #include "standin/board/objects/factory.h"
 #include "standin/board/shapes/lettering.h"
+#include "standin/view/view_grid.h"
 
 namespace quorvel::standin {
 namespace {
@@ -24,13 +24,6 @@ constexpr std::string_view kEdge = "#b4b4b4";
 constexpr double kLayerOpacity = 0.85;
 /// Viewers refuse very long attributes.
 constexpr std::size_t kFillsPerPath = 10000;
-// The grid and its rulers.
-constexpr double kFewestGridSteps = 8.0;
-constexpr double kLeftRulerPixels = 64.0;
-constexpr double kBottomRulerPixels = 24.0;
-constexpr double kLabelPixels = 12.0;
-constexpr std::string_view kGridLine = "#46464e";
-constexpr std::string_view kOriginLine = "#6e6e78";
 
 std::string ColourText(TColor colour) {
     constexpr int kByteBits = 8;
@@ -75,17 +68,6 @@ bool IsInvisible(const PcbObject& object) {
     return TObjectSet{eNetObject, eComponentObject, eDimensionObject}.Contains(object.Kind());
 }
 
-struct Span {
-    double low = 0.0;
-    double high = 0.0;
-};
-
-/// Where the board is drawn, in editor units, without the rulers.
-struct Frame {
-    Span x;
-    Span y;
-};
-
 class SvgPainter {
 public:
     explicit SvgPainter(const PcbBoard& board) : board_(board) {}
@@ -110,7 +92,7 @@ public:
             Trace(outline);
             EndPath();
         }
-        PaintGrid();
+        Print("{}", GridPaths(frame_, board_.Data().origin));
         for (const auto& [order, objects] : layers) {
             PaintLayer(std::get<TV7_Layer>(order), objects);
         }
@@ -119,7 +101,7 @@ public:
             PaintHole(*object);
         }
         Print("</g>\n</g>\n");
-        PaintRulers();
+        Print("{}", RulerLabels(frame_, board_.Data().origin));
         Print("</svg>\n");
         return fmt::to_string(text_);
     }
@@ -138,87 +120,24 @@ private:
         const double width = std::max(size.x, kSmallestSide) + 2 * margin;
         const double height = std::max(size.y, kSmallestSide) + 2 * margin;
         pixel_ = (longer + 2 * margin) / kLongerSidePixels;
-        frame_ = {.x = {bounds.Left - margin, bounds.Left - margin + width},
-                  .y = {bounds.Top + margin - height, bounds.Top + margin}};
-        const double left = frame_.x.low - kLeftRulerPixels * pixel_;
+        frame_ = {.left = bounds.Left - margin,
+                  .right = bounds.Left - margin + width,
+                  .bottom = bounds.Top + margin - height,
+                  .top = bounds.Top + margin,
+                  .pixel = pixel_};
+        const double left = frame_.left - kLeftRulerPixels * pixel_;
         const double fullWidth = width + kLeftRulerPixels * pixel_;
         const double fullHeight = height + kBottomRulerPixels * pixel_;
         Print(
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{:.0f}\" height=\"{:.0f}\" viewBox=\"{} {} {} {}\" "
             "preserveAspectRatio=\"none\">\n",
-            fullWidth / pixel_, fullHeight / pixel_, ToMils(left), ToMils(-frame_.y.high), ToMils(fullWidth),
+            fullWidth / pixel_, fullHeight / pixel_, ToMils(left), ToMils(-frame_.top), ToMils(fullWidth),
             ToMils(fullHeight));
-        Print("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\"/>\n", ToMils(left),
-              ToMils(-frame_.y.high), ToMils(fullWidth), ToMils(fullHeight), kBackground);
+        Print("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\"/>\n", ToMils(left), ToMils(-frame_.top),
+              ToMils(fullWidth), ToMils(fullHeight), kBackground);
         Print(
             "<g transform=\"scale(1,-1)\" stroke-linecap=\"round\" stroke-linejoin=\"round\" "
             "fill-rule=\"evenodd\">\n");
-    }
-
-    // The grid, in whole mils from the board's origin.
-
-    /// A step of 1, 2 or 5 times a power of ten mils, which the longer side holds at least kFewestGridSteps times.
-    double GridStep() const {
-        const double longer = std::max(frame_.x.high - frame_.x.low, frame_.y.high - frame_.y.low);
-        const double most = longer / kFewestGridSteps / kCoordsPerMil;
-        double power = std::pow(10.0, std::floor(std::log10(std::max(most, 1.0))));
-        for (const double factor : {5.0, 2.0, 1.0}) {
-            if (factor * power <= most) {
-                return factor * power * kCoordsPerMil;
-            }
-        }
-        return power * kCoordsPerMil;
-    }
-
-    /// The lines' offsets from the origin that lie within the frame along one axis.
-    std::vector<double> GridLines(const Span& span, TCoord origin) const {
-        const double step = GridStep();
-        std::vector<double> offsets;
-        for (double k = std::ceil((span.low - origin) / step); origin + k * step <= span.high; ++k) {
-            offsets.push_back(k * step);
-        }
-        return offsets;
-    }
-
-    void PaintGrid() {
-        const TCoordPoint origin = board_.Data().origin;
-        for (const bool throughOrigin : {false, true}) {
-            Print("<path id=\"{}\" fill=\"none\" stroke=\"{}\" stroke-width=\"{}\" d=\"",
-                  throughOrigin ? "origin" : "grid", throughOrigin ? kOriginLine : kGridLine, ToMils(pixel_));
-            for (const double x : GridLines(frame_.x, origin.X)) {
-                if ((x == 0.0) == throughOrigin) {
-                    Step('M', Vec{origin.X + x, frame_.y.low});
-                    Print("V{}", ToMils(frame_.y.high));
-                }
-            }
-            for (const double y : GridLines(frame_.y, origin.Y)) {
-                if ((y == 0.0) == throughOrigin) {
-                    Step('M', Vec{frame_.x.low, origin.Y + y});
-                    Print("H{}", ToMils(frame_.x.high));
-                }
-            }
-            EndPath();
-        }
-    }
-
-    /// Each line's distance from the origin in mils, x below the drawing and y to its left.
-    void PaintRulers() {
-        const TCoordPoint origin = board_.Data().origin;
-        Print("<g id=\"rulers\" fill=\"{}\" font-family=\"sans-serif\" font-size=\"{}\">\n", kEdge,
-              ToMils(kLabelPixels * pixel_));
-        const double belowFrame = -frame_.y.low + (kBottomRulerPixels - kLabelPixels / 2) * pixel_;
-        for (const double x : GridLines(frame_.x, origin.X)) {
-            Print("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">{}</text>\n", ToMils(origin.X + x),
-                  ToMils(belowFrame), ToMils(x));
-        }
-        for (const double y : GridLines(frame_.y, origin.Y)) {
-            Print("<text x=\"{}\" y=\"{}\" text-anchor=\"end\">{}</text>\n",
-                  ToMils(frame_.x.low - kLabelPixels / 2 * pixel_), ToMils(-(origin.Y + y) + kLabelPixels / 3 * pixel_),
-                  ToMils(y));
-        }
-        Print("<text x=\"{}\" y=\"{}\" text-anchor=\"end\">mil</text>\n",
-              ToMils(frame_.x.low - kLabelPixels / 2 * pixel_), ToMils(belowFrame));
-        Print("</g>\n");
     }
 
     void PaintLayer(TV7_Layer layer, const std::vector<const PcbObject*>& objects) {
@@ -400,7 +319,7 @@ private:
     fmt::memory_buffer text_;
     /// The size of a pixel of the picture, in editor units.
     double pixel_ = 0.0;
-    Frame frame_;
+    ViewFrame frame_;
     std::vector<const FillData*> fills_;  ///< Of the current layer, not yet drawn.
 };
 
