@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 
 #include "geometry/list/list_measures.h"
@@ -56,8 +57,17 @@ TEST(BodyGrouping, LikeBodiesMergeAndEveryElementStays) {
     GroupBodies(part);
     ASSERT_EQ(part.Bodies.Count(), 8);
     EXPECT_EQ(ElementCount(part.Bodies), elements);
-    EXPECT_EQ(part.Bodies[0].Count(), 12);  // Three rectangles, in their order.
-    EXPECT_EQ(GetBoundingRectangle(part.Bodies[0]).xh, 90);
+    // Three rectangles, in their order, each a loop of its own that shape assembly may turn round.
+    ASSERT_EQ(part.Bodies[0].Count(), 12);
+    for (int loop = 0; loop < 3; ++loop) {
+        const double x = std::array{0, 20, 80}[loop];
+        TBoardOutlineObjectList rectangle;
+        for (int i = 4 * loop; i < 4 * loop + 4; ++i) {
+            EXPECT_EQ(part.Bodies[0][i].LoopLabel, loop);
+            rectangle.Add(part.Bodies[0][i]);
+        }
+        EXPECT_EQ(GetBoundingRectangle(rectangle), (Box{x, 0, x + 10, 10}));
+    }
     EXPECT_EQ(part.Bodies[1].Count(), 2);  // The cylinder turned by 50 joins.
     EXPECT_EQ(part.Bodies[2].Count(), 1);  // A sphere stays alone, however like another.
     EXPECT_EQ(part.Bodies[3].Count(), 4);  // 150 taller.
