@@ -1,5 +1,6 @@
 // The panel's tree lists, the temporary outline board's label and outline, and the small board operations of the 3-D
 // data. The comparisons with an assembly take its lists, so they have no rows here.
+#include "board3d/gapcheck/gap_check.h"
 #include "board3d/gapcheck/outline_text.h"
 #include "board3d/gapcheck/temp_outline.h"
 #include "board3d/panel/board_lists.h"
@@ -7,6 +8,7 @@
 #include "board3d/panel/tree_lists.h"
 #include "board3d/small/library_references.h"
 #include "board3d/small/step_copy.h"
+#include "formrun/enum_names.h"
 #include "formrun/operations/families.h"
 #include "geometry/vector_math.h"
 #include "placement/board_placement.h"
@@ -100,8 +102,31 @@ std::vector<FormOperation> PanelRows() {
     };
 }
 
+ExportState ExportOf(FormRun& run) {
+    TCommonPcb3DFormAdV8& form = run.form;
+    return {form.context, form.settings, form.names, form.stacks, form.thicknesses, form.colours, form.reports};
+}
+
 std::vector<FormOperation> OutlineBoardRows() {
     return {
+        {"RunCheckForGaps",
+         {{"aActionStr", ArgKind::kText}, {"aUpperLayer", ArgKind::kText}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             RunCheckForGaps(ExportOf(run), arguments.Text(0), arguments.Text(1));
+             return {};
+         },
+         "draws a feature (Pads, Vias, Traces, Polygons or Planes) of both sides of a slot, or of the whole board for "
+         "an empty slot name, onto temporary outline boards and checks them for gaps"},
+        {"CheckForGaps",
+         {{"aAction", ArgKind::kEnum, kOutliningActionNames},
+          {"aMlIndex", ArgKind::kInteger},
+          {"aUpper", ArgKind::kFlag}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             CheckForGaps(ExportOf(run), arguments.Choice<TOutliningAction>(0), arguments.Integer(1),
+                          arguments.Flag(2));
+             return {};
+         },
+         "the same for one side of one slot"},
         {"GetDataFromTempOutlinePcb",
          {},
          [](FormRun& run, const Arguments&) -> Result {

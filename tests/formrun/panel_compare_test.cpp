@@ -132,5 +132,16 @@ TEST_F(FormPanelTest, TheStepCopyIsTheBoardFileAndTheFormGoesOnWithTheReopenedBo
     EXPECT_THAT(again.err, HasSubstr("exists already")) << again;
 }
 
+TEST_F(FormPanelTest, AGapCheckRunLeavesTheSourceBoardAsItWas) {
+    QUORVEL_SKIP_WITHOUT_SAMPLES();
+    const std::string board = Derive("usb-hub.json", "hub.json");
+    ASSERT_EQ(Run({"--board", board, "--save", home / "untouched.json"}).status, 0);
+    for (const char* run : {"RunCheckForGaps:Traces,", "RunCheckForGaps:pads,", "RunCheckForGaps:Vias,Nowhere"}) {
+        const ProgramRun checked = Run({"--board", board, "--save", home / "saved.json", run});
+        EXPECT_EQ(checked.status, 0) << checked;
+        EXPECT_EQ(ReadFileText(home / "saved.json"), ReadFileText(home / "untouched.json")) << run;
+    }
+}
+
 }  // namespace
 }  // namespace quorvel::test
