@@ -2,17 +2,22 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "board3d/prepare/export_preparation.h"
 #include "board3d/readers/holes/rigid_flex_filter.h"
 #include "board3d/readers/holes/stack_holes.h"
 #include "geometry/list/extents.h"
 #include "tests/board3d/readers/reader_fixture.h"
+#include "tests/support/outlines.h"
 
 namespace quorvel::test {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 class BoardHoles : public ReaderTest {
 protected:
@@ -187,6 +192,27 @@ class StackHoles : public BoardHoles {
 protected:
     void ReadStack() { PopulateMultiLayerObjectList(context, settings, stacks, reports); }
 };
+
+TEST_F(StackHoles, TheRigidFlexFilterKeepsWhatLiesOnTheBoardAndMayLeaveNothing) {
+    ReadStack();
+    TBoardOutlineObjectList& profile = stacks.fMultiLayerObjectList->fPcbProfile;
+    profile = RectangleOf({0, 0, Mils(1000), Mils(1000)});
+    const auto holes = [](Point centre) {
+        TShapeList shapes{TBoardOutlineObjectList{}};
+        shapes[0].AddCircle(centre, Mils(20));
+        shapes[0].fListName = "PlatedPinHoles";
+        return shapes;
+    };
+    TShapeList inside = holes({Mils(500), Mils(500)});
+    ASSERT_TRUE(FilterShapesForRigidFlex(reader, inside));
+    ASSERT_THAT(inside, SizeIs(1));
+    EXPECT_EQ(inside[0].fListName, "PlatedPinHoles");
+    EXPECT_NEAR(std::abs(SignedArea(inside[0])), std::numbers::pi * Mils(20) * Mils(20), 0.01 * Mils(20) * Mils(20));
+
+    TShapeList outside = holes({Mils(5000), Mils(5000)});
+    EXPECT_TRUE(FilterShapesForRigidFlex(reader, outside));
+    EXPECT_THAT(outside, IsEmpty());
+}
 
 TEST_F(StackHoles, BlindAndBuriedViasGoToTheSlotsTheyDrill) {
     SetStack(board, {{eV6_TopLayer, eCore, Mils(10)},
