@@ -3,6 +3,7 @@
 
 #include "base/files.h"
 #include "tests/support/host_run.h"
+#include "tests/support/metafiles.h"
 
 namespace quorvel::test {
 namespace {
@@ -48,6 +49,16 @@ TEST_F(DesignerTest, TheLayerOptionChoosesTheCurrentLayerAndALineSaysWhatEachCom
         EXPECT_EQ(refused.status, 2) << unknown;
         EXPECT_THAT(refused.err, HasSubstr(std::string("no layer \"") + unknown + "\""));
     }
+}
+
+TEST_F(DesignerTest, APictureWithNothingToPlaceSaysSoAndTheRunStillSucceeds) {
+    WriteFileBytes(home / "empty.emf", MakeEmf({{kEmrPen, {1, 0, 7, 0, 0}}}));
+    const ProgramRun run =
+        RunHost({"--board", board, "--file", home / "empty.emf", "PlaceQuorvelGraphic", "--save", saved});
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_EQ(run.out,
+              "The picture holds nothing that Quorvel can place: it has no lines, shapes or text that it reads\n");
+    EXPECT_EQ(ReadFileText(saved).find("\"fill\""), std::string::npos);
 }
 
 TEST_F(DesignerTest, InfoTellsTheOriginTheExtentTheLayersAndTheComponents) {
