@@ -42,6 +42,9 @@ void KeepStackLists(const TMultiLayerObjectList& stack, KeptLists& kept) {
         if (slot.fBottomKeepOuts.Count() > 0) {
             kept.Keep("fBottomKeepOuts" + suffix, slot.fBottomKeepOuts);
         }
+        if (slot.fLayerConductors.Count() > 0) {
+            kept.Keep("fLayerConductors" + suffix, slot.fLayerConductors);
+        }
     }
 }
 

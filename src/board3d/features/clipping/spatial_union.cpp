@@ -1,6 +1,7 @@
 #include "board3d/features/clipping/spatial_union.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <numeric>
 #include <optional>
@@ -109,8 +110,35 @@ Batch MergeBatches(Batch a, Batch b) {
     return a;
 }
 
+/// Spreads the low 16 bits of `value` to the even bits.
+std::uint32_t Spread(std::uint32_t value) {
+    value &= 0xFFFF;
+    value = (value | (value << 8)) & 0x00FF00FF;
+    value = (value | (value << 4)) & 0x0F0F0F0F;
+    value = (value | (value << 2)) & 0x33333333;
+    return (value | (value << 1)) & 0x55555555;
+}
+
+/// Orders the cluster along a Z curve through the middles of its boxes, so that each batch, and each pair that is
+/// merged, covers a compact patch: long thin patches have long edges, which make the clipper's work grow faster.
+void SortAlongZCurve(std::vector<int>& cluster, const std::vector<Box>& boxes) {
+    Box extent = boxes[cluster.front()];
+    for (const int i : cluster) {
+        extent = {std::min(extent.xl, boxes[i].xl), std::min(extent.yl, boxes[i].yl), std::max(extent.xh, boxes[i].xh),
+                  std::max(extent.yh, boxes[i].yh)};
+    }
+    const double scale = 65535.0 / std::max({extent.Width(), extent.Height(), 1.0});
+    std::vector<std::uint32_t> keys(boxes.size());
+    for (const int i : cluster) {
+        const Point middle = boxes[i].Centre();
+        keys[i] = Spread(static_cast<std::uint32_t>((middle.x - extent.xl) * scale)) |
+                  Spread(static_cast<std::uint32_t>((middle.y - extent.yl) * scale)) << 1;
+    }
+    std::ranges::stable_sort(cluster, {}, [&](int i) { return keys[i]; });
+}
+
 Batch UniteCluster(std::vector<int> cluster, const std::vector<Box>& boxes, const ClipperPolygons& polygons) {
-    std::ranges::stable_sort(cluster, {}, [&](int i) { return boxes[i].xl; });
+    SortAlongZCurve(cluster, boxes);
     std::vector<Batch> batches;
     for (std::size_t first = 0; first < cluster.size(); first += kUnionBatchSize) {
         ClipperPolygons batch;

@@ -21,7 +21,7 @@ struct UnitedOutlines {
 };
 
 /// A list of one element stands for that element's outline, a longer list for the area it bounds. Outlines whose
-/// boxes do not touch are united apart; a cluster is cut into batches along x whose unions are merged pairwise, holes
+/// boxes do not touch are united apart; a cluster is cut into compact batches whose unions are merged pairwise, holes
 /// kept. The shapes have no properties of their own.
 UnitedOutlines UniteOutlinesInBatches(TShapeList lists, ReportSink& sink);
 
