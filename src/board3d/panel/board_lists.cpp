@@ -51,13 +51,14 @@ bool StandsForAHole(const TOutlineObject& element) {
     return false;
 }
 
-}  // namespace
-
+/// "U1.3:0=1": the designators, plated (0) or not (1), and the hole's kind.
 std::string HoleEntry(const TOutlineObject& hole) {
     const std::string pad = hole.PadDes.empty() ? "NoDes" : std::string(hole.PadDes);
     const std::string designators = hole.ComponentDes.empty() ? pad : std::string(hole.ComponentDes) + "." + pad;
     return designators + ":" + (hole.Plated ? "0" : "1") + "=" + std::to_string(static_cast<int>(hole.IdfHoleType));
 }
+
+}  // namespace
 
 void GetCutOutListForPanelTreeView(const PanelState& state, TStringList& list) {
     TShapeList cutOuts;

@@ -11,7 +11,4 @@ namespace quorvel {
 /// anything is read, without the main stack.
 bool GetCutOutsFromPcbAndScale(const PanelState& state, bool linesToArcs, double scaleFactor);
 
-/// The entry of a hole element, such as "U1.3:0=1".
-std::string HoleEntry(const TOutlineObject& hole);
-
 }  // namespace quorvel
