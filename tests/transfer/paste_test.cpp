@@ -330,16 +330,20 @@ TEST_P(RoundTrip, APourTooLongForOneWmfRecordComesBackThroughItCoveringTheSameAr
         const double radius = 9'000.0 * (1.0 + 0.25 * std::sin(7.0 * angle) + 0.02 * std::sin(997.0 * angle));
         edge.push_back(At(12'000.0 + radius * std::cos(angle), 12'000.0 + radius * std::sin(angle)));
     }
-    AddRegion(board, eV6_TopLayer, edge);
+    // As a free region, and as the pour of a polygon, which the copy draws apart.
+    for (const bool poured : {false, true}) {
+        SCOPED_TRACE(poured ? "poured" : "free");
+        board->RemoveAll();
+        AddRegion(poured ? Container(AddPolygon(board, eV6_TopLayer, edge)) : Container(board), eV6_TopLayer, edge);
 
-    const auto target = Pasted(kEnhancedMetafile);
-    const auto regions = ObjectsOf<IPCB_Region>(target);
-    EXPECT_GT(regions.size(), 3u);
-    double area = 0.0;
-    for (const auto& region : regions) {
-        area += AreaOf(PointsOf(region->MainContour()));
+        const auto target = Pasted(kEnhancedMetafile);
+        double area = 0.0;
+        for (const auto& region : ObjectsOf<IPCB_Region>(target)) {
+            area += AreaOf(PointsOf(region->MainContour()));
+        }
+        EXPECT_GT(CountOf<IPCB_Region>(target), 3);
+        EXPECT_NEAR(area, AreaOf(edge), 0.001 * AreaOf(edge));
     }
-    EXPECT_NEAR(area, AreaOf(edge), 0.001 * AreaOf(edge));
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, RoundTrip, testing::Bool());
