@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <numbers>
+#include <regex>
 #include <sstream>
 
 #include "board3d/prepare/export_preparation.h"
@@ -57,6 +58,12 @@ double OutlineAreaOfFile(const std::string& path) {
         }
     }
     return std::abs(area);
+}
+
+/// A saved board without the unique ids that the editor gives an object when it is first asked for one.
+std::string WithoutIds(const std::string& text) {
+    static const std::regex kId(R"(,"id":"[A-Z]+")");
+    return std::regex_replace(text, kId, "");
 }
 
 class OutlineReaders : public ReaderTest {
@@ -353,6 +360,7 @@ TEST_F(SampleOutlines, EveryRunGivesOneClosedLoopOfTheBoardsArea) {
             reports = {};
             settings.FOutlineLayer = outlineLayer ? MechanicalLayer(1) : TV7_Layer{};
             const std::string label = std::string(row.sample) + (outlineLayer ? " on Mechanical 1" : "");
+            const std::string before = WithoutIds(standin::BoardToText(*board));
             TBoardOutlineObjectList ext;
             ASSERT_TRUE(GetBoardOutlineExt(reader, ext)) << label;
             TBoardOutlineObjectList data;
@@ -378,6 +386,8 @@ TEST_F(SampleOutlines, EveryRunGivesOneClosedLoopOfTheBoardsArea) {
                     << label;
             }
             EXPECT_THAT(reports.FErrorReportList, IsEmpty()) << label;
+            EXPECT_EQ(WithoutIds(standin::BoardToText(*board)), before)
+                << label << ": a closed outline layer needs no repair";
         }
     }
 }

@@ -41,12 +41,16 @@ bool OutlineLayerLoops(const BoardReader& reader, TBoardOutlineObjectList& list)
 
 }  // namespace
 
-void SetBoardOutlineProperties(const BoardReader& reader, TBoardOutlineObjectList& list) {
-    list.fListName = "BoardOutline";
+void SetBoardBodyProperties(const BoardReader& reader, std::string_view name, TBoardOutlineObjectList& list) {
+    list.fListName = name;
     list.fOffSet = 0.0;
     list.fBodyHeight = reader.thicknesses.fBoardThicknessInPcbUnits;
     list.fColour = reader.colours.fPcbColour;
     list.fReverseExtrudeDir = true;
+}
+
+void SetBoardOutlineProperties(const BoardReader& reader, TBoardOutlineObjectList& list) {
+    SetBoardBodyProperties(reader, "BoardOutline", list);
 }
 
 bool GetBoardShapeAndAllCutOuts(const BoardReader& reader, TBoardOutlineObjectList& list) {

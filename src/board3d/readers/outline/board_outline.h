@@ -4,12 +4,15 @@
 // gives an error line, and the board shape is used instead.
 #pragma once
 
+#include <string_view>
+
 #include "board3d/readers/reader.h"
 
 namespace quorvel {
 
-/// Gives `list` the properties of the board outline: "BoardOutline", as thick as the board, the board's colour,
-/// extruded downwards.
+/// Names `list` and makes it a body of the board: as thick as the board, in the board's colour, extruded downwards.
+void SetBoardBodyProperties(const BoardReader& reader, std::string_view name, TBoardOutlineObjectList& list);
+/// SetBoardBodyProperties as "BoardOutline".
 void SetBoardOutlineProperties(const BoardReader& reader, TBoardOutlineObjectList& list);
 
 /// Appends the board shape as loop 0 and then each cut-out as the next loop. When they cannot be read as closed

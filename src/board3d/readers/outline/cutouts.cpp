@@ -13,11 +13,7 @@
 namespace quorvel {
 
 void SetCutOutProperties(const BoardReader& reader, TBoardOutlineObjectList& list) {
-    list.fListName = "CutOuts";
-    list.fOffSet = 0.0;
-    list.fBodyHeight = reader.thicknesses.fBoardThicknessInPcbUnits;
-    list.fColour = reader.colours.fPcbColour;
-    list.fReverseExtrudeDir = true;
+    SetBoardBodyProperties(reader, "CutOuts", list);
 }
 
 bool GetCutOutsFromPcb(const BoardReader& reader, TBoardOutlineObjectList& list) {
