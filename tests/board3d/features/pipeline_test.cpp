@@ -168,3 +168,52 @@ TEST_F(FeaturePipeline, TheHostPourRoadFollowsTheCopperAtItsClearanceInTheClippe
 
 }  // namespace
 }  // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+TEST_F(FeaturePipeline, WithTheBoardAreaOnlyShapesAreCutToTheProfileLessItsCutOuts) {
+    AddTrack(board, eV6_TopLayer, At(1800, 100), At(2200, 100));  // Across the right edge, at 2000.
+    AddTrack(board, eV6_TopLayer, At(2300, 300), At(2400, 300));  // Outside.
+    AddTrack(board, eV6_TopLayer, At(400, 1000), At(600, 1000));  // In the cut-out.
+    AddTrack(board, eV6_TopLayer, At(100, 100), At(300, 100));
+    Prepare();
+    stacks.fMultiLayerObjectList->fPcbProfile = RectangleOf({0, 0, Mils(2000), Mils(2000)});
+    stacks.fMultiLayerObjectList->fPcbCutOuts.Add(RectangleOf({Mils(300), Mils(900), Mils(700), Mils(1100)}));
+    settings.fExcludeElementsOutsideBoardArea = true;
+    const TShapeList tracks = Group(olTRACKS, true);
+    ASSERT_EQ(tracks.Count(), 2);
+    EXPECT_EQ(tracks.First().fListName, "TopTracks");
+    for (const TBoardOutlineObjectList& shape : tracks) {
+        const Box box = GetBoundingRectangle(shape);
+        EXPECT_LE(box.xh, Mils(2000) + 1.0);
+        EXPECT_LT(box.yh, Mils(900));
+    }
+    EXPECT_THAT(reports.FErrorReportList, IsEmpty());
+}
+
+}  // namespace
+}  // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+TEST_F(FeaturePipeline, AnOutlinerThatCannotRunTakesBackOnlyTheLinesOfItsCall) {
+    context.FBoard = board = editor.OpenBoard(server.NewBoard(home / "Top LayerTracksOutline.PcbDoc"));
+    AddTrack(board, eV6_TopLayer, At(100, 100), At(300, 100));
+    Prepare();
+    reports.FStatusReportList.Add("earlier status");
+    reports.FErrorReportList.Add("earlier error");
+    reports.fMessagePanelMgr.AddEntry("Status", "", 3, "earlier entry");
+    TBoardOutlineObjectList list;
+    GetOutlineDataFromPcb(state, olTOPTRACKS, false, list);
+    EXPECT_THAT(reports.FStatusReportList, ElementsAre("earlier status"));
+    EXPECT_THAT(reports.FErrorReportList, ElementsAre("earlier error"));
+    EXPECT_EQ(reports.fMessagePanelMgr.Count(), 1);
+    ASSERT_EQ(desktop.boxes.Count(), 1);
+    EXPECT_EQ(desktop.boxes[0].text, "Cannot run Check for Outlining on this document");
+    EXPECT_EQ(list.fListName, "");
+}
+
+}  // namespace
+}  // namespace quorvel::test
