@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "base/text/text.h"
 #include "board/access/gather.h"
@@ -78,15 +79,16 @@ void RepairMountingHolePrefix(Board3DSettings& settings) {
 
 void GetPadHoleData(const BoardReader& reader, const IPCB_Pad& pad, bool padIsMh, TBoardOutlineObjectList& holeList) {
     try {
-        TBoardOutlineObjectList hole;
         if (pad.GetState_HoleType() == eRoundHole) {
-            hole.Add(TOutlineObject(etHole, {}, {}, LocationOf(pad), pad.GetState_HoleSize() / 2.0));
-        } else {
-            hole = ShapedHole(pad);
+            TOutlineObject hole(etHole, {}, {}, LocationOf(pad), pad.GetState_HoleSize() / 2.0);
+            SetPadHoleProperties(pad, padIsMh, hole);
+            holeList.Add(std::move(hole));
+            return;
         }
-        if (!hole.empty()) {
-            SetPadHoleProperties(pad, padIsMh, hole.First());
-            MoveObjectsFromList(holeList, hole);
+        TBoardOutlineObjectList outline = ShapedHole(pad);
+        if (!outline.empty()) {
+            SetPadHoleProperties(pad, padIsMh, outline.First());
+            MoveObjectsFromList(holeList, outline);
         }
     } catch (const std::exception& error) {
         reader.reports.FErrorReportList.Add("Exception reading Pad data : " + pad.GetState_Name() + " | " +
