@@ -141,6 +141,15 @@ TEST_F(OutlineReaders, EachKindOfObjectBecomesItsElements) {
     PcbObjectsOnLayerToList(reader, layer, "Objects", false, false, list);
     EXPECT_EQ(list[0].Centre(), (Point{Mils(100), Mils(100)})) << "in board coordinates";
     EXPECT_FALSE(list[0].UniqueId.empty());
+
+    TBoardOutlineObjectList twice;
+    GetShapeDataFromPcb(reader, twice, layer, true, false);
+    GetShapeDataFromPcb(reader, twice, layer, true, false);
+    ASSERT_EQ(twice.Count(), 2);
+    EXPECT_EQ(twice[0].Start(), twice[1].Start()) << "each read shifts only its own elements";
+    EXPECT_EQ(twice[0].Start(), (Point{-Mils(1000), -Mils(2000)}));
+    EXPECT_EQ(twice.fListName, "Mechanical 2_Keepouts");
+    EXPECT_EQ(twice.fBodyHeight, 40000.0);
 }
 
 TEST_F(OutlineReaders, WithoutAnOutlineLayerTheBoardShapeIsReadAndTheBoardStaysAsItWas) {

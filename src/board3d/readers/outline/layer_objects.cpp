@@ -72,8 +72,10 @@ void PcbObjectsOnLayerToList(const BoardReader& reader, TV7_Layer layer, const s
 void GetShapeDataFromPcb(const BoardReader& reader, TBoardOutlineObjectList& list, TV7_Layer layer, bool keepout,
                          bool fillsAsRectangles) {
     const std::string layerName = GetLayerName(reader.Board(), layer);
-    PcbObjectsOnLayerToList(reader, layer, "Outline objects on " + layerName, keepout, fillsAsRectangles, list);
-    ShiftByOrigin(reader, list);
+    TBoardOutlineObjectList added;
+    PcbObjectsOnLayerToList(reader, layer, "Outline objects on " + layerName, keepout, fillsAsRectangles, added);
+    ShiftByOrigin(reader, added);
+    MoveObjectsFromList(list, added);
     if (keepout) {
         list.fListName = layerName + "_Keepouts";
         list.fColour = reader.colours.fKeepoutColour;
