@@ -1,3 +1,4 @@
+#include "board/rules/rooms.h"
 #include "board3d/features/pipeline/feature_outlines.h"
 #include "board3d/features/pipeline/slot_features.h"
 #include "geometry/list/list_measures.h"
@@ -213,6 +214,34 @@ TEST_F(FeaturePipeline, AnOutlinerThatCannotRunTakesBackOnlyTheLinesOfItsCall) {
     ASSERT_EQ(desktop.boxes.Count(), 1);
     EXPECT_EQ(desktop.boxes[0].text, "Cannot run Check for Outlining on this document");
     EXPECT_EQ(list.fListName, "");
+}
+
+}  // namespace
+}  // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+TEST_F(FeaturePipeline, OnARigidFlexBoardEachHeightRuleIsCutOnItsOwnAndKeepsItsNameAndHeight) {
+    for (const auto& [name, room, x, height] : {std::tuple{"Tall", "R1", 100.0, 250.0}, {"Low", "R2", 1800.0, 40.0}}) {
+        TBoardOutlineObjectList outline = RectangleOf({x * kCoordsPerMil, 1e6, (x + 500) * kCoordsPerMil, 4e6});
+        CreateRoomOnBoard(board, outline, eV6_TopLayer, eConfineIn, room);
+        AddRule(board, {.kind = eRule_MaxMinHeight,
+                        .name = name,
+                        .scope1 = std::string("TouchesRoom(") + room + ")",
+                        .maxHeight = Mils(height)});
+    }
+    Prepare();
+    stacks.fIsRigidFlexPcb = true;
+    stacks.fMultiLayerObjectList->fPcbProfile = RectangleOf({0, 0, Mils(2000), Mils(2000)});
+    TShapeList lists;
+    ProcessPcbHeightRules(state, 0, lists);
+    ASSERT_EQ(lists.Count(), 2);
+    EXPECT_EQ(lists[0].fListName, "Tall");
+    EXPECT_EQ(lists[0].fBodyHeight, Mils(250));
+    EXPECT_EQ(lists[1].fListName, "Low");
+    EXPECT_EQ(lists[1].fBodyHeight, Mils(40));
+    EXPECT_NEAR(GetBoundingRectangle(lists[1]).xh, Mils(2000), 1.0);  // Cut at the edge of the part.
 }
 
 }  // namespace
