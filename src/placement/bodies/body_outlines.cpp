@@ -140,9 +140,10 @@ bool CanJoin(const TBoardOutlineObjectList& first, const TBoardOutlineObjectList
     }
     const bool alike = Close(first.fBodyHeight, other.fBodyHeight) && Close(first.fOffSet, other.fOffSet) &&
                        first.fColour == other.fColour && first.fOpacity == other.fOpacity;
+    // Turns are compared as angles: a length's tolerance of 100 would join cylinders that lie across each other.
     return alike &&
-           (!IsKind(first, etCylinder) || (Close(first.fCylRx, other.fCylRx) && Close(first.fCylRy, other.fCylRy) &&
-                                           Close(first.fCylRz, other.fCylRz)));
+           (!IsKind(first, etCylinder) ||
+            (Near(first.fCylRx, other.fCylRx) && Near(first.fCylRy, other.fCylRy) && Near(first.fCylRz, other.fCylRz)));
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ namespace quorvel {
 void BodiesToOutlineList(const ComponentPtr& Comp, const List<ComponentBodyPtr>& List, TListOfOutlines& BodyList,
                          std::string& StepFileName, TStringList& errors);
 
-/// Joins the lists that can share one extrusion: extruded outlines, and cylinders, of equal heights, offsets (and
-/// rotations) within 100 units, equal colour and exactly equal opacity. Spheres stay alone. Keeps the order in which
-/// the joined lists were formed.
+/// Joins the lists that can share one extrusion: extruded outlines, and cylinders, of heights and offsets within 100
+/// units, (cylinders) turns within 0.2 degrees, equal colour and exactly equal opacity. Spheres stay alone. Keeps the
+/// order in which the joined lists were formed.
 void MergeLikeBodies(TListOfOutlines& BodyList);
 
 /// The component's bodies in its own frame (about its location, unrotated, seen from below on the bottom), the
