@@ -10,9 +10,6 @@
 namespace quorvel {
 namespace {
 
-/// A batch larger than this is united in two halves first, so that each operation stays small.
-constexpr std::size_t kBatchShapes = 256;
-
 enum class Placement { Inside, Outside, Crossing };
 
 /// Where the area of `shape` lies as seen from `outline`.
@@ -115,25 +112,12 @@ std::vector<std::vector<int>> BatchesOf(const AreaPolygons& area) {
     return batches;
 }
 
-/// The union of the shapes at `members`; a large set is split across the middle of its boxes first.
-std::optional<ClipperPolygons> UniteBatch(const AreaPolygons& area, std::vector<int> members) {
+/// The union of the shapes at `members`, in one run: shapes whose boxes meet may join into one polygon, and the
+/// clipper pays more for tracing such a polygon again in a merge of partial unions than for making it once.
+std::optional<ClipperPolygons> UniteBatch(const AreaPolygons& area, const std::vector<int>& members) {
     ClipperPolygons subject;
-    if (members.size() <= kBatchShapes) {
-        for (const int member : members) {
-            Append(subject, area.PolygonsOf(area.shapes[member]));
-        }
-    } else {
-        const auto centre = [&](int member) { return area.boxes[area.shapes[member].solid].Centre().x; };
-        const auto middle = members.begin() + static_cast<std::ptrdiff_t>(members.size() / 2);
-        std::ranges::nth_element(members, middle, {}, centre);
-        for (std::vector<int> half :
-             {std::vector<int>(members.begin(), middle), std::vector<int>(middle, members.end())}) {
-            std::optional<ClipperPolygons> united = UniteBatch(area, std::move(half));
-            if (!united) {
-                return std::nullopt;
-            }
-            Append(subject, std::move(*united));
-        }
+    for (const int member : members) {
+        Append(subject, area.PolygonsOf(area.shapes[member]));
     }
     ClipperPolygons united;
     if (!ClipClipperPolygons(subject, {}, ClipType::Union, united)) {
@@ -251,7 +235,7 @@ std::optional<UnitedCover> UniteCover(const AreaPolygons& cover) {
             united.batches.push_back(cover.PolygonsOf(cover.shapes[batch.front()]));
             continue;
         }
-        std::optional<ClipperPolygons> polygons = UniteBatch(cover, std::move(batch));
+        std::optional<ClipperPolygons> polygons = UniteBatch(cover, batch);
         if (!polygons) {
             return std::nullopt;
         }

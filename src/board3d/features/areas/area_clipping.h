@@ -21,9 +21,9 @@ bool ClipAreaShapes(const ClipperPolygon& outline, ClipKeep keep, TShapeList& gr
 /// Gives the first list `properties`, but it stays a hole or a solid.
 void GiveFirstListProperties(const OutlineProperties& properties, TShapeList& lists);
 
-/// The union of the shapes, one batch for each set of shapes whose boxes meet, so that no operation holds more than
-/// what touches. Each batch gives its solids counter-clockwise and its holes clockwise. Nothing when the clipper
-/// fails.
+/// The union of the shapes, one batch for each set of shapes whose boxes meet, so that no run of the clipper holds
+/// shapes that cannot touch. Each batch gives its solids counter-clockwise and its holes clockwise. Nothing when the
+/// clipper fails.
 std::optional<std::vector<ClipperPolygons>> UniteInBatches(const AreaPolygons& shapes);
 
 /// The union of a cover's shapes in batches, made once for as many bases as it covers.
