@@ -26,4 +26,7 @@ std::vector<FormOperation> PlacementBuildOperations();
 /// The panel's tree lists, the temporary outline board, gap checks and the small board operations of the 3-D data.
 std::vector<FormOperation> PanelAndCompareOperations();
 
+/// Writing an assembly's placement, models and bodies back into the board, and what the update reports.
+std::vector<FormOperation> PlacementUpdateOperations();
+
 }  // namespace quorvel::formrun

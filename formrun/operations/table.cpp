@@ -10,7 +10,7 @@ std::vector<FormOperation> JoinFamilies() {
     std::vector<FormOperation> table;
     for (auto family :
          {PreparationOperations, ReportOperations, OutlineCheckOperations, FeatureOperations, PlacementFileOperations,
-          ReaderOperations, PlacementBuildOperations, PanelAndCompareOperations}) {
+          ReaderOperations, PlacementBuildOperations, PanelAndCompareOperations, PlacementUpdateOperations}) {
         std::ranges::move(family(), std::back_inserter(table));
     }
     return table;

@@ -119,6 +119,11 @@ void SetComponentProperties(IPCB_Component& component, const ComponentProperties
     component.SetState_ComponentKind(properties.kind);
 }
 
+void FlipComponent(const ComponentPtr& component) {
+    const ModifyScope modify(component);
+    component->SetState_V7Layer(component->GetState_V7Layer() == eV6_BottomLayer ? eV6_TopLayer : eV6_BottomLayer);
+}
+
 void RemovePrimitiveFromComponent(const ComponentPtr& component, const PrimitivePtr& primitive) {
     const ModifyScope modifying(component);
     if (component && primitive) {

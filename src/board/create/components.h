@@ -36,6 +36,10 @@ struct ComponentProperties {
 
 void SetComponentProperties(IPCB_Component& component, const ComponentProperties& properties);
 
+/// Puts the component on the other side between its own modify messages; its members cross over with it and are
+/// mirrored. A component on neither signal layer goes to the bottom.
+void FlipComponent(const ComponentPtr& component);
+
 /// Takes the primitive out of the component and off its board, between modify messages for the component.
 void RemovePrimitiveFromComponent(const ComponentPtr& component, const PrimitivePtr& primitive);
 

@@ -1,0 +1,44 @@
+// Writing an assembly's placement back into the board: after a comparison has given each record of the board's
+// placement list its update action, components are moved, turned, flipped, created and given other footprints.
+#pragma once
+
+#include "board3d/board_context.h"
+#include "board3d/reports.h"
+#include "placement/board_placement.h"
+
+namespace quorvel {
+
+/// What the placement writers work on, lent for one call. The records' places are relative to the board's origin,
+/// which each writer reads from the board when it is called; the records are never changed.
+struct PlacementUpdate {
+    BoardContext& context;
+    Board3DReports& reports;
+    PlacementState& placement;
+};
+
+/// Applies every record's action in one change bracket: uaMOVE moves, uaPLACE creates and uaCHANGEPART gives the
+/// component the assembly's footprint name; the other actions, uaCHANGESIDE among them, change nothing. The board's
+/// components that the assembly lacks (uaDELETE) are listed under "The following components do not exist in the
+/// Assembly:", never removed. Every place is checked first: one that is not finite or out of the editor's range
+/// gets an error line, and then nothing changes. An error of the editor ends the batch with an error line that
+/// names the component and those changed before it.
+void ApplyUpdatePlacementFromAssembly(const PlacementUpdate& update);
+
+/// Moves the record's component to the record's place, rounded halves to even, turns it when the rotation differs
+/// by 0.001 degrees or more, then flips it when the side differs, each between its own modify messages. Does nothing
+/// for a record without a component. Throws std::out_of_range for a bad index.
+void MoveComponentByPlaceIndex(const PlacementUpdate& update, int aIndex);
+
+/// Adds a component for a record that only the assembly has: its outline as 10 mil tracks and arcs on the overlay, a
+/// 40 mil square pad, the designator and the comment, all made as on the top side; then the rotation and, for a
+/// bottom record, the side, which carries them across and mirrors them. In a bracket of its own.
+void CreateComponentByPlaceIndex(const PlacementUpdate& update, int aIndex);
+
+/// Gives the record's component the record's footprint name, and nothing else. False without a component.
+bool ChangeFootprintByPlaceIndex(const PlacementUpdate& update, int aIndex);
+
+/// One Messages-panel line per difference that a comparison for the assembly found, or "No Placement Differences".
+/// Changes nothing on the board.
+void ReportPlacementDifferences(const PlacementUpdate& update);
+
+}  // namespace quorvel
