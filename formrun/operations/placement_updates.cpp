@@ -3,7 +3,6 @@
 #include "formrun/operations/families.h"
 #include "placement/compare/comparisons.h"
 #include "placement/compare/record_pairs.h"
-#include "placement/file/placement_file.h"
 #include "placement/update/placement/assignment_report.h"
 #include "placement/update/placement/placement_update.h"
 
@@ -42,14 +41,16 @@ std::vector<FormOperation> ComparisonOperations() {
           {"aByDesignator", ArgKind::kFlag},
           {"aTolerance", ArgKind::kNumber}},
          [](FormRun& run, const Arguments& arguments) -> Result {
-             TIdfPartPlacementObjectList assembly;
-             PopulateFromCsvFile(assembly, arguments.Text(0));
-             return ComparePlacementListsForVudedo(run.form.placement.FPartPlacementList, assembly,
-                                                   {.tolerance = arguments.Number(3),
-                                                    .updatePcbFromAssembly = arguments.Flag(1),
-                                                    .forAdIdf = arguments.Flag(2)});
+             const TIdfPartPlacementObjectList assembly = ReadAssemblyPlacement(arguments.Text(0));
+             // Its result, that something differs, is no failure.
+             ComparePlacementListsForVudedo(run.form.placement.FPartPlacementList, assembly,
+                                            {.tolerance = arguments.Number(3),
+                                             .updatePcbFromAssembly = arguments.Flag(1),
+                                             .forAdIdf = arguments.Flag(2)});
+             return {};
          },
-         "compares the placement list with an assembly's placement list file and sets each record's action"},
+         "compares the placement list with an assembly's placement list file, by designator when asked, and sets "
+         "each record's action"},
         {"SetTopPartsToMove",
          {},
          [](FormRun& run, const Arguments&) -> Result {

@@ -9,8 +9,8 @@
 #include "board/access/gather.h"
 #include "board3d/readers/holes/board_holes.h"
 #include "board3d/report/report_flush.h"
-#include "host/pcb/components.h"
 #include "geometry/list/moving.h"
+#include "host/pcb/components.h"
 #include "placement/build/prepare.h"
 #include "placement/build/rigidflex/rigid_flex.h"
 #include "placement/list/sorting.h"
@@ -97,11 +97,11 @@ void WriteAssignment(const PlacementBuild& build, const TMessagePanelList& lines
             .Add(missing ? "No Components with no corresponding Part" : "No Parts");
         return;
     }
-    reports.fMessagePanelMgr.AddEntry("Report", "", missing ? 76 : 96,
-                                      missing ? "Components with no Corresponding 3D Part"
-                                              : "Double click in the row to Jump to the Component");
-    const int header = reports.fMessagePanelMgr.AddEntry("<Des>", "<Model Type>", kPartImage,
-                                                         rigidFlex ? "<Part Name> | <Rigid/Flex Board>" : "<Part Name>");
+    reports.fMessagePanelMgr.AddEntry(
+        "Report", "", missing ? 76 : 96,
+        missing ? "Components with no Corresponding 3D Part" : "Double click in the row to Jump to the Component");
+    const int header = reports.fMessagePanelMgr.AddEntry(
+        "<Des>", "<Model Type>", kPartImage, rigidFlex ? "<Part Name> | <Rigid/Flex Board>" : "<Part Name>");
     if (header != kNotFound) {
         reports.fMessagePanelMgr.GetObject(header).Document = HeaderDocument(build.settings.FPartSelectionIndex);
     }
@@ -127,7 +127,8 @@ void Show3dPartAssignment(const PlacementBuild& build, BoardStacks& stacks, bool
             if (!line) {
                 continue;
             }
-            const std::string text = stacks.fIsRigidFlexPcb ? line->partText + " | " + record.BoardRegion : line->partText;
+            const std::string text =
+                stacks.fIsRigidFlexPcb ? line->partText + " | " + record.BoardRegion : line->partText;
             const int entry = lines.AddWithPcbObjectZoom(record.Des, line->modelType, text, kPartImage, record.fComp,
                                                          kDefaultZoomBorder);
             if (entry != kNotFound) {

@@ -13,6 +13,7 @@
 #include "host/client/status_bar.h"
 #include "host/pcb/board.h"
 #include "host/pcb/figures.h"
+#include "placement/file/placement_file.h"
 
 namespace quorvel {
 namespace {
@@ -60,8 +61,9 @@ bool CheckPlaces(const PlacementUpdate& update) {
     const Point origin = BoardOrigin(update.context.FBoard);
     bool good = true;
     for (const TPartPlacementObject& record : update.placement.FPartPlacementList) {
-        if (WritesPlace(record.UpdateAction) && !(Representable(record.X + origin.x) &&
-                                                  Representable(record.Y + origin.y) && std::isfinite(record.Rotation))) {
+        if (WritesPlace(record.UpdateAction) &&
+            !(Representable(record.X + origin.x) && Representable(record.Y + origin.y) &&
+              std::isfinite(record.Rotation))) {
             update.reports.FErrorReportList.Add("Placement not applied : " + record.Des +
                                                 " has a coordinate that is not finite or out of range");
             good = false;
@@ -76,8 +78,7 @@ bool OnOtherSide(const IPCB_Component& component, bool top) {
 }
 
 void AddZoomLine(const PlacementUpdate& update, const std::string& text, const ComponentPtr& component) {
-    update.reports.fMessagePanelMgr.AddWithPcbObjectZoom("Report", "", text, kZoomImage, component,
-                                                         kDefaultZoomBorder);
+    update.reports.fMessagePanelMgr.AddWithPcbObjectZoom("Report", "", text, kZoomImage, component, kDefaultZoomBorder);
 }
 
 /// Those that the assembly lacks, listed and kept.
@@ -156,9 +157,7 @@ ComponentPtr BuildComponent(const PlacementUpdate& update, const TIdfPartPlaceme
 /// Applies one record; true when it changed the board.
 bool ApplyRecord(const PlacementUpdate& update, int index, std::vector<int>& missing) {
     switch (RecordAt(update, index).UpdateAction) {
-    case uaMOVE:
-        MoveComponentByPlaceIndex(update, index);
-        return RecordAt(update, index).fComp != nullptr;
+    case uaMOVE: MoveComponentByPlaceIndex(update, index); return RecordAt(update, index).fComp != nullptr;
     case uaPLACE: CreateComponentByPlaceIndex(update, index); return true;
     case uaDELETE: missing.push_back(index); return false;
     case uaCHANGEPART: return ChangeFootprintByPlaceIndex(update, index);
@@ -167,6 +166,17 @@ bool ApplyRecord(const PlacementUpdate& update, int index, std::vector<int>& mis
 }
 
 }  // namespace
+
+TIdfPartPlacementObjectList ReadAssemblyPlacement(const std::string& fileName) {
+    TIdfPartPlacementObjectList assembly;
+    PopulateFromCsvFile(assembly, fileName);
+    for (TIdfPartPlacementObject& record : assembly) {
+        if (record.Footprint.empty()) {
+            record.Footprint = record.PackageName;
+        }
+    }
+    return assembly;
+}
 
 void ApplyUpdatePlacementFromAssembly(const PlacementUpdate& update) {
     if (!CheckPlaces(update)) {

@@ -16,6 +16,10 @@ struct PlacementUpdate {
     PlacementState& placement;
 };
 
+/// An assembly's placement list file (see SavePlaceListToCsvFile) as records whose footprint is the package that the
+/// file names, as for any record made from a package. Throws FileError as PopulateFromCsvFile does.
+TIdfPartPlacementObjectList ReadAssemblyPlacement(const std::string& fileName);
+
 /// Applies every record's action in one change bracket: uaMOVE moves, uaPLACE creates and uaCHANGEPART gives the
 /// component the assembly's footprint name; the other actions, uaCHANGESIDE among them, change nothing. The board's
 /// components that the assembly lacks (uaDELETE) are listed under "The following components do not exist in the

@@ -1,0 +1,220 @@
+// An assembly's placement written back into usb-hub, with the saved boards compared object by object.
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+
+#include "board/access/gather.h"
+#include "placement/build/prepare.h"
+#include "placement/compare/comparisons.h"
+#include "placement/compare/record_pairs.h"
+#include "placement/file/placement_file.h"
+#include "placement/list/lookups.h"
+#include "placement/update/placement/placement_update.h"
+#include "tests/placement/build/build_fixture.h"
+#include "tests/placement/update/board_files.h"
+#include "tests/placement/update/journal_checks.h"
+#include "tests/support/samples.h"
+
+namespace quorvel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PlacementUpdateTest : public PlacementBuildTest {
+protected:
+    /// Opens usb-hub, builds its placement list and gives it back, read from its placement list file.
+    TIdfPartPlacementObjectList OpenUsbHub() {
+        Open(SamplePath("usb-hub.json"));
+        CheckForSelectedComps(context);
+        PrepareGlobalPlacementList(build, /*aLightWeight=*/false);
+        SavePlaceListToCsvFile(List(), home / "assembly.csv");
+        standin::SaveBoard(*board, home / "before.json");
+        return ReadAssemblyPlacement(home / "assembly.csv");
+    }
+
+    void CompareAndSetAllToMove(const TIdfPartPlacementObjectList& assembly) {
+        ComparePlacementListsForVudedo(List(), assembly, {.updatePcbFromAssembly = true, .forAdIdf = true});
+        SetTopPartsToMove(List());
+        SetBottomPartsToMove(List());
+    }
+
+    const TPartPlacementObject& Record(const std::string& designator) {
+        return List().GetPartRecord(GetIndexOfDes(List(), designator));
+    }
+
+    PlacementUpdate update{context, reports, placement};
+};
+
+TIdfPartPlacementObject& AssemblyRecord(TIdfPartPlacementObjectList& list, const std::string& designator) {
+    return list.GetPartRecord(GetIndexOfDes(list, designator));
+}
+
+TEST_F(PlacementUpdateTest, ARoundTripChangesNothing) {
+    QUORVEL_SKIP_WITHOUT_SAMPLES();
+    CompareAndSetAllToMove(OpenUsbHub());
+    journal.Start();
+    ApplyUpdatePlacementFromAssembly(update);
+    standin::SaveBoard(*board, home / "after.json");
+
+    rapidjson::Document before;
+    rapidjson::Document after;
+    const SavedObjects opened = ReadSavedObjects(home / "before.json", before);
+    const SavedObjects saved = ReadSavedObjects(home / "after.json", after);
+    EXPECT_EQ(saved.others, opened.others);
+    EXPECT_EQ(saved.components, opened.components);
+    EXPECT_EQ(opened.components.size(), 94U);
+    EXPECT_EQ(CheckBalancedJournal(journal), 94);
+    EXPECT_THAT(reports.FErrorReportList, testing::IsEmpty());
+}
+
+TEST_F(PlacementUpdateTest, ExactMovesTurnsFlipsAndACreation) {
+    QUORVEL_SKIP_WITHOUT_SAMPLES();
+    TIdfPartPlacementObjectList assembly = OpenUsbHub();
+    AssemblyRecord(assembly, "R1").X += 10000.0;
+    AssemblyRecord(assembly, "U1").Rotation += 90.0;
+    AssemblyRecord(assembly, "D23").Top = true;
+    AssemblyRecord(assembly, "D23").X += 50000.0;
+    AssemblyRecord(assembly, "D24").Top = true;
+    AssemblyRecord(assembly, "C36").X += 0.5;  // halves go to even
+    TIdfPartPlacementObject added("NEW1", "1005_C", "10k", {1000000.0, 2000000.0}, 0.0, true);
+    added.Footprint = "1005_C";
+    assembly.Add(added);
+    ComparePlacementListsForVudedo(List(), assembly, {.updatePcbFromAssembly = true, .forAdIdf = true});
+    EXPECT_EQ(Record("D24").UpdateAction, uaCHANGESIDE);
+    EXPECT_EQ(Record("D23").UpdateAction, uaMOVE);
+    EXPECT_EQ(Record("NEW1").UpdateAction, uaPLACE);
+
+    ApplyUpdatePlacementFromAssembly(update);
+    standin::SaveBoard(*board, home / "after.json");
+    rapidjson::Document before;
+    rapidjson::Document after;
+    SavedObjects opened = ReadSavedObjects(home / "before.json", before);
+    SavedObjects saved = ReadSavedObjects(home / "after.json", after);
+    EXPECT_EQ(saved.others, opened.others);
+
+    const auto component = [&](const rapidjson::Document& document, const std::string& designator) {
+        for (const auto& object : document["objects"].GetArray()) {
+            if (std::string(object["kind"].GetString()) == "component" &&
+                object["designator"].GetString() == designator) {
+                return &object;
+            }
+        }
+        throw std::runtime_error("no " + designator);
+    };
+    EXPECT_EQ((*component(after, "R1"))["x"].GetInt(), (*component(before, "R1"))["x"].GetInt() + 10000);
+    EXPECT_EQ((*component(after, "U1"))["rotation"].GetDouble(), 315.0);
+    const auto& flipped = *component(after, "D23");
+    EXPECT_EQ(flipped["layer"].GetInt(), 1);
+    EXPECT_EQ(flipped["x"].GetInt(), (*component(before, "D23"))["x"].GetInt() + 50000);
+    std::set<int> memberLayers;
+    for (const auto& member : flipped["objects"].GetArray()) {
+        memberLayers.insert(member["layer"].GetInt());
+    }
+    EXPECT_THAT(memberLayers, ElementsAre(1, 33));
+    const double halfway = (*component(before, "C36"))["x"].GetInt() + 0.5;
+    const int rounded = (*component(after, "C36"))["x"].GetInt();
+    EXPECT_EQ(std::abs(rounded - halfway), 0.5);
+    EXPECT_EQ(rounded % 2, 0);
+    EXPECT_EQ((*component(after, "NEW1"))["pattern"].GetString(), std::string("1005_C"));
+
+    for (const std::string designator : {"R1", "U1", "D23", "C36", "NEW1"}) {
+        opened.components.erase(designator);
+        saved.components.erase(designator);
+    }
+    EXPECT_EQ(saved.components, opened.components);  // D24 among them: its side change is reported, not applied
+    EXPECT_THAT(reports.FErrorReportList, testing::IsEmpty());
+}
+
+TEST_F(PlacementUpdateTest, TheRecordsStaySoASecondCallMovesNothing) {
+    QUORVEL_SKIP_WITHOUT_SAMPLES();
+    CompareAndSetAllToMove(OpenUsbHub());
+    const double x = Record("R1").X;
+    ApplyUpdatePlacementFromAssembly(update);
+    ApplyUpdatePlacementFromAssembly(update);
+    EXPECT_EQ(Record("R1").X, x);
+    standin::SaveBoard(*board, home / "after.json");
+    rapidjson::Document before;
+    rapidjson::Document after;
+    EXPECT_EQ(ReadSavedObjects(home / "after.json", after).components,
+              ReadSavedObjects(home / "before.json", before).components);
+}
+
+TEST_F(PlacementUpdateTest, APlaceThatCannotBeWrittenChangesNothing) {
+    QUORVEL_SKIP_WITHOUT_SAMPLES();
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 3e9}) {
+        TIdfPartPlacementObjectList assembly = OpenUsbHub();
+        AssemblyRecord(assembly, "U1").X = bad;
+        CompareAndSetAllToMove(assembly);
+        journal.Start();
+        ApplyUpdatePlacementFromAssembly(update);
+        EXPECT_EQ(journal.Count("BeginModify"), 0) << bad;
+        EXPECT_THAT(reports.FErrorReportList,
+                    ElementsAre("Placement not applied : U1 has a coordinate that is not finite or out of range"));
+        reports.FErrorReportList.Clear();
+    }
+}
+
+TEST_F(PlacementUpdateTest, AFailureNamesWhatChangedAndLeavesTheJournalBalanced) {
+    QUORVEL_SKIP_WITHOUT_SAMPLES();
+    TIdfPartPlacementObjectList assembly = OpenUsbHub();
+    TIdfPartPlacementObject added("NEW1", "1005_C", "", {0.0, 0.0}, 0.0, false);
+    assembly.Add(added);
+    CompareAndSetAllToMove(assembly);
+    for (const int after : {0, 3, 93}) {
+        const int before = board->Objects().Count();
+        journal.Start();
+        {
+            const Fault fault = Fault::Throw("SetState_XLocation", {.after = after});
+            ApplyUpdatePlacementFromAssembly(update);
+        }
+        EXPECT_EQ(CheckBalancedJournal(journal), after + 1);
+        ASSERT_EQ(reports.FErrorReportList.Count(), 2) << after;
+        EXPECT_THAT(reports.FErrorReportList[0], HasSubstr("Injected fault"));
+        TStringList expected;
+        for (int index = 0; index < after; ++index) {
+            expected.Add(List().GetPartRecord(index).Des);
+        }
+        EXPECT_EQ(reports.FErrorReportList[1], "Components changed before the failure : " + ToCommaText(expected));
+        EXPECT_EQ(board->Objects().Count(), before) << "no component is left half made";
+        reports.FErrorReportList.Clear();
+    }
+}
+
+class CreatedComponentTest : public PlacementBuildTest {};
+
+TEST_F(CreatedComponentTest, ABottomComponentIsBuiltOnTopAndThenFlipped) {
+    TPartPlacementObject record("Q7", "SOT23", "BC847", {100000.0, 200000.0}, 90.0, false);
+    record.Footprint = "SOT23";
+    record.OutlineList.Add({etLine, {-100000, -100000}, {100000, -100000}});
+    record.OutlineList.Add({etLine, {100000, -100000}, {100000, 100000}});
+    record.UpdateAction = uaPLACE;
+    List().Add(std::move(record));
+    board->SetState_XOrigin(50000);
+    journal.Start();
+    ApplyUpdatePlacementFromAssembly({context, reports, placement});
+    ASSERT_EQ(journal.Count("Add"), 1);
+    const auto added = std::ranges::find(journal.Entries(), "Add", &standin::JournalEntry::text);
+    const auto component = As<IPCB_Component>(added->object);
+    ASSERT_TRUE(component);
+    EXPECT_EQ(component->GetState_V7Layer(), TV7_Layer(eV6_BottomLayer));
+    EXPECT_EQ(component->GetState_XLocation(), 150000);
+    EXPECT_EQ(component->GetState_Rotation(), 90.0);
+    EXPECT_EQ(component->GetState_Pattern(), "SOT23");
+    std::multiset<std::uint32_t> layers;
+    for (const PrimitivePtr& member : GetComponentObjectsByObjectSetAllLayers(component, {eTrackObject, ePadObject})) {
+        layers.insert(member->GetState_V7Layer().ID);
+    }
+    EXPECT_THAT(layers, ElementsAre(32, 34, 34));
+    for (const TextPtr& text : {component->Name(), component->Comment()}) {
+        EXPECT_EQ(text->GetState_V7Layer(), TV7_Layer(eV6_BottomOverlay));
+        EXPECT_TRUE(text->GetState_Mirror());
+    }
+    EXPECT_EQ(component->Name()->GetState_Text(), "Q7");
+    EXPECT_EQ(component->Comment()->GetState_Text(), "BC847");
+}
+
+}  // namespace
+}  // namespace quorvel::test
