@@ -5,11 +5,13 @@
 #include <random>
 
 #include "base/files.h"
+#include "base/text/text.h"
 #include "placement/build/name_index.h"
 #include "placement/build/naming/folder_index.h"
 #include "placement/build/schematic/sch_part_index.h"
 #include "shell/file_search.h"
 #include "shell/workspace/projects.h"
+#include "standin/client/projects.h"
 #include "tests/support/editor.h"
 
 namespace quorvel::test {
@@ -105,6 +107,25 @@ TEST(SchPartIndex, FindsWhatFindSchPartByUniqueIdPathFinds) {
             path = path.empty() ? "A" : path.substr(1);
         }
         EXPECT_EQ(index.Find(path), FindSchPartByUniqueIdPath(path, sheetMap, parts)) << path;
+    }
+}
+
+TEST(PartsByIdName, FindsTheFirstPartOfAnIdIgnoringCase) {
+    std::mt19937 random(3);
+    for (int round = 0; round < 50; ++round) {
+        List<PartPtr> parts;
+        for (int i = std::uniform_int_distribution(0, 8)(random); i > 0; --i) {
+            auto part = std::make_shared<standin::SchPart>();
+            part->uniqueIdName = RandomText(random);
+            parts.Add(i % 5 == 0 ? nullptr : part);
+        }
+        const PartsByIdName index(parts);
+        for (int probe = 0; probe < 10; ++probe) {
+            const std::string id = RandomText(random);
+            const int scan =
+                parts.IndexWhere([&](const PartPtr& part) { return part && SameText(part->DM_UniqueIdName(), id); });
+            EXPECT_EQ(index.Find(id), scan == kNotFound ? nullptr : parts[scan]) << id;
+        }
     }
 }
 

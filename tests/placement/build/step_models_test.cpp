@@ -130,5 +130,22 @@ TEST_F(EmbeddedModels, AnExportThatThrowsHalfwayLeavesTheBoardAsItWas) {
     EXPECT_THAT(reports.FErrorReportList, testing::Contains(HasSubstr("Injected fault")));
 }
 
+TEST_F(EmbeddedModels, EachFootprintOfTheCurrentLibraryGetsARecordWithItsModel) {
+    const auto library = OpenLibrary("Parts.PcbLib");
+    const auto footprint = AddFootprint(library, "R 0603");
+    AddBody(footprint, eV6_Mechanical1, RectangleRing(0, 0, 10, 10),
+            {.type = e3DModelType_Generic, .fileName = "r0603.step", .file = kModelBytes});
+    AddFootprint(library, "C0805");
+    GetStepModelsFromCurrentLib(build);
+    ASSERT_EQ(List().Count(), 2);
+    const TPartPlacementObject& record = List().GetPartRecord(0);
+    EXPECT_EQ(record.Des, "R 0603");
+    EXPECT_EQ(record.PackageName, "R 0603");
+    EXPECT_EQ(record.StepFileName, "r0603.step");
+    EXPECT_EQ(record.ActualPart, home / "R 0603.prt");
+    EXPECT_EQ(ReadFileBytes(TemporaryStepFolder(reports) + "R 0603.step"), kModelBytes);
+    EXPECT_EQ(List().GetPartRecord(1).StepFileName, "");
+}
+
 }  // namespace
 }  // namespace quorvel::test

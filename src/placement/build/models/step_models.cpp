@@ -128,6 +128,18 @@ bool ReadModel(const PlacementBuild& build, TPartPlacementObject& record, int in
 
 }  // namespace
 
+std::string ReadyTemporaryStepFolder(Board3DReports& reports) {
+    const std::string folder = TemporaryStepFolder(reports);
+    try {
+        ForceDirectories(folder);
+    } catch (const std::exception&) {
+    }
+    if (!DirectoryExists(folder)) {
+        reports.FErrorReportList.Add("Failed to create folder : " + folder);
+    }
+    return folder;
+}
+
 std::string TemporaryStepFolder(const Board3DReports& reports) {
     return GetAppDataFolder() + SafeFileName(SpacesToUnderscores(reports.FProductName)) + kPathDelimiter;
 }
@@ -245,14 +257,7 @@ void GetStepModelDataFromCompModel(const ModelPtr& aModel, double& RotX, double&
 }
 
 bool GetStepModelFromComponent(const PlacementBuild& build, TPartPlacementObject& aObj) {
-    const std::string folder = TemporaryStepFolder(build.reports);
-    try {
-        ForceDirectories(folder);
-    } catch (const std::exception&) {
-    }
-    if (!DirectoryExists(folder)) {
-        build.reports.FErrorReportList.Add("Failed to create folder : " + folder);
-    }
+    const std::string folder = ReadyTemporaryStepFolder(build.reports);
     const std::string file = folder + SafeFileName(aObj.Footprint) + ".step";
     return SaveStepModelToFile(build, aObj, file) && !aObj.StepModel.empty();
 }
@@ -352,7 +357,8 @@ void GetStepModelsFromCurrentLib(const PlacementBuild& build) {
         const std::string name = footprint->GetState_Pattern();
         TPartPlacementObject record(name, name, "", {}, 0.0, true);
         if (const ComponentBodyPtr body = GetGenericModelBodyFromBodies(nullptr, footprint)) {
-            const std::string file = TemporaryStepFolder(build.reports) + SafeFileName(name) + ".step";
+            // The record has no component to export through, so its footprint's model is exported itself.
+            const std::string file = ReadyTemporaryStepFolder(build.reports) + SafeFileName(name) + ".step";
             StepModelFromBodyToObj(build, *body, record, file);
         }
         record.ActualPart = IncludeTrailingPathDelimiter(folder) + SafeFileName(name) + build.settings.FLibPartExt;

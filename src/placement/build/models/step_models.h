@@ -56,5 +56,7 @@ void GetStepModelsFromCurrentLib(const PlacementBuild& build);
 
 /// The temporary STEP folder: the user's application-data folder and the product's name.
 std::string TemporaryStepFolder(const Board3DReports& reports);
+/// The same, made with its parents when it is missing; an error line when it cannot be.
+std::string ReadyTemporaryStepFolder(Board3DReports& reports);
 
 }  // namespace quorvel
