@@ -12,93 +12,103 @@
 namespace quorvel {
 namespace {
 
-/// The angle, in degrees, that a chord from `from` to `to` spans about `centre`.
-double ChordDegrees(Point centre, Point from, Point to) {
-    const Point a = from - centre;
-    const Point b = to - centre;
-    return std::abs(std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y)) * 180.0 / M_PI;
+constexpr double kFullTurn = 360.0;
+
+double DegreesAround(Point centre, Point point) {
+    const double degrees = std::atan2(point.y - centre.y, point.x - centre.x) * 180.0 / M_PI;
+    return degrees < 0.0 ? degrees + kFullTurn : degrees;
 }
 
-/// Where each line of a ring starts, to find the run of lines that an arc stands for.
-class RingIndex {
-public:
-    explicit RingIndex(const TBoardOutlineObjectList& ring) {
-        starts_.reserve(ring.size());
-        for (int i = 0; i < ring.Count(); ++i) {
-            starts_.push_back({ring[i].Start(), i});
+double Turn(double degrees) {
+    const double turned = std::fmod(degrees, kFullTurn);
+    return turned < 0.0 ? turned + kFullTurn : turned;
+}
+
+/// The angles, from the arc's counter-clockwise start, of the vertices that lie on its circle and within its sweep.
+std::vector<double> VerticesOnArc(const TOutlineObject& arc, const std::vector<Point>& vertices, double start,
+                                  double sweep) {
+    std::vector<double> angles;
+    for (const Point vertex : vertices) {
+        if (std::abs(std::hypot(vertex.x - arc.xc, vertex.y - arc.yc) - arc.Rad) > 2 * kClipTolerance) {
+            continue;
         }
-        std::ranges::sort(starts_, Before);
+        const double along = Turn(DegreesAround(arc.Centre(), vertex) - start);
+        if (along <= sweep + 1e-9) {
+            angles.push_back(along);
+        }
     }
+    std::ranges::sort(angles);
+    return angles;
+}
 
-    /// The index of the line that starts at `point`; kNotFound for none.
-    int LineFrom(Point point) const {
-        const auto found = std::ranges::lower_bound(starts_, Start{point, 0}, Before);
-        return found != starts_.end() && found->point == point ? found->index : kNotFound;
+double WidestGap(std::vector<double> angles, bool closed, double sweep) {
+    if (angles.empty()) {
+        return kFullTurn;
     }
-
-private:
-    struct Start {
-        Point point;
-        int index;
-    };
-    static bool Before(const Start& a, const Start& b) {
-        return a.point.x < b.point.x || (a.point.x == b.point.x && a.point.y < b.point.y);
+    if (!closed) {
+        angles.insert(angles.begin(), 0.0);
+        angles.push_back(sweep);
+    } else {
+        angles.push_back(angles.front() + kFullTurn);
     }
+    double widest = 0.0;
+    for (std::size_t i = 1; i < angles.size(); ++i) {
+        widest = std::max(widest, angles[i] - angles[i - 1]);
+    }
+    return widest;
+}
 
-    std::vector<Start> starts_;
-};
+bool FollowsChords(const TOutlineObject& arc, const std::vector<Point>& vertices) {
+    if (arc.Element == etCircle) {
+        return WidestGap(VerticesOnArc(arc, vertices, 0.0, kFullTurn), true, kFullTurn) <= kWidestRefittedChord;
+    }
+    double start = DegreesAround(arc.Centre(), arc.Start());
+    double end = DegreesAround(arc.Centre(), arc.End());
+    if (arc.IsCW) {
+        std::swap(start, end);
+    }
+    const double sweep = Turn(end - start) == 0.0 ? kFullTurn : Turn(end - start);
+    return WidestGap(VerticesOnArc(arc, vertices, start, sweep), false, sweep) <= kWidestRefittedChord;
+}
 
-/// The lines of `ring` from the one at `first` up to the one that ends at `to`, all of them for a circle.
-std::optional<TBoardOutlineObjectList> LinesFrom(const TBoardOutlineObjectList& ring, int first, Point to,
-                                                 bool circle) {
+/// The lines of `ring` from the one that starts at `from` up to the one that ends at `to`; nothing when `from` is none
+/// of its starts.
+std::optional<TBoardOutlineObjectList> LinesBetween(const TBoardOutlineObjectList& ring, Point from, Point to) {
+    const int first = ring.IndexWhere([&](const TOutlineObject& line) { return line.Start() == from; });
+    if (first == kNotFound) {
+        return std::nullopt;
+    }
     TBoardOutlineObjectList lines;
     for (int i = 0; i < ring.Count(); ++i) {
         const TOutlineObject& line = ring[(first + i) % ring.Count()];
         lines.Add(line);
-        if (!circle && line.End() == to) {
+        if (line.End() == to) {
             return lines;
         }
     }
-    return circle ? std::optional(std::move(lines)) : std::nullopt;
-}
-
-/// The lines that the arc or circle stands for, when each of them is a chord short enough to have come from stroking;
-/// nothing when one is wider, or the lines cannot be found.
-std::optional<TBoardOutlineObjectList> ChordsOf(const TOutlineObject& arc, const TBoardOutlineObjectList& ring,
-                                                const RingIndex& index) {
-    const bool circle = arc.Element == etCircle;
-    const int first = circle ? 0 : index.LineFrom(arc.Start());
-    if (first == kNotFound) {
-        return std::nullopt;
-    }
-    return LinesFrom(ring, first, arc.End(), circle);
-}
-
-bool FollowsChords(const TOutlineObject& arc, const TBoardOutlineObjectList& chords) {
-    return std::ranges::all_of(chords, [&](const TOutlineObject& chord) {
-        return ChordDegrees(arc.Centre(), chord.Start(), chord.End()) <= kWidestRefittedChord;
-    });
+    return std::nullopt;
 }
 
 /// The fitted ring with each arc that stands for corners put back as the lines it replaced.
 std::optional<TBoardOutlineObjectList> WithoutFalseArcs(const TBoardOutlineObjectList& ring,
                                                         const TBoardOutlineObjectList& fitted) {
-    const RingIndex index(ring);
+    std::vector<Point> vertices;
+    vertices.reserve(ring.size());
+    for (const TOutlineObject& line : ring) {
+        vertices.push_back(line.Start());
+    }
     TBoardOutlineObjectList result = EmptyListLike(fitted);
     for (const TOutlineObject& element : fitted) {
-        if (element.Element != etArc && element.Element != etCircle) {
+        if ((element.Element != etArc && element.Element != etCircle) || FollowsChords(element, vertices)) {
             result.Add(element);
             continue;
         }
-        std::optional<TBoardOutlineObjectList> chords = ChordsOf(element, ring, index);
-        if (!chords) {
+        std::optional<TBoardOutlineObjectList> lines =
+            element.Element == etArc ? LinesBetween(ring, element.Start(), element.End()) : std::nullopt;
+        if (!lines) {
             return std::nullopt;
         }
-        if (FollowsChords(element, *chords)) {
-            result.Add(element);
-        } else {
-            result.Append(std::move(*chords));
-        }
+        result.Append(std::move(*lines));
     }
     return result;
 }
