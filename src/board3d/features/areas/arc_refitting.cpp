@@ -12,103 +12,112 @@
 namespace quorvel {
 namespace {
 
-constexpr double kFullTurn = 360.0;
-
-double DegreesAround(Point centre, Point point) {
-    const double degrees = std::atan2(point.y - centre.y, point.x - centre.x) * 180.0 / M_PI;
-    return degrees < 0.0 ? degrees + kFullTurn : degrees;
+/// The angle, in degrees, that a chord from `from` to `to` spans about `centre`.
+double ChordDegrees(Point centre, Point from, Point to) {
+    const Point a = from - centre;
+    const Point b = to - centre;
+    return std::abs(std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y)) * 180.0 / M_PI;
 }
 
-double Turn(double degrees) {
-    const double turned = std::fmod(degrees, kFullTurn);
-    return turned < 0.0 ? turned + kFullTurn : turned;
-}
-
-/// The angles, from the arc's counter-clockwise start, of the vertices that lie on its circle and within its sweep.
-std::vector<double> VerticesOnArc(const TOutlineObject& arc, const std::vector<Point>& vertices, double start,
-                                  double sweep) {
-    std::vector<double> angles;
-    for (const Point vertex : vertices) {
-        if (std::abs(std::hypot(vertex.x - arc.xc, vertex.y - arc.yc) - arc.Rad) > 2 * kClipTolerance) {
-            continue;
+/// Where each line of a ring starts, to find the run of lines that an arc stands for.
+class RingIndex {
+public:
+    explicit RingIndex(const TBoardOutlineObjectList& ring) {
+        starts_.reserve(ring.size());
+        for (int i = 0; i < ring.Count(); ++i) {
+            starts_.push_back({ring[i].Start(), i});
         }
-        const double along = Turn(DegreesAround(arc.Centre(), vertex) - start);
-        if (along <= sweep + 1e-9) {
-            angles.push_back(along);
-        }
+        std::ranges::sort(starts_, Before);
     }
-    std::ranges::sort(angles);
-    return angles;
-}
 
-double WidestGap(std::vector<double> angles, bool closed, double sweep) {
-    if (angles.empty()) {
-        return kFullTurn;
+    /// The index of the line that starts at `point`; kNotFound for none.
+    int LineFrom(Point point) const {
+        const auto found = std::ranges::lower_bound(starts_, Start{point, 0}, Before);
+        return found != starts_.end() && found->point == point ? found->index : kNotFound;
     }
-    if (!closed) {
-        angles.insert(angles.begin(), 0.0);
-        angles.push_back(sweep);
-    } else {
-        angles.push_back(angles.front() + kFullTurn);
-    }
-    double widest = 0.0;
-    for (std::size_t i = 1; i < angles.size(); ++i) {
-        widest = std::max(widest, angles[i] - angles[i - 1]);
-    }
-    return widest;
-}
 
-bool FollowsChords(const TOutlineObject& arc, const std::vector<Point>& vertices) {
-    if (arc.Element == etCircle) {
-        return WidestGap(VerticesOnArc(arc, vertices, 0.0, kFullTurn), true, kFullTurn) <= kWidestRefittedChord;
+private:
+    struct Start {
+        Point point;
+        int index;
+    };
+    static bool Before(const Start& a, const Start& b) {
+        return a.point.x < b.point.x || (a.point.x == b.point.x && a.point.y < b.point.y);
     }
-    double start = DegreesAround(arc.Centre(), arc.Start());
-    double end = DegreesAround(arc.Centre(), arc.End());
-    if (arc.IsCW) {
-        std::swap(start, end);
-    }
-    const double sweep = Turn(end - start) == 0.0 ? kFullTurn : Turn(end - start);
-    return WidestGap(VerticesOnArc(arc, vertices, start, sweep), false, sweep) <= kWidestRefittedChord;
-}
 
-/// The lines of `ring` from the one that starts at `from` up to the one that ends at `to`; nothing when `from` is none
-/// of its starts.
-std::optional<TBoardOutlineObjectList> LinesBetween(const TBoardOutlineObjectList& ring, Point from, Point to) {
-    const int first = ring.IndexWhere([&](const TOutlineObject& line) { return line.Start() == from; });
-    if (first == kNotFound) {
-        return std::nullopt;
-    }
+    std::vector<Start> starts_;
+};
+
+/// The lines of `ring` from the one at `first` up to the one that ends at `to`, all of them for a circle.
+std::optional<TBoardOutlineObjectList> LinesFrom(const TBoardOutlineObjectList& ring, int first, Point to,
+                                                 bool circle) {
     TBoardOutlineObjectList lines;
     for (int i = 0; i < ring.Count(); ++i) {
         const TOutlineObject& line = ring[(first + i) % ring.Count()];
         lines.Add(line);
-        if (line.End() == to) {
+        if (!circle && line.End() == to) {
+            return lines;
+        }
+    }
+    return circle ? std::optional(std::move(lines)) : std::nullopt;
+}
+
+bool OnCircle(const TOutlineObject& arc, Point point) {
+    return std::abs(std::hypot(point.x - arc.xc, point.y - arc.yc) - arc.Rad) <= 2 * kClipTolerance;
+}
+
+bool AllOnCircle(const TOutlineObject& arc, const TBoardOutlineObjectList& lines) {
+    return std::ranges::all_of(lines, [&](const TOutlineObject& line) { return OnCircle(arc, line.End()); });
+}
+
+/// The lines that the arc or circle stands for, in the ring's order. A fitted arc may name its ends either way round,
+/// so of the two runs between them it is the one whose vertices lie on its circle. Nothing when an end is no vertex
+/// of the ring, or neither run lies on the circle.
+std::optional<TBoardOutlineObjectList> ChordsOf(const TOutlineObject& arc, const TBoardOutlineObjectList& ring,
+                                                const RingIndex& index) {
+    if (arc.Element == etCircle) {
+        return LinesFrom(ring, 0, {}, true);
+    }
+    const int start = index.LineFrom(arc.Start());
+    const int end = index.LineFrom(arc.End());
+    if (start == kNotFound || end == kNotFound) {
+        return std::nullopt;
+    }
+    for (const auto& [first, last] : {std::pair{start, arc.End()}, std::pair{end, arc.Start()}}) {
+        std::optional<TBoardOutlineObjectList> lines = LinesFrom(ring, first, last, false);
+        if (lines && AllOnCircle(arc, *lines)) {
             return lines;
         }
     }
     return std::nullopt;
 }
 
+/// True when no chord spans more than stroking makes.
+bool FollowsChords(const TOutlineObject& arc, const TBoardOutlineObjectList& chords) {
+    return AllOnCircle(arc, chords) && std::ranges::all_of(chords, [&](const TOutlineObject& chord) {
+               return ChordDegrees(arc.Centre(), chord.Start(), chord.End()) <= kWidestRefittedChord;
+           });
+}
+
 /// The fitted ring with each arc that stands for corners put back as the lines it replaced.
 std::optional<TBoardOutlineObjectList> WithoutFalseArcs(const TBoardOutlineObjectList& ring,
                                                         const TBoardOutlineObjectList& fitted) {
-    std::vector<Point> vertices;
-    vertices.reserve(ring.size());
-    for (const TOutlineObject& line : ring) {
-        vertices.push_back(line.Start());
-    }
+    const RingIndex index(ring);
     TBoardOutlineObjectList result = EmptyListLike(fitted);
     for (const TOutlineObject& element : fitted) {
-        if ((element.Element != etArc && element.Element != etCircle) || FollowsChords(element, vertices)) {
+        if (element.Element != etArc && element.Element != etCircle) {
             result.Add(element);
             continue;
         }
-        std::optional<TBoardOutlineObjectList> lines =
-            element.Element == etArc ? LinesBetween(ring, element.Start(), element.End()) : std::nullopt;
-        if (!lines) {
+        std::optional<TBoardOutlineObjectList> chords = ChordsOf(element, ring, index);
+        if (!chords) {
             return std::nullopt;
         }
-        result.Append(std::move(*lines));
+        if (FollowsChords(element, *chords)) {
+            result.Add(element);
+        } else {
+            result.Append(std::move(*chords));
+        }
     }
     return result;
 }
