@@ -113,7 +113,7 @@ bool ExportThroughTemporary(const IPCB_Model& model, const std::string& path) {
 
 bool ReadModel(const PlacementBuild& build, TPartPlacementObject& record, int index, const PlacementIndex& likes,
                const std::string& key) {
-    if (!CheckForStepModel(build, record) || !AddStepBodyDataToPlaceObject(build, record)) {
+    if (!AddStepBodyDataToPlaceObject(build, record)) {
         return false;
     }
     TPartPlacementObjectList& list = build.placement.FPartPlacementList;
@@ -165,7 +165,7 @@ void AddStepModelsToPlaceList(const PlacementBuild& build) {
             record.ActualPart = reused;
             continue;
         }
-        if (!record.fComp || !ComponentHasStepModel(record.fComp, build.reports.FStatusReportList)) {
+        if (!CheckForStepModel(build, record)) {
             continue;
         }
         build.reports.Guarded("Exception adding Step model data for : " + record.Des + " | ", [&] {
@@ -206,14 +206,12 @@ bool AddStepBodyDataToPlaceObject(const PlacementBuild& build, TPartPlacementObj
     if (build.settings.FIdf) {
         GetStepModelFromComponent(build, aObj);
     }
-    if (!aObj.fComp || !ComponentHasStepModel(aObj.fComp, build.reports.FStatusReportList)) {
-        return false;
-    }
-    aObj.HasStepModel = true;
-    const ComponentBodyPtr body = GetGenericModelBodyFromBodies(aObj.fComp, nullptr);
+    // The generic body is the model that ComponentHasStepModel finds; its report came with CheckForStepModel.
+    const ComponentBodyPtr body = aObj.fComp ? GetGenericModelBodyFromBodies(aObj.fComp, nullptr) : nullptr;
     if (!body) {
         return false;
     }
+    aObj.HasStepModel = true;
     const TopSideUnrotated unrotated(*aObj.fComp);
     const ModelPtr model = body->Model();
     AssignPlaceObjectRotationsAndOffsetsFromModelAndBoard(*model, *build.context.FBoard, aObj);
@@ -223,11 +221,11 @@ bool AddStepBodyDataToPlaceObject(const PlacementBuild& build, TPartPlacementObj
 }
 
 ComponentBodyPtr GetGenericModelBodyFromBodies(const ComponentPtr& aComponent, const LibComponentPtr& aLibComponent) {
-    const PrimitiveList bodies = aComponent      ? GetComponentBodies(aComponent)
-                                 : aLibComponent ? GetLibComponentBodies(aLibComponent)
-                                                 : PrimitiveList();
-    for (const ComponentBodyPtr& body : ObjectsAs<IPCB_ComponentBody>(bodies)) {
-        if (const ModelPtr model = body->Model(); model && model->GetState_ModelType() == e3DModelType_Generic) {
+    if (aComponent) {
+        return GetGenericComponentBody(aComponent);
+    }
+    for (const ComponentBodyPtr& body : ObjectsAs<IPCB_ComponentBody>(GetLibComponentBodies(aLibComponent))) {
+        if (IsGenericModelBody(body)) {
             return body;
         }
     }
@@ -264,10 +262,7 @@ bool GetStepModelFromComponent(const PlacementBuild& build, TPartPlacementObject
 
 bool SaveStepModelToFile(const PlacementBuild& build, TPartPlacementObject& aObj,
                          const std::string& aStepFileSaveName) {
-    if (!aObj.fComp || !ComponentHasStepModel(aObj.fComp, build.reports.FStatusReportList)) {
-        return false;
-    }
-    const ComponentBodyPtr body = GetGenericModelBodyFromBodies(aObj.fComp, nullptr);
+    const ComponentBodyPtr body = aObj.fComp ? GetGenericModelBodyFromBodies(aObj.fComp, nullptr) : nullptr;
     if (!body) {
         return false;
     }
