@@ -1,6 +1,7 @@
 // A feature run on a sample or a small board of the test's own, with what an independent union makes of its copper.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "board/coordinates.h"
@@ -16,8 +17,11 @@ namespace quorvel::test {
 
 class PipelineTest : public FeatureTest {
 protected:
+    /// A copy in the home, so that the editor's pours have a folder for their temporary boards.
     void OpenSample(const std::string& name) {
-        board = editor.OpenBoard(standin::LoadBoard(server, SamplePath(name)));
+        const std::string copy = home / name;
+        std::filesystem::copy_file(SamplePath(name), copy, std::filesystem::copy_options::overwrite_existing);
+        board = editor.OpenBoard(standin::LoadBoard(server, copy));
         context.FBoard = board;
     }
 

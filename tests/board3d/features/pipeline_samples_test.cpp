@@ -1,5 +1,6 @@
 #include "base/text/text.h"
 #include "board3d/features/pipeline/slot_features.h"
+#include "geometry/list/list_measures.h"
 #include "standin/file/board_file.h"
 #include "tests/board3d/features/pipeline_fixture.h"
 #include "tests/support/outlines.h"
@@ -93,6 +94,54 @@ TEST_F(SamplePipeline, AFourLayerBoardGivesEverySlotsConductorsAndEachOuterSideW
     EXPECT_NEAR(ShapesArea(groups.First()).UnitedArea() / top, 1.0, 0.005);
     EXPECT_NEAR(ShapesArea(groups.Last()).UnitedArea() / bottom, 1.0, 0.005);
     EXPECT_THAT(reports.FErrorReportList, IsEmpty());
+}
+
+}  // namespace
+}  // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+TEST_F(SamplePipeline, TheHostPourRoadAgreesWithTheUnionGrownByThePoursClearance) {
+    QUORVEL_SKIP_WITHOUT_SAMPLES();
+    for (const char* sample : {"usb-hub.json", "programmer.json"}) {
+        OpenSample(sample);
+        reports = {};
+        Prepare();
+        settings.FUseSolidPolygonsForOutlining = true;  // As the stored settings always have it.
+        for (const bool top : {true, false}) {
+            const std::string label = std::string(sample) + (top ? " top" : " bottom");
+            TShapeGroupList groups;
+            settings.fUsePolygonClipping = true;
+            const int clipped = ProcessLayer(state, 0, olTRACKS, top, false, groups);
+            settings.fUsePolygonClipping = false;
+            const int poured = ProcessLayer(state, 0, olTRACKS, top, false, groups);
+            ASSERT_GE(clipped, 0) << label;
+            ASSERT_GE(poured, 0) << label << LinesToText(reports.FErrorReportList)
+                                 << LinesToText(reports.FStatusReportList);
+            const TV7_Layer layer = top ? eV6_TopLayer : eV6_BottomLayer;
+            const BoostArea tracks =
+                BoardObjectsArea(*board, layer, MinusOrigin(), [&](const standin::PcbObject& object) {
+                    return object.Common().layer == layer && !dynamic_cast<const standin::PcbPad*>(&object);
+                });
+            EXPECT_NEAR(ShapesArea(groups[poured]).UnitedArea() / tracks.UnitedAreaGrownBy(100.0), 1.0, 0.005) << label;
+            const auto boxOf = [](const TShapeList& group) {
+                Box box = GetBoundingRectangle(group.First());
+                for (const TBoardOutlineObjectList& shape : group) {
+                    const Box next = GetBoundingRectangle(shape);
+                    box = {std::min(box.xl, next.xl), std::min(box.yl, next.yl), std::max(box.xh, next.xh),
+                           std::max(box.yh, next.yh)};
+                }
+                return box;
+            };
+            const Box a = boxOf(groups[clipped]);
+            const Box b = boxOf(groups[poured]);
+            for (const auto& [x, y] : {std::pair{a.xl, b.xl}, {a.yl, b.yl}, {a.xh, b.xh}, {a.yh, b.yh}}) {
+                EXPECT_NEAR(x, y, 200.0) << label << ": the same frame";
+            }
+        }
+        EXPECT_EQ(server.CurrentBoard(), board);
+    }
 }
 
 }  // namespace

@@ -105,12 +105,16 @@ bool GetOutlineListsUsingVudedoPolygons(FeatureState& state, const std::string& 
     TBoardOutlineObjectList outline;
     TStringList messages;
     TShapeList pours;
-    if (!OutlineUsingAdPolygons(state.context.FBoard,
-                                PourOptions(state, featureName, layer, action, upperFeature, verify), outline, messages,
-                                pours)) {
+    bool poured = false;
+    state.reports.Guarded("Exception outlining " + featureName + " | ", [&] {
+        poured = OutlineUsingAdPolygons(state.context.FBoard,
+                                        PourOptions(state, featureName, layer, action, upperFeature, verify), outline,
+                                        messages, pours);
+    });
+    state.reports.FStatusReportList.Append(std::move(messages));
+    if (!poured) {
         return false;
     }
-    state.reports.FStatusReportList.Append(std::move(messages));
     if (action == olPOLYGONS) {
         if (pours.empty()) {
             return false;

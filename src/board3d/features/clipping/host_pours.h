@@ -11,8 +11,9 @@ namespace quorvel {
 
 /// Outlines the feature on a temporary board by pouring round it, and appends the closed shapes: for olPOLYGONS the
 /// pours, one group per net, else the pour's outline chained into shapes; arcs fitted, relative to the origin or,
-/// without `relativeToOrigin`, in board coordinates. The outliner's lines become status lines. False when the run fails
-/// or gives nothing, and, with an error line, when its outline does not chain into shapes.
+/// without `relativeToOrigin`, in board coordinates. The outliner's lines become status lines, also when it fails, and
+/// an error of the editor an error line. False when the run fails or gives nothing, and, with an error line, when its
+/// outline does not chain into shapes.
 bool GetOutlineListsUsingVudedoPolygons(FeatureState& state, const std::string& featureName, TV7_Layer layer,
                                         TOutliningAction action, bool upperFeature, bool relativeToOrigin, bool verify,
                                         TShapeList& shapes);
