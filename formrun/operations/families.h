@@ -25,6 +25,9 @@ std::vector<FormOperation> ReaderOperations();
 std::vector<FormOperation> PlacementBuildOperations();
 /// The panel's tree lists, the temporary outline board, gap checks and the small board operations of the 3-D data.
 std::vector<FormOperation> PanelAndCompareOperations();
+/// The writers back into the board: height rules and keep-outs, component heights, the board shape and cut-outs,
+/// mounting holes and the rigid-flex parts.
+std::vector<FormOperation> BoardUpdateOperations();
 
 /// Writing an assembly's placement, models and bodies back into the board, and what the update reports.
 std::vector<FormOperation> PlacementUpdateOperations();

@@ -10,7 +10,8 @@ std::vector<FormOperation> JoinFamilies() {
     std::vector<FormOperation> table;
     for (auto family :
          {PreparationOperations, ReportOperations, OutlineCheckOperations, FeatureOperations, PlacementFileOperations,
-          ReaderOperations, PlacementBuildOperations, PanelAndCompareOperations, PlacementUpdateOperations}) {
+          ReaderOperations, PlacementBuildOperations, PanelAndCompareOperations, PlacementUpdateOperations,
+          BoardUpdateOperations}) {
         std::ranges::move(family(), std::back_inserter(table));
     }
     return table;

@@ -100,16 +100,25 @@ void UpdateBoardOutline(const BoardPtr& board, const TBoardOutlineObjectList& sh
     }
 }
 
-void CreateCutoutRegionsFromShapes(const BoardPtr& board, TShapeList& shapes) {
-    const ScopeExit redefine([&] { RedefineBoardOutline(board, /*throughProcess=*/true); });
-    const ChangeBracket bracket;
-    for (TBoardOutlineObjectList& shape : shapes) {
-        StrokeArcs(shape, kShapeTolerance);
-        shape.fOutlineType = otBoardCutOut;
-        if (MakeShape(shape, kShapeTolerance) && shape.Count() >= kFewestCorners) {
-            CreateRegionOnBoard(board, shape, eV6_NoLayer);
+bool CreateCutoutRegionsFromShapes(const BoardPtr& board, TShapeList& shapes) {
+    bool redefined = false;
+    {
+        const ScopeExit redefine([&] { redefined = RedefineBoardOutline(board, /*throughProcess=*/true); });
+        const ChangeBracket bracket;
+        for (TBoardOutlineObjectList& shape : shapes) {
+            StrokeArcs(shape, kShapeTolerance);
+            shape.fOutlineType = otBoardCutOut;
+            if (!MakeShape(shape, kShapeTolerance) || shape.Count() < kFewestCorners) {
+                continue;
+            }
+            const RegionPtr region = CreateRegionOnBoard(board, shape, eV6_NoLayer);
+            if (region && !shape.fListName.empty()) {
+                const ModifyScope modify(region);
+                region->SetState_Name(std::string(shape.fListName));
+            }
         }
     }
+    return redefined;
 }
 
 bool SetBoardShapeFromOutlineList(const BoardPtr& board, bool makeCutouts, TBoardOutlineObjectList& list) {

@@ -14,9 +14,9 @@ namespace quorvel {
 /// Makes one shape in board coordinates the outline, in a change bracket, and redraws. Nothing for an empty list.
 void UpdateBoardOutline(const BoardPtr& board, const TBoardOutlineObjectList& shape);
 
-/// Strokes each shape in place and adds it as a board cut-out, unless it does not close; then RedefineBoardOutline
-/// through the editor's process.
-void CreateCutoutRegionsFromShapes(const BoardPtr& board, TShapeList& shapes);
+/// Strokes each shape in place and adds it as a board cut-out named after the shape, unless it does not close; then
+/// RedefineBoardOutline through the editor's process, whose result it gives.
+bool CreateCutoutRegionsFromShapes(const BoardPtr& board, TShapeList& shapes);
 
 /// Chains the elements of `list` and makes the outer shape the outline; the others become cut-outs if asked for.
 /// `list` is relative to the board's origin and is left in board coordinates. False, with the board unchanged, when

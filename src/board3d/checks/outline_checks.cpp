@@ -159,26 +159,34 @@ void CheckCompOutlines(const BoardContext& context, const Board3DSettings& setti
         reports.fMessagePanelMgr);
 }
 
-bool CheckForObjectsOnOutlineLayer(const BoardContext& context, Board3DSettings& settings) {
+std::optional<PrimitiveList> ObjectsToReplaceOnOutlineLayer(const BoardContext& context, Board3DSettings& settings) {
     if (settings.FOutlineLayer == TV7_Layer{} || !context.FBoard) {
-        return true;
+        return PrimitiveList{};
     }
     if (const std::optional<TV6_Layer> updated = ShowMechanicalLayerByName(context.FBoard, kUpdatedOutlineLayerName)) {
         settings.FOutlineLayer = *updated;
     }
     const TObjectSet kinds = {eArcObject, eTrackObject, eFillObject, eRegionObject};
-    if (const int count = CountBoardObjectsOnLayer(context.FBoard, kinds, settings.FOutlineLayer); count > 0) {
+    PrimitiveList objects = GetBoardObjectsOnLayer(context.FBoard, kinds, settings.FOutlineLayer);
+    if (!objects.empty()) {
         const std::string layerName = GetLayerName(context.FBoard, settings.FOutlineLayer);
-        if (AskYesNo(ObjectsOnLayerQuestion(count, layerName))) {
+        if (AskYesNo(ObjectsOnLayerQuestion(static_cast<int>(objects.size()), layerName))) {
             SetStatusBarState(kStatusBarClear, {});
-            return false;
+            return std::nullopt;
         }
-        RemoveObjectsFromBoard(context.FBoard, GetBoardObjectsOnLayer(context.FBoard, kinds, settings.FOutlineLayer));
     }
     if (!context.FBoard->GetState_LayerIsDisplayed(settings.FOutlineLayer)) {
         context.FBoard->SetState_LayerIsDisplayed(settings.FOutlineLayer, true);
     }
-    return true;
+    return objects;
+}
+
+bool CheckForObjectsOnOutlineLayer(const BoardContext& context, Board3DSettings& settings) {
+    const std::optional<PrimitiveList> objects = ObjectsToReplaceOnOutlineLayer(context, settings);
+    if (objects && !objects->empty()) {
+        RemoveObjectsFromBoard(context.FBoard, *objects);
+    }
+    return objects.has_value();
 }
 
 }  // namespace quorvel

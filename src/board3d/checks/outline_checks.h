@@ -3,6 +3,8 @@
 // object; none of these throws.
 #pragma once
 
+#include <optional>
+
 #include "board3d/board_context.h"
 #include "board3d/reports.h"
 #include "board3d/settings.h"
@@ -39,5 +41,9 @@ void CheckCompOutlines(const BoardContext& context, const Board3DSettings& setti
 /// one: asks whether to stop when the layer holds tracks, arcs, fills or regions, and removes them unless the user
 /// stops. False when the user stops; the board is then unchanged. The layer is displayed afterwards.
 bool CheckForObjectsOnOutlineLayer(const BoardContext& context, Board3DSettings& settings);
+
+/// Its question alone: nothing when the user stops, else the objects that are to make way, and none without an
+/// outline layer. Nothing is removed; the layer is displayed.
+std::optional<PrimitiveList> ObjectsToReplaceOnOutlineLayer(const BoardContext& context, Board3DSettings& settings);
 
 }  // namespace quorvel

@@ -21,6 +21,7 @@ public:
     virtual void SetState_ComponentKind(TComponentKind value) = 0;
     /// Above the board's surface; 0 when the footprint gives none.
     virtual TCoord GetState_Height() const = 0;
+    virtual void SetState_Height(TCoord value) = 0;
     /// The schematic library's name of the part.
     virtual std::string GetState_SourceLibReference() const = 0;
     /// The schematic's unique ids of its sheet and part, each after a backslash. Empty without a schematic.

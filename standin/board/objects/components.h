@@ -29,6 +29,7 @@ public:
     TComponentKind GetState_ComponentKind() const override { return Read().kind; }
     void SetState_ComponentKind(TComponentKind value) override { Write().kind = value; }
     TCoord GetState_Height() const override { return Read().height; }
+    void SetState_Height(TCoord value) override { Write().height = value; }
     std::string GetState_SourceLibReference() const override { return Read().libReference; }
     std::string GetState_SourceUniqueId() const override { return Read().sourceUniqueId; }
     std::string GetState_DefaultPCB3DModel() const override { return Read().defaultModel; }
