@@ -8,10 +8,9 @@ namespace {
 
 std::vector<FormOperation> JoinFamilies() {
     std::vector<FormOperation> table;
-    for (auto family :
-         {PreparationOperations, ReportOperations, OutlineCheckOperations, FeatureOperations, PlacementFileOperations,
-          ReaderOperations, PlacementBuildOperations, PanelAndCompareOperations, PlacementUpdateOperations,
-          BoardUpdateOperations}) {
+    for (auto family : {PreparationOperations, ReportOperations, OutlineCheckOperations, FeatureOperations,
+                        PlacementFileOperations, ReaderOperations, PlacementBuildOperations, PanelAndCompareOperations,
+                        PlacementUpdateOperations, BoardUpdateOperations}) {
         std::ranges::move(family(), std::back_inserter(table));
     }
     return table;
