@@ -1,6 +1,7 @@
 #include "placement/update/board/rigid_flex_assignment.h"
 
 #include "board/coordinates.h"
+#include "board3d/part_colours.h"
 #include "geometry/arcs/stroking.h"
 #include "geometry/assembly/shapes.h"
 #include "geometry/clipping/shape_booleans.h"
@@ -15,7 +16,8 @@ namespace {
 constexpr double kArcTolerance = 1000.0;
 
 /// The record's outline where its component lies, relative to the board's origin; empty without a component.
-TBoardOutlineObjectList PlacedOutline(const PlacementBuild& build, const TPartPlacementObject& record) {
+TBoardOutlineObjectList PlacedOutline(const PlacementBuild& build, AutoPartColours& colours,
+                                      const TPartPlacementObject& record) {
     if (!record.fComp) {
         return {};
     }
@@ -31,7 +33,7 @@ TBoardOutlineObjectList PlacedOutline(const PlacementBuild& build, const TPartPl
         TPartPlacementObject scratch(static_cast<const TIdfPartPlacementObject&>(record));
         scratch.fComp = record.fComp;
         scratch.OutlineList.Clear();
-        AddDefaultPartOutline(build, scratch);  // About the location, already as the component lies.
+        AddDefaultPartOutline(build, colours, scratch);  // About the location, already as the component lies.
         outline = std::move(scratch.OutlineList);
     }
     AddOffsetToList(outline, location);
@@ -73,8 +75,9 @@ void AssignComponentsToRigidFlexBoards(const PlacementBuild& build, const BoardS
     TPartPlacementObjectList& records = build.placement.FPartPlacementList;
     std::vector<TBoardOutlineObjectList> outlines;
     outlines.reserve(static_cast<std::size_t>(records.Count()));
+    AutoPartColours colours(build.context);
     for (const TPartPlacementObject& record : records) {
-        outlines.push_back(PlacedOutline(build, record));
+        outlines.push_back(PlacedOutline(build, colours, record));
     }
     ErrorLineSink sink(build.reports, {});
     for (const TMultiLayerObjectList& stack : stacks.fRigidFlexBoardStacks) {
