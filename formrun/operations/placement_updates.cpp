@@ -3,6 +3,7 @@
 #include "formrun/operations/families.h"
 #include "placement/compare/comparisons.h"
 #include "placement/compare/record_pairs.h"
+#include "placement/update/models/step_attach.h"
 #include "placement/update/placement/assignment_report.h"
 #include "placement/update/placement/placement_update.h"
 
@@ -127,11 +128,84 @@ std::vector<FormOperation> PlacementOperations() {
     };
 }
 
+/// Runs `call` on the form's model writers.
+template <typename Call>
+Result WithModels(FormRun& run, Call call) {
+    TCommonPcb3DFormAdV8& form = run.form;
+    const ExportState state{form.context,     form.settings, form.names,  form.stacks,
+                            form.thicknesses, form.colours,  form.reports};
+    return call(ModelUpdate{state, form.placement});
+}
+
+std::vector<FormOperation> ModelOperations() {
+    using Args = const Arguments&;
+    return {
+        {"Add3dFilesToCurrentPcb",
+         {{"aClassicOrientation", ArgKind::kFlag}, {"aFileExt", ArgKind::kText}},
+         [](FormRun& run, Args a) -> Result {
+             return WithModels(run, [&](const ModelUpdate& update) -> Result {
+                 Add3dFilesToCurrentPcb(update, a.Flag(0), a.Text(1));
+                 return {};
+             });
+         },
+         "attaches the STEP file of each component's footprint in the model folder"},
+        {"UpdateFootprintsWithStepModelAndInitRotationsAndOffsets",
+         {{"aIndex", ArgKind::kInteger}, {"aNewStepFileName", ArgKind::kText}},
+         [](FormRun& run, Args a) -> Result {
+             return WithModels(run, [&](const ModelUpdate& update) -> Result {
+                 const TPartPlacementObjectList& list = update.placement.FPartPlacementList;
+                 const int index = a.Integer(0);
+                 const ComponentPtr component =
+                     index >= 0 && index < list.Count() ? list.GetPartRecord(index).fComp : nullptr;
+                 return UpdateFootprintsWithStepModelAndInitRotationsAndOffsets(update, index, component, a.Text(1));
+             });
+         },
+         "gives the record's component the STEP file as its model"},
+        {"DeleteBodiesFromCurrentPcb",
+         {{"StepFiles", ArgKind::kFlag}},
+         [](FormRun& run, Args a) -> Result {
+             return WithModels(run, [&](const ModelUpdate& update) -> Result {
+                 DeleteBodiesFromCurrentPcb(update, a.Flag(0));
+                 return {};
+             });
+         },
+         "removes one STEP model body of each component, or all its bodies"},
+        {"StepModelsToMessagePanel",
+         {},
+         [](FormRun& run, Args) -> Result {
+             return WithModels(run, [&](const ModelUpdate& update) -> Result {
+                 StepModelsToMessagePanel(update);
+                 return {};
+             });
+         },
+         "lists the STEP file of each component"},
+        {"SetUpForStepToPart",
+         {{"aTargetFolderForParts", ArgKind::kText}, {"aFolderForExistingStepParts", ArgKind::kText}},
+         [](FormRun& run, Args a) -> Result {
+             return WithModels(run, [&](const ModelUpdate& update) -> Result {
+                 SetUpForStepToPart(update, a.Text(0));
+                 return {};
+             });
+         },
+         "the STEP files to turn into parts, one record each"},
+        {"GetStepPartList",
+         {{"aTargetFolder", ArgKind::kText}},
+         [](FormRun& run, Args a) -> Result {
+             return WithModels(run, [&](const ModelUpdate& update) -> Result {
+                 GetStepPartList(update, a.Text(0));
+                 return {};
+             });
+         },
+         "the STEP files to make of the part files"},
+    };
+}
+
 }  // namespace
 
 std::vector<FormOperation> PlacementUpdateOperations() {
     std::vector<FormOperation> rows = ComparisonOperations();
     std::ranges::move(PlacementOperations(), std::back_inserter(rows));
+    std::ranges::move(ModelOperations(), std::back_inserter(rows));
     return rows;
 }
 

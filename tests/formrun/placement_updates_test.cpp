@@ -1,7 +1,10 @@
 // The placement update as quorvel-form runs it, with Python comparing the saved boards.
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "base/files.h"
+#include "base/text/string_list.h"
 #include "tests/support/files.h"
 #include "tests/support/host_run.h"
 #include "tests/support/samples.h"
@@ -73,6 +76,93 @@ TEST_F(FormPlacementUpdate, ReportsWriteNothing) {
     EXPECT_THAT(report.out, HasSubstr("Double click in the row to Jump to the Component"));
     // The build gives components their identities; nothing else changes.
     EXPECT_THAT(Compare(home / "plain.json", home / "report.json"), testing::EndsWith(" 0 0\n"));
+}
+
+}  // namespace
+}  // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+/// A copy of programmer in which every component has a body with a STEP model of its footprint.
+constexpr char kAddModels[] = R"(
+import base64, json, sys
+b = json.load(open(sys.argv[1]))
+for c in (o for o in b["objects"] if o["kind"] == "component"):
+    step = "ISO-10303-21;\n/* %s */\nEND-ISO-10303-21;\n" % c["pattern"]
+    x, y = c["x"], c["y"]
+    c.setdefault("objects", []).append({"kind": "body", "layer": c.get("layer", 1), "overall_height": 100000,
+        "standoff_height": 0, "contour": [[x - 1000, y - 1000], [x + 1000, y - 1000], [x + 1000, y + 1000], [x - 1000, y + 1000]],
+        "model": {"type": "generic", "file_name": "m.step", "file": base64.b64encode(step.encode()).decode()}})
+json.dump(b, open(sys.argv[2], "w"))
+)";
+
+/// For each component: designator, place, number of generic bodies, and whether each model's bytes are those of the
+/// file named after its footprint in the folder.
+constexpr char kCheckModels[] = R"(
+import base64, json, os, sys
+def legal(name):
+    return "".join("_" if ch in '"*/@\\: ' else ch for ch in name)
+for c in (o for o in json.load(open(sys.argv[1]))["objects"] if o["kind"] == "component"):
+    bodies = [m for m in c.get("objects", []) if m["kind"] == "body" and m.get("model", {}).get("type") == "generic"]
+    path = os.path.join(sys.argv[2], legal(c["pattern"]) + ".step")
+    same = all(base64.b64decode(m["model"]["file"]) == open(path, "rb").read() for m in bodies)
+    print(c["designator"], c["x"], c["y"], c["rotation"], len(bodies), same)
+)";
+
+TEST(FormModels, ProgrammersModelsComeBackOneBodyEachWithTheFilesBytes) {
+    QUORVEL_SKIP_WITHOUT_SAMPLES();
+    const TempFolder home;
+    const std::string board = home / "programmer.json";
+    ASSERT_EQ(RunProgram({"python3", "-c", kAddModels, SamplePath("programmer.json"), board}).status, 0);
+    const auto form = [&](TStringList arguments) {
+        TStringList command{BinaryPath("quorvel-form"),
+                            "--home",
+                            home / "home",
+                            "--board",
+                            board,
+                            "--set",
+                            "CreatePartsFromEmbeddedStepModels=true"};
+        command.Append(arguments);
+        return RunProgram(command);
+    };
+    // The model folder is named after the board, which is saved in place.
+    const ProgramRun written =
+        form({"CheckForSelectedComps", "SaveStepModelsToFolder", "DeleteBodiesFromCurrentPcb:true", "--save", board});
+    ASSERT_EQ(written.status, 0) << written;
+    WriteFileText(home / "bare.json", ReadFileText(board));
+    const std::string folder = home / "programmer.STEP_MODELS";
+    const ProgramRun added = form({"Add3dFilesToCurrentPcb:false,.step", "--save", board});
+    ASSERT_EQ(added.status, 0) << added;
+    WriteFileText(home / "models.json", ReadFileText(board));
+    const ProgramRun bare = RunProgram({"python3", "-c", kCheckModels, home / "bare.json", folder});
+    const ProgramRun models = RunProgram({"python3", "-c", kCheckModels, home / "models.json", folder});
+    ASSERT_EQ(models.status, 0) << models;
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> split;
+        std::istringstream stream(text);
+        for (std::string line; std::getline(stream, line);) {
+            split.push_back(line);
+        }
+        return split;
+    };
+    const auto bareLines = lines(bare.out);
+    const auto modelLines = lines(models.out);
+    ASSERT_EQ(bareLines.size(), modelLines.size());
+    ASSERT_GT(modelLines.size(), 10U);
+    for (std::size_t i = 0; i < bareLines.size(); ++i) {
+        EXPECT_THAT(bareLines[i], testing::EndsWith(" 0 True"));
+        // Where it was, with exactly one model of the file's bytes.
+        EXPECT_EQ(modelLines[i], bareLines[i].substr(0, bareLines[i].size() - 7) + " 1 True");
+    }
+    const ProgramRun again = form({"Add3dFilesToCurrentPcb:false,.step"});
+    const std::string said = again.out + again.err;
+    std::size_t reported = 0;
+    for (std::size_t at = said.find("already has a 3D model assigned"); at != std::string::npos;
+         at = said.find("already has a 3D model assigned", at + 1)) {
+        ++reported;
+    }
+    EXPECT_EQ(reported, modelLines.size());
 }
 
 }  // namespace

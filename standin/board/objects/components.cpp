@@ -71,6 +71,14 @@ TCoordRect PcbComponent::Bounds() const {
     return extent.Rectangle({Data().x, Data().y});
 }
 
+void PcbComponent::AddPCBObject(const PrimitivePtr& object) {
+    Group::AddPCBObject(object);
+    if (const auto body = As<PcbBody>(object);
+        body && body->StoredModel() && body->StoredModel()->Data().type == e3DModelType_Generic) {
+        body->StoredModel()->Edit().origin = {Data().x, Data().y};
+    }
+}
+
 Pose PcbComponent::CurrentPose() const {
     return {{Data().x, Data().y}, Data().rotation, Common().layer == eV6_BottomLayer};
 }

@@ -45,6 +45,9 @@ public:
     /// Of its members and the labels that it shows.
     TCoordRect Bounds() const override;
 
+    /// A body whose generic model joins it gets the model's origin at the component's location.
+    void AddPCBObject(const PrimitivePtr& object) override;
+
 private:
     Pose CurrentPose() const override;
     void MoveToLayer(TV7_Layer layer) override;
