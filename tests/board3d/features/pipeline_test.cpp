@@ -1,4 +1,5 @@
 #include "board/rules/rooms.h"
+#include "board3d/features/clipping/host_pours.h"
 #include "board3d/features/pipeline/feature_outlines.h"
 #include "board3d/features/pipeline/slot_features.h"
 #include "geometry/list/list_measures.h"
@@ -242,6 +243,38 @@ TEST_F(FeaturePipeline, OnARigidFlexBoardEachHeightRuleIsCutOnItsOwnAndKeepsItsN
     EXPECT_EQ(lists[1].fListName, "Low");
     EXPECT_EQ(lists[1].fBodyHeight, Mils(40));
     EXPECT_NEAR(GetBoundingRectangle(lists[1]).xh, Mils(2000), 1.0);  // Cut at the edge of the part.
+}
+
+}  // namespace
+}  // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+TEST_F(FeaturePipeline, PoursOfTwoNetsGiveAGroupForEachNamedAfterItAndKeepTheirVoids) {
+    for (const auto& [net, left] : {std::pair{"GND", 100.0}, std::pair{"VCC", 600.0}}) {
+        const Ring square = RectangleRing(Mils(left), Mils(100), Mils(left + 300), Mils(400));
+        const auto polygon = AddPolygon(board, eV6_TopLayer, square);
+        polygon->EditCommon().net = AddNet(board, net);
+        AddRegion(polygon, eV6_TopLayer, square,
+                  {RectangleRing(Mils(left + 100), Mils(200), Mils(left + 200), Mils(300))});
+    }
+    Prepare();
+    settings.FUseSolidPolygonsForOutlining = true;
+    TShapeList shapes;
+    ASSERT_TRUE(
+        GetOutlineListsUsingVudedoPolygons(state, "TopPolygons", eV6_TopLayer, olPOLYGONS, true, true, false, shapes));
+    TStringList nets;
+    for (const TBoardOutlineObjectList& shape : shapes) {
+        EXPECT_TRUE(shape.fIsVudedoPolygon);
+        if (!shape.fIsVudedoPolygonHole) {
+            nets.Add(std::string(shape.fListName));
+        }
+    }
+    EXPECT_THAT(nets, testing::IsSupersetOf({"GND", "VCC"}));
+    const double area = ShapesArea(shapes).UnitedArea();
+    EXPECT_NEAR(area, 2 * (9e6 - 1e6) * 1e6, 0.005 * area);  // Two squares of 300 mil less their voids.
+    EXPECT_THAT(reports.FErrorReportList, IsEmpty());
 }
 
 }  // namespace
