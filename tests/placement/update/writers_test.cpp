@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <set>
 
 #include "board/coordinates.h"
 #include "geometry/shapes/adders.h"
@@ -60,21 +62,62 @@ protected:
 
 TEST_F(BoardWritersTest, EachHoleTakesTheNextFreeNumber) {
     settings.FMountingHolePrefix = "MH";
-    for (const char* name : {"MH1", "MH2", "MH4"}) {
+    for (const char* name : {"MH1", "MH2", "MH4", "MH6", "MH02", "MHX"}) {
         AddPad(board, eV6_MultiLayer, {Mils(1100), Mils(1100)}, Mils(100), Mils(100), eRounded, Mils(100), name);
     }
     TBoardOutlineObjectList holes;
     holes.AddHole({Mils(500), Mils(500)}, Mils(50), true, htIdfMounting);
     holes.AddHole({Mils(800), Mils(500)}, Mils(50), true, htIdfMounting);
+    holes.AddHole({Mils(900), Mils(500)}, Mils(50), true, htIdfMounting);
     holes.AddLine({0, 0}, {Mils(10), 0});  // Stays open: not placed.
     journal.Start();
-    EXPECT_EQ(UpdateMountingHolesInVudedo(writer, holes, true), 2);
-    EXPECT_THAT(PadNames(), ElementsAre("MH1", "MH2", "MH4", "MH3", "MH5"));
+    EXPECT_EQ(UpdateMountingHolesInVudedo(writer, holes, true), 3);
+    EXPECT_THAT(PadNames(), ElementsAre("MH1", "MH2", "MH4", "MH6", "MH02", "MHX", "MH3", "MH5", "MH7"));
     EXPECT_THAT(reports.FErrorReportList,
                 ElementsAre("1 mounting holes not placed: they do not close or are not recognised"));
     const auto pads = ObjectsOf<IPCB_Pad>(board);
-    EXPECT_EQ(pads[3]->GetState_XLocation(), Mils(1500));  // Relative to the origin.
-    EXPECT_EQ(pads[3]->GetState_HoleSize(), Mils(100));
+    EXPECT_EQ(pads[6]->GetState_XLocation(), Mils(1500));  // Relative to the origin.
+    EXPECT_EQ(pads[6]->GetState_HoleSize(), Mils(100));
+    ExpectBalancedJournal();
+}
+
+TEST_F(BoardWritersTest, HoleNumbersAreThoseOfAPlainScan) {
+    settings.FMountingHolePrefix = "MH";
+    std::mt19937 random(20);
+    std::set<int> taken;
+    for (int i = 0; i < 30; ++i) {
+        const int number = std::uniform_int_distribution(1, 40)(random);
+        taken.insert(number);
+        AddPad(board, eV6_MultiLayer, {0, 0}, Mils(10), Mils(10), eRounded, Mils(10), "MH" + std::to_string(number));
+    }
+    TBoardOutlineObjectList holes;
+    for (int i = 0; i < 20; ++i) {
+        holes.AddHole({Mils(100) * i * 1.0, 0}, Mils(5), true, htIdfMounting);
+    }
+    std::vector<std::string> expected;
+    for (int number = 1; expected.size() < 20; ++number) {
+        if (!taken.contains(number)) {
+            expected.push_back("MH" + std::to_string(number));
+        }
+    }
+    const std::size_t before = PadNames().size();
+    ASSERT_EQ(UpdateMountingHolesInVudedo(writer, holes, true), 20);
+    const std::vector<std::string> all = PadNames();
+    EXPECT_EQ(std::vector(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), expected);
+}
+
+TEST_F(BoardWritersTest, AFailureNamesTheHolesPlacedBeforeIt) {
+    settings.FMountingHolePrefix = "MH";
+    TBoardOutlineObjectList holes;
+    for (int i = 0; i < 4; ++i) {
+        holes.AddHole({Mils(100) * i * 1.0, 0}, Mils(5), true, htIdfMounting);
+    }
+    journal.Start();
+    {
+        const Fault fault = Fault::Throw("AddPCBObject", {.after = 2});
+        EXPECT_EQ(UpdateMountingHolesInVudedo(writer, holes, true), 2);
+    }
+    EXPECT_THAT(reports.FErrorReportList, ElementsAre("Placing mounting holes failed after MH1, MH2: Injected fault"));
     ExpectBalancedJournal();
 }
 

@@ -1,6 +1,9 @@
 #include "placement/update/holes/mounting_holes.h"
 
-#include <unordered_set>
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <vector>
 
 #include "base/text/text.h"
 #include "board/access/changes.h"
@@ -28,32 +31,50 @@ bool Placeable(const TBoardOutlineObjectList& shape) {
     return shape.fClosed && RecogniseHolePad(shape).has_value();
 }
 
-/// Hands out the prefix and the lowest number from 1 up that no free pad has, without a scan per hole.
+/// The number that follows the prefix in a name, when the rest is a plain decimal number from 1 up.
+std::optional<std::size_t> NumberAfter(std::string_view name, std::string_view prefix) {
+    if (name.size() <= prefix.size() || !SameText(name.substr(0, prefix.size()), prefix)) {
+        return std::nullopt;
+    }
+    const std::string_view digits = name.substr(prefix.size());
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc{} || end != digits.data() + digits.size() || digits.front() == '0' ||
+        !std::isdigit(static_cast<unsigned char>(digits.front()))) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+/// Hands out the prefix and the lowest number from 1 up that no free pad has. The numbers taken are marked once, so
+/// that no hole scans the names.
 class HoleNames {
 public:
-    HoleNames(const BoardPtr& board, std::string prefix) : prefix_(std::move(prefix)) {
+    /// For up to `wanted` names.
+    HoleNames(const BoardPtr& board, std::string prefix, int wanted) : prefix_(std::move(prefix)) {
         TStringList names;
         GetFreePadNamesByPrefix(board, prefix_, names);
+        taken_.assign(static_cast<std::size_t>(names.Count()) + static_cast<std::size_t>(wanted) + 1, false);
         for (const std::string& name : names) {
-            taken_.insert(UpperCase(name));
+            // The names handed out stay below the number of names and wanted ones together, so a larger number
+            // cannot be met.
+            if (const auto number = NumberAfter(name, prefix_); number && *number < taken_.size()) {
+                taken_[*number] = true;
+            }
         }
     }
 
     std::string Next() {
-        while (taken_.contains(UpperCase(Name(next_)))) {
+        while (next_ < taken_.size() && taken_[next_]) {
             ++next_;
         }
-        std::string name = Name(next_++);
-        taken_.insert(UpperCase(name));
-        return name;
+        return prefix_ + std::to_string(next_++);
     }
 
 private:
-    std::string Name(int number) const { return prefix_ + std::to_string(number); }
-
     std::string prefix_;
-    std::unordered_set<std::string> taken_;
-    int next_ = 1;
+    std::vector<bool> taken_;
+    std::size_t next_ = 1;
 };
 
 }  // namespace
@@ -75,19 +96,30 @@ int UpdateMountingHolesInVudedo(const BoardWriter& writer, const TBoardOutlineOb
     }
     RepairMountingHolePrefix(writer.settings);
     const TShapeList shapes = ClosedShapes(holes);
-    HoleNames names(board, writer.settings.FMountingHolePrefix);
-    const ChangeBracket bracket;
-    int placed = 0;
-    for (const TBoardOutlineObjectList& shape : shapes) {
-        if (Placeable(shape) && PlaceHolePadsFromSortedList(board, shape, eV6_MultiLayer, plated, names.Next())) {
-            ++placed;
+    HoleNames names(board, writer.settings.FMountingHolePrefix, shapes.Count());
+    TStringList placed;
+    try {
+        const ChangeBracket bracket;
+        for (const TBoardOutlineObjectList& shape : shapes) {
+            if (!Placeable(shape)) {
+                continue;
+            }
+            std::string name = names.Next();
+            if (PlaceHolePadsFromSortedList(board, shape, eV6_MultiLayer, plated, name)) {
+                placed.Add(std::move(name));
+            }
         }
+    } catch (const std::exception& error) {
+        writer.reports.FErrorReportList.Add("Placing mounting holes failed after " +
+                                            (placed.empty() ? std::string("none") : Join(placed, ", ")) + ": " +
+                                            error.what());
+        return placed.Count();
     }
-    if (const int missed = shapes.Count() - placed; missed > 0) {
+    if (const int missed = shapes.Count() - placed.Count(); missed > 0) {
         writer.reports.FErrorReportList.Add(std::to_string(missed) +
                                             " mounting holes not placed: they do not close or are not recognised");
     }
-    return placed;
+    return placed.Count();
 }
 
 int SendMountingHolesToAd(const BoardWriter& writer, const TBoardOutlineObjectList& platedMh,
