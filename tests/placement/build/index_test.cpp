@@ -30,7 +30,7 @@ std::string RandomText(std::mt19937& random, bool withEquals = false) {
     return text;
 }
 
-TEST(NameIndex, FindsWhatIndexOfTextAndIndexOfNameFind) {
+TEST(NameIndex, FindsWhatTheScansOfTextsAndNamesFind) {
     std::mt19937 random(7);
     for (int round = 0; round < 200; ++round) {
         TStringList items;
@@ -40,8 +40,10 @@ TEST(NameIndex, FindsWhatIndexOfTextAndIndexOfNameFind) {
         const NameIndex texts = NameIndex::OfTexts(items);
         const NameIndex names = NameIndex::OfNames(items);
         const NameValueIndex values(items);
+        const NameIndex exact = NameIndex::OfTexts(items, NameIndex::Match::kExact);
         for (int probe = 0; probe < 10; ++probe) {
             const std::string key = RandomText(random);
+            EXPECT_EQ(exact.Find(key), items.IndexWhere([&](const std::string& item) { return item == key; })) << key;
             EXPECT_EQ(texts.Find(key), IndexOfText(items, key)) << key;
             EXPECT_EQ(names.Find(key), IndexOfName(items, key)) << key;
             EXPECT_EQ(values.ValueOf(key), ValueOf(items, key)) << key;
