@@ -1,6 +1,11 @@
 #include "board3d/features/areas/area_clipping.h"
+#include "board3d/features/areas/arc_refitting.h"
+#include "geometry/arcs/fitting.h"
+#include "geometry/arcs/stroking.h"
 
 #include <random>
+
+#include "geometry/list/list_arc_data.h"
 
 #include "tests/board3d/features/area_measures.h"
 
@@ -64,6 +69,33 @@ TEST(AreaPolygons, UnitingInBatchesGivesTheAreaOfOneUnion) {
         ClipperPolygons whole;
         ASSERT_TRUE(ClipClipperPolygons(area->AllPolygons(), {}, ClipType::Union, whole));
         EXPECT_NEAR(batched, AreaOf(whole), 1e-9 * AreaOf(whole)) << count;
+    }
+}
+
+TEST(ArcRefitting, CornersThatHappenToLieOnACircleStayLinesAndStrokedArcsComeBackEitherWayRound) {
+    const TBoardOutlineObjectList notched =
+        PolygonOf({{0, 0}, {1e6, 0}, {1e6, 4.5e5}, {9e5, 4.5e5}, {9e5, 5.5e5}, {1e6, 5.5e5}, {1e6, 1e6}, {0, 1e6}});
+    TBoardOutlineObjectList plainFit = notched;
+    LinesToArcs(plainFit, kClipTolerance);
+    ASSERT_THAT(KindsOf(plainFit), testing::HasSubstr("A")) << "the plain fit takes the notch for an arc";
+    TShapeList lists{notched};
+    TBoardOutlineObjectList bump = RectangleOf({0, 0, 1e6, 1e6});
+    bump.Clear();
+    bump.AddLine({0, 0}, {1e6, 0});
+    bump.Add(ArcOf({1e6, 5e5}, 5e5, 270, 90));
+    bump.AddLine({1e6, 1e6}, {0, 1e6});
+    bump.AddLine({0, 1e6}, {0, 0});
+    const double bumpArea = SignedArea(bump);
+    StrokeArcsWithSweepAngle(bump, kClipTolerance, kFeatureChordSweep);
+    lists.Add(bump);
+    ReverseDirection(bump);
+    lists.Add(bump);
+
+    EXPECT_THAT(RefitArcs(lists), IsEmpty());
+    EXPECT_EQ(lists[0], notched);
+    for (const int i : {1, 2}) {
+        EXPECT_THAT(KindsOf(lists[i]), testing::HasSubstr("A")) << i;
+        EXPECT_NEAR(std::abs(SignedArea(lists[i])), bumpArea, 1e-6 * bumpArea) << i;
     }
 }
 
