@@ -1,5 +1,5 @@
-#include "board3d/features/areas/area_clipping.h"
 #include "board3d/features/areas/arc_refitting.h"
+#include "board3d/features/areas/area_clipping.h"
 #include "geometry/arcs/fitting.h"
 #include "geometry/arcs/stroking.h"
 
@@ -40,7 +40,8 @@ TEST(AreaPolygons, HolesAreMarkedOrClockwiseInsideASolidAndEverythingElseIsSolid
     EXPECT_EQ(area->shapes[1].solid, 2);
     EXPECT_EQ(area->shapes[2].solid, 4);
     EXPECT_THAT(area->loose, IsEmpty());
-    EXPECT_DOUBLE_EQ(GroupArea(group), 100 * 100 - 80 * 80 - 10 * 10 + 50 * 50 + 20 * 20);
+    EXPECT_GT(TwiceSignedArea(area->polygons[2]), 0.0) << "a solid runs counter-clockwise";
+    EXPECT_LT(TwiceSignedArea(area->polygons[3]), 0.0) << "a hole runs clockwise";
 }
 
 TEST(AreaPolygons, UnitingInBatchesGivesTheAreaOfOneUnion) {

@@ -236,27 +236,4 @@ void AppendAreaPieces(const ClipperPolygons& pieces, const OutlineProperties& pr
     }
 }
 
-void MarkClipperHoles(TShapeList& lists) {
-    for (TBoardOutlineObjectList& list : lists) {
-        if (ContainsLinesOnly(list) && OutlineListArea(list) < 0.0) {
-            list.fIsVudedoPolygonHole = true;
-        }
-    }
-}
-
-double GroupArea(const TShapeList& group) {
-    const std::optional<AreaPolygons> area = ToAreaPolygons(group);
-    if (!area) {
-        return 0.0;
-    }
-    double twiceArea = 0.0;
-    for (const AreaShape& shape : area->shapes) {
-        twiceArea += std::abs(TwiceSignedArea(area->polygons[shape.solid]));
-        for (const int hole : shape.holes) {
-            twiceArea -= std::abs(TwiceSignedArea(area->polygons[hole]));
-        }
-    }
-    return twiceArea / 2.0;
-}
-
 }  // namespace quorvel

@@ -52,10 +52,4 @@ Ring RingOf(const ClipperPolygon& polygon);
 /// the others solids. Solids come first, the largest first, then the holes.
 void AppendAreaPieces(const ClipperPolygons& pieces, const OutlineProperties& properties, TShapeList& lists);
 
-/// Marks the lists that run clockwise as holes, as the clipper's results have them.
-void MarkClipperHoles(TShapeList& lists);
-
-/// The area that a group covers: its solids less their holes.
-double GroupArea(const TShapeList& group);
-
 }  // namespace quorvel
