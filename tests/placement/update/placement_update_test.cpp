@@ -11,6 +11,7 @@
 #include "placement/compare/record_pairs.h"
 #include "placement/file/placement_file.h"
 #include "placement/list/lookups.h"
+#include "placement/update/placement/assignment_report.h"
 #include "placement/update/placement/placement_update.h"
 #include "tests/placement/build/build_fixture.h"
 #include "tests/placement/update/board_files.h"
@@ -214,6 +215,43 @@ TEST_F(CreatedComponentTest, ABottomComponentIsBuiltOnTopAndThenFlipped) {
     }
     EXPECT_EQ(component->Name()->GetState_Text(), "Q7");
     EXPECT_EQ(component->Comment()->GetState_Text(), "BC847");
+}
+
+}  // namespace
+}  // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+class PartAssignmentTest : public PlacementBuildTest {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 4; ++i) {
+            AddComponent(board, "R" + std::to_string(i + 1), {Mils(100 * i), 0}, eV6_TopLayer, 0.0,
+                         i < 2 ? "R0603" : "R0805");
+        }
+        store.SetBooleanInRegistry("PartXrefIncludePath", false);
+    }
+
+    BoardStacks stacks;
+};
+
+TEST_F(PartAssignmentTest, AnErrorLeavesPartXrefIncludePathAsItWas) {
+    {
+        const Fault fault = Fault::Throw("GetState_Pattern", {.after = 2});
+        Show3dPartAssignment(build, stacks, false);
+    }
+    EXPECT_THAT(panel.Texts(), testing::Contains(HasSubstr("Exception listing the 3D parts : Injected fault")));
+    EXPECT_FALSE(store.GetBooleanFromRegistryExt("PartXrefIncludePath", true));
+}
+
+TEST_F(PartAssignmentTest, MissingPartsAreListedOncePerFootprint) {
+    Show3dPartAssignment(build, stacks, true);
+    const TStringList texts = panel.Texts();
+    EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& text) { return text.find("R0603") != text.npos; }), 1);
+    EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& text) { return text.find("R0805") != text.npos; }), 1);
+    EXPECT_THAT(texts, testing::Contains(HasSubstr("Components with no Corresponding 3D Part")));
+    EXPECT_FALSE(store.GetBooleanFromRegistryExt("PartXrefIncludePath", true));
 }
 
 }  // namespace
