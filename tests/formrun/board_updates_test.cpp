@@ -218,6 +218,22 @@ TEST_F(FormBoardUpdatesTest, ComparingWithTheBoardsOwnListsFindsNoChangeAndWrite
     }
 }
 
+TEST_F(FormBoardUpdatesTest, TheOtherOperationsOfTheFamilyRunByName) {
+    QUORVEL_SKIP_WITHOUT_SAMPLES();
+    const ProgramRun run = Run(
+        {"--board", SamplePath("programmer.json"), "PrepareFor3dImport", "GetWidthOfFirstTrackOrArcOnLayer:Top Layer",
+         "GetWidthOfFirstTrackOrArcOnLayer:Mechanical 16", "PrepareFor3dExport:false",
+         "GetPadAndViaThroughHolesAndScale:1,false,false,0", "GetPlatingInsertGeometry:0,1000",
+         "PrepareGlobalPlacementList:false", "UpdateComponentsFromPlaceList", "AssignComponentsToRigidFlexBoards:1"});
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_THAT(run.out, HasSubstr("PrepareFor3dImport: True\n"));
+    EXPECT_THAT(run.out,
+                HasSubstr("GetWidthOfFirstTrackOrArcOnLayer: 196850\nGetWidthOfFirstTrackOrArcOnLayer: 50000\n"));
+    // A lining for each of the 245 plated pin holes and the 6 via holes.
+    EXPECT_THAT(run.out, HasSubstr("GetPlatingInsertGeometry: 251\n"));
+    EXPECT_THAT(run.out, HasSubstr("UpdateComponentsFromPlaceList\nAssignComponentsToRigidFlexBoards\n"));
+}
+
 TEST_F(FormBoardUpdatesTest, AListThatNoOperationLeftIsAnError) {
     const ProgramRun run = Run({"UpdateCutOutsInVudedo:Nothing"});
     EXPECT_EQ(run.status, 1) << run;
