@@ -6,6 +6,7 @@
 #include "board/coordinates.h"
 #include "form3d/form3d.h"
 #include "geometry/vector_math.h"
+#include "tests/support/sketches.h"
 #include "tests/transfer/transfer_fixture.h"
 #include "transfer/picture/bitmap_placement.h"
 #include "transfer/picture/picture_file.h"
@@ -26,21 +27,7 @@ using testing::IsEmpty;
 
 constexpr char kRedraw[] = "PCB:Zoom Action=Redraw";
 
-/// Rows from the top; "#" is ink.
-using Sketch = std::vector<std::string>;
-
 const Sketch kRing = {"....", ".###", ".#.#", ".###", "...."};
-
-template <typename IsInk>
-Sketch Draw(int width, int height, IsInk isInk) {
-    Sketch sketch(height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            sketch[y] += isInk(x, y) ? '#' : '.';
-        }
-    }
-    return sketch;
-}
 
 Sketch Noise(double density) {
     std::mt19937 random(7);
@@ -65,13 +52,11 @@ Bytes ToBmp(const Sketch& sketch) {
 }
 
 bool Surrounds(const Ring& ring, Point point) {
-    bool inside = false;
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        const Point a = ToPoint(ring[i]);
-        const Point b = ToPoint(ring[(i + 1) % ring.size()]);
-        inside ^= (a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x);
+    std::vector<Point> corners;
+    for (const TCoordPoint corner : ring) {
+        corners.push_back(ToPoint(corner));
     }
-    return inside;
+    return test::Surrounds(corners, point);
 }
 
 class PictureTest : public TransferTest {

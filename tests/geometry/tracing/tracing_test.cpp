@@ -12,6 +12,7 @@
 #include "geometry/tracing/tidying.h"
 #include "geometry/vector_math.h"
 #include "tests/geometry/clipping/clipping_support.h"
+#include "tests/support/sketches.h"
 
 namespace quorvel::test {
 namespace {
@@ -30,10 +31,11 @@ struct Picture {
     int At(int x, int yFromBottom) const { return pixels[(height - 1 - yFromBottom) * width + x]; }
 };
 
-/// Rows from the top, divided by "/": "." white, "#" black, "+" light grey.
-Picture Drawn(std::string_view sketch) {
+/// Rows from the top: "." white, "#" black, "+" light grey.
+template <typename Rows>
+Picture PictureOf(const Rows& sketch) {
     Picture picture;
-    for (const std::string& row : Split(sketch, '/')) {
+    for (const std::string& row : sketch) {
         picture.width = static_cast<int>(row.size());
         ++picture.height;
         for (const char pixel : row) {
@@ -43,13 +45,14 @@ Picture Drawn(std::string_view sketch) {
     return picture;
 }
 
+/// The rows divided by "/".
+Picture Drawn(std::string_view sketch) {
+    return PictureOf(Split(sketch, '/'));
+}
+
 template <typename IsInk>
 Picture Painted(int width, int height, IsInk isInk) {
-    Picture picture{width, height, {}};
-    for (int i = 0; i < width * height; ++i) {
-        picture.pixels.push_back(isInk(i % width, i / width) ? 1 : 0);
-    }
-    return picture;
+    return PictureOf(Draw(width, height, isInk));
 }
 
 std::vector<Picture> HardPictures() {
@@ -90,14 +93,6 @@ std::vector<Box> BoxesOf(const TBoardOutlineObjectList& rectangles) {
         boxes.push_back({rectangle.X1, rectangle.Y1, rectangle.X2, rectangle.Y2});
     }
     return boxes;
-}
-
-bool Surrounds(const TBoardOutlineObjectList& ring, Point point) {
-    const auto crossesRay = [point](const TOutlineObject& line) {
-        return (line.Y1 > point.y) != (line.Y2 > point.y) &&
-               point.x < line.X1 + (point.y - line.Y1) / (line.Y2 - line.Y1) * (line.X2 - line.X1);
-    };
-    return std::ranges::count_if(ring, crossesRay) % 2 == 1;
 }
 
 /// How many of the regions, each an outline and its holes, cover the point.
