@@ -176,8 +176,15 @@ std::vector<FormOperation> RuleRows() {
          {kList, kReport},
          [](FormRun& run, const Arguments& a) -> Result {
              const TShapeList from3D = ShapesNamed(run, a.Text(0));
-             const TShapeList board = BoardListsForSides(
-                 from3D, [&](bool top, TShapeList& lists) { KeepoutsToObjectLists(ReaderOf(run), top, lists); });
+             // Each keep-out as a list named after its layer, and the side's keep-outs together as one list, so that
+             // a side can be written back whole.
+             const TShapeList board = BoardListsForSides(from3D, [&](bool top, TShapeList& lists) {
+                 KeepoutsToObjectLists(ReaderOf(run), top, lists);
+                 TBoardOutlineObjectList side;
+                 if (KeepoutsToList(ReaderOf(run), top, side)) {
+                     lists.Add(std::move(side));
+                 }
+             });
              bool wrote = false;
              for (const TBoardOutlineObjectList& list : from3D) {
                  wrote = UpdateVudedoKeepout(WriterOf(run), list, board, a.Flag(1)) || wrote;

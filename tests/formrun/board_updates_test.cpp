@@ -209,12 +209,14 @@ TEST_F(FormBoardUpdatesTest, ComparingWithTheBoardsOwnListsFindsNoChangeAndWrite
     for (const char* report : {"true", "false"}) {
         const ProgramRun run = Run({"--board", copy, "PrepareFor3dExport:false", "KeepoutsToObjectLists:true",
                                     std::string("UpdateVudedoKeepout:Lists,") + report, "HeightRulesToObjectList:true",
-                                    std::string("UpdateVudedoHeightRule:Lists,") + report});
+                                    std::string("UpdateVudedoHeightRule:Lists,") + report, "KeepoutsToList:true",
+                                    std::string("UpdateVudedoKeepout:List,") + report});
         EXPECT_EQ(run.status, 1) << run;  // Nothing written is a False result.
         EXPECT_THAT(run.out, HasSubstr("UpdateVudedoKeepout: False\n"));
         EXPECT_THAT(run.out, HasSubstr("UpdateVudedoHeightRule: False\n"));
         EXPECT_THAT(run.out, HasSubstr("No change to Keepout : Top Layer"));
         EXPECT_THAT(run.out, HasSubstr("No change to height rule : Tall"));
+        EXPECT_THAT(run.out, HasSubstr("No change to Keepout : TopKeepouts"));
     }
 }
 

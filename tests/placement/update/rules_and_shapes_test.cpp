@@ -103,6 +103,30 @@ TEST_F(RulesAndShapesTest, AnOpenKeepoutBecomesKeepoutTracks) {
     EXPECT_EQ(tracks[0]->GetState_X1(), Mils(1000));
 }
 
+TEST_F(RulesAndShapesTest, ASidesKeepoutsInOneListReplaceAllOfThatLayer) {
+    AddRegion(board, eV6_TopLayer, RectangleRing(0, 0, Mils(10), Mils(10)))->EditCommon().keepout = true;
+    AddRegion(board, eV6_BottomLayer, RectangleRing(0, 0, Mils(10), Mils(10)))->EditCommon().keepout = true;
+    TBoardOutlineObjectList side;
+    AddRectangleAsLines(side, {0, 0, Mils(100), Mils(100)});
+    TBoardOutlineObjectList second;
+    AddRectangleAsLines(second, {Mils(200), 0, Mils(300), Mils(100)});
+    for (TOutlineObject element : second) {
+        element.LoopLabel = 1;
+        side.Add(element);
+    }
+    journal.Start();
+    KeepoutsToPcbForUpdate(writer, side, eV6_TopLayer);
+    const auto regions = ObjectsOf<IPCB_Region>(board);
+    ASSERT_EQ(regions.size(), 3u);
+    EXPECT_EQ(regions[0]->GetState_V7Layer(), eV6_BottomLayer);
+    for (const auto& region : {regions[1], regions[2]}) {
+        EXPECT_EQ(region->GetState_V7Layer(), eV6_TopLayer);
+        EXPECT_TRUE(region->GetState_IsKeepout());
+    }
+    EXPECT_EQ(regions[2]->BoundingRectangle().Left, Mils(1200));
+    EXPECT_EQ(journal.Count("PreProcess"), journal.Count("PostProcess"));
+}
+
 TEST_F(RulesAndShapesTest, EachLoopBecomesACircleFillRegionOrTracks) {
     TBoardOutlineObjectList loops;
     const auto add = [&](TBoardOutlineObjectList loop) {
