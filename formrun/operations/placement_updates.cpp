@@ -1,8 +1,13 @@
 // Writing an assembly's placement, models and bodies back into the board, and what the update reports.
+#include <stdexcept>
+
+#include "board/access/current.h"
 #include "formrun/enum_names.h"
 #include "formrun/operations/families.h"
+#include "host/pcb/components.h"
 #include "placement/compare/comparisons.h"
 #include "placement/compare/record_pairs.h"
+#include "placement/update/bodies/library_bodies.h"
 #include "placement/update/models/step_attach.h"
 #include "placement/update/placement/assignment_report.h"
 #include "placement/update/placement/placement_update.h"
@@ -200,12 +205,59 @@ std::vector<FormOperation> ModelOperations() {
     };
 }
 
+TPartPlacementObject& RecordAt(FormRun& run, int index) {
+    TPartPlacementObjectList& list = run.form.placement.FPartPlacementList;
+    if (index < 0 || index >= list.Count()) {
+        throw std::out_of_range("No placement record " + std::to_string(index));
+    }
+    return list.GetPartRecord(index);
+}
+
+std::vector<FormOperation> BodyOperations() {
+    using Args = const Arguments&;
+    return {
+        {"GetPcbLibComponentBodyData",
+         {},
+         [](FormRun& run, Args) -> Result {
+             TPartPlacementObject record;
+             GetPcbLibComponentBodyData(run.form.reports, record);
+             run.kept.Keep("fBodyOutlines", TShapeList(record.fBodyOutlines));
+             return static_cast<double>(run.form.placement.FPartPlacementList.Add(std::move(record)));
+         },
+         "appends a record with the current footprint's bodies as outline lists; its index"},
+        {"AddBodiesFromPartObject",
+         {{"aIndex", ArgKind::kInteger}},
+         [](FormRun& run, Args a) -> Result {
+             const LibraryPtr library = GetCurrentLibrary();
+             AddBodiesFromPartObject(run.form.reports, RecordAt(run, a.Integer(0)),
+                                     library ? library->GetState_CurrentComponent() : nullptr);
+             return {};
+         },
+         "adds the record's body outline lists to the current footprint as bodies"},
+        {"BodiesToCurrentLibComponent",
+         {{"aIndex", ArgKind::kInteger}},
+         [](FormRun& run, Args a) -> Result {
+             BodiesToCurrentLibComponent(run.form.reports, RecordAt(run, a.Integer(0)));
+             return {};
+         },
+         "a new footprint in the current library with the record's bodies"},
+        {"UpdateBodiesInCurrentLibComponent",
+         {{"aIndex", ArgKind::kInteger}},
+         [](FormRun& run, Args a) -> Result {
+             UpdateBodiesInCurrentLibComponent(RecordAt(run, a.Integer(0)));
+             return {};
+         },
+         "updates the current footprint's bodies that the record's lists name"},
+    };
+}
+
 }  // namespace
 
 std::vector<FormOperation> PlacementUpdateOperations() {
     std::vector<FormOperation> rows = ComparisonOperations();
     std::ranges::move(PlacementOperations(), std::back_inserter(rows));
     std::ranges::move(ModelOperations(), std::back_inserter(rows));
+    std::ranges::move(BodyOperations(), std::back_inserter(rows));
     return rows;
 }
 

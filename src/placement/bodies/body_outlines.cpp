@@ -152,6 +152,9 @@ void BodiesToOutlineList(const ComponentPtr& Comp, const List<ComponentBodyPtr>&
                          std::string& StepFileName, TStringList& errors) {
     for (int index = 0; index < List.Count(); ++index) {
         IPCB_ComponentBody& body = *List[index];
+        if (!body.Model()) {
+            continue;  // a body without a model has no shape to give
+        }
         TBoardOutlineObjectList list;
         if (const ContourPtr contour = body.MainContour()) {
             AddContourToOutlineList(*contour, list);

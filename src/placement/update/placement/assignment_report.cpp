@@ -14,6 +14,7 @@
 #include "placement/build/prepare.h"
 #include "placement/build/rigidflex/rigid_flex.h"
 #include "placement/list/sorting.h"
+#include "placement/update/board/rigid_flex_assignment.h"
 
 namespace quorvel {
 namespace {
@@ -79,6 +80,7 @@ void PrepareAssignmentList(const PlacementBuild& build, BoardStacks& stacks) {
     SortByDesignator(build.placement.FPartPlacementList);
     if (stacks.fIsRigidFlexPcb) {
         PopulateRigidFlexBoardStacks({build.context, build.settings, build.names, stacks, build.reports});
+        AssignComponentsToRigidFlexBoards(build, stacks);
     }
 }
 
