@@ -29,7 +29,6 @@
 namespace quorvel {
 namespace {
 
-constexpr char kUpdatedOutlineLayerName[] = "Updated3DOutline";
 constexpr double kBoardShapeTolerance = 1000.0;
 
 /// An entry of class "Error" for each object, with the text that `textOf` gives it, or one entry of `noneClass`

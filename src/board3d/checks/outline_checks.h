@@ -37,6 +37,9 @@ void CheckComponentOutlineFromPcbLib(const Board3DSettings& settings, Board3DRep
 /// one entry that there are none. The component outline layer counts only when FDoCompOutlines is set.
 void CheckCompOutlines(const BoardContext& context, const Board3DSettings& settings, Board3DReports& reports);
 
+/// The mechanical layer that takes a board outline from the 3-D side in place of FOutlineLayer.
+inline constexpr char kUpdatedOutlineLayerName[] = "Updated3DOutline";
+
 /// Before a new outline is placed on FOutlineLayer, or on a mechanical layer called "Updated3DOutline" if there is
 /// one: asks whether to stop when the layer holds tracks, arcs, fills or regions, and removes them unless the user
 /// stops. False when the user stops; the board is then unchanged. The layer is displayed afterwards.

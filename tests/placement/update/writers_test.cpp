@@ -206,6 +206,33 @@ TEST_F(BoardWritersTest, TheNewOutlineBringsItsOwnCutOuts) {
     ExpectBalancedJournal();
 }
 
+TEST_F(BoardWritersTest, TheOutlineLayerIsRedrawnAsWideAsItWas) {
+    settings.FOutlineLayer = MechanicalLayer(1);
+    AddTrack(board, MechanicalLayer(1), {0, 0}, {Mils(10), 0}, Mils(7));
+    const TBoardOutlineObjectList square = Square({0, 0}, Mils(1000));
+    desktop.answers = {true};  // Stop.
+    EXPECT_FALSE(UpdateBoardOutlineInVudedo(writer, square));
+    EXPECT_EQ(CountOf<IPCB_Track>(board), 1);
+
+    EXPECT_TRUE(UpdateBoardOutlineInVudedo(writer, square));
+    const auto tracks = ObjectsOf<IPCB_Track>(board);
+    ASSERT_EQ(tracks.size(), 4u);
+    for (const auto& track : tracks) {
+        EXPECT_EQ(track->GetState_V7Layer(), MechanicalLayer(1));
+        EXPECT_EQ(track->GetState_Width(), Mils(7));
+    }
+    EXPECT_EQ(tracks[0]->GetState_X1(), Mils(1000));
+}
+
+TEST_F(BoardWritersTest, WithoutAnOutlineLayerTheUpdatedOutlineLayerIsDrawnOn) {
+    NameMechanicalLayer(5, "Updated3DOutline");
+    EXPECT_TRUE(UpdateBoardOutlineInVudedo(writer, Square({0, 0}, Mils(1000))));
+    const auto tracks = ObjectsOf<IPCB_Track>(board);
+    ASSERT_EQ(tracks.size(), 4u);
+    EXPECT_EQ(tracks[0]->GetState_V7Layer(), MechanicalLayer(5));
+    EXPECT_EQ(tracks[0]->GetState_Width(), Mils(5));
+}
+
 TEST_F(BoardWritersTest, CutOutsOfWhichOneIsOpenAreNotWritten) {
     AddBoardCutout(board, RectangleRing(Mils(1500), Mils(1200), Mils(1600), Mils(1300)), "Kept");
     TShapeList shapes{Square({Mils(100), Mils(100)}, Mils(100)), Square({Mils(400), Mils(100)}, Mils(100))};

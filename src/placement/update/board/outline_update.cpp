@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "board/access/board_layers.h"
 #include "board/access/changes.h"
 #include "board/access/processes.h"
 #include "board/access/removal.h"
@@ -40,11 +41,22 @@ void ReplaceCutouts(const BoardWriter& writer, TShapeList innerShapes) {
     }
 }
 
-void DrawOnOutlineLayer(const BoardWriter& writer, const PrimitiveList& old, const TShapeList& shapes, TCoord width) {
+/// FOutlineLayer, which the question has made "Updated3DOutline" when the board has that layer; without an outline
+/// layer that one all the same, shown; else none.
+TV7_Layer TargetLayer(const BoardWriter& writer) {
+    if (writer.settings.FOutlineLayer != TV7_Layer{}) {
+        return writer.settings.FOutlineLayer;
+    }
+    const std::optional<TV6_Layer> updated = ShowMechanicalLayerByName(writer.Board(), kUpdatedOutlineLayerName);
+    return updated ? TV7_Layer(*updated) : TV7_Layer{};
+}
+
+void DrawOnLayer(const BoardWriter& writer, TV7_Layer layer, const PrimitiveList& old, const TShapeList& shapes,
+                 TCoord width) {
     RemoveObjectsFromBoard(writer.Board(), old);
     TBoardOutlineObjectList drawing;
     AddObjectListsToList(drawing, shapes);
-    PlaceOutlineListOnBoard(writer.Board(), drawing, {.layer = writer.settings.FOutlineLayer, .width = width},
+    PlaceOutlineListOnBoard(writer.Board(), drawing, {.layer = layer, .width = width},
                             {.addOrigin = true, .showProgress = true});
 }
 
@@ -83,8 +95,8 @@ bool UpdateBoardOutlineInVudedo(const BoardWriter& writer, const TBoardOutlineOb
     TShapeList inner = *shapes;
     inner.Delete(0);
     ReplaceCutouts(writer, std::move(inner));
-    if (writer.settings.FOutlineLayer != TV7_Layer{}) {
-        DrawOnOutlineLayer(writer, *old, *shapes, width);
+    if (const TV7_Layer target = TargetLayer(writer); target != TV7_Layer{}) {
+        DrawOnLayer(writer, target, *old, *shapes, width);
     }
     RunZoomBoard();
     return true;
