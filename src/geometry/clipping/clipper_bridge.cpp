@@ -37,14 +37,39 @@ ClipperLib::Path ToLibrary(const ClipperPolygon& polygon) {
     return path;
 }
 
-ClipperLib::ClipType ToLibrary(ClipType type) {
+/// Nothing when the library fails.
+std::optional<ClipperLib::Paths> RunLibrary(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip,
+                                            ClipperLib::ClipType type) {
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(subject, ClipperLib::ptSubject, true);
+    clipper.AddPaths(clip, ClipperLib::ptClip, true);
+    ClipperLib::Paths paths;
+    if (!clipper.Execute(type, paths, ClipperLib::pftNonZero, ClipperLib::pftNonZero)) {
+        return std::nullopt;
+    }
+    return paths;
+}
+
+/// The library's own symmetric difference can take a piece for a hole where a polygon passes a vertex twice and
+/// shares edges with the other set, so it is the union less the intersection, each of which it gets right.
+std::optional<ClipperLib::Paths> SymmetricDifference(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip) {
+    const std::optional<ClipperLib::Paths> either = RunLibrary(subject, clip, ClipperLib::ctUnion);
+    const std::optional<ClipperLib::Paths> both = RunLibrary(subject, clip, ClipperLib::ctIntersection);
+    if (!either || !both) {
+        return std::nullopt;
+    }
+    return RunLibrary(*either, *both, ClipperLib::ctDifference);
+}
+
+std::optional<ClipperLib::Paths> Execute(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip,
+                                         ClipType type) {
     switch (type) {
-    case ClipType::Intersection: return ClipperLib::ctIntersection;
-    case ClipType::Union: return ClipperLib::ctUnion;
-    case ClipType::Difference: return ClipperLib::ctDifference;
+    case ClipType::Intersection: return RunLibrary(subject, clip, ClipperLib::ctIntersection);
+    case ClipType::Union: return RunLibrary(subject, clip, ClipperLib::ctUnion);
+    case ClipType::Difference: return RunLibrary(subject, clip, ClipperLib::ctDifference);
     case ClipType::Xor: break;
     }
-    return ClipperLib::ctXor;
+    return SymmetricDifference(subject, clip);
 }
 
 ClipperPolygons FromLibrary(const ClipperLib::Paths& paths) {
@@ -60,10 +85,13 @@ ClipperPolygons FromLibrary(const ClipperLib::Paths& paths) {
     return polygons;
 }
 
-void AddToClipper(ClipperLib::Clipper& clipper, const ClipperPolygons& polygons, ClipperLib::PolyType role) {
+ClipperLib::Paths ToLibrary(const ClipperPolygons& polygons) {
+    ClipperLib::Paths paths;
+    paths.reserve(polygons.size());
     for (const ClipperPolygon& polygon : polygons) {
-        clipper.AddPath(ToLibrary(polygon), role, true);
+        paths.push_back(ToLibrary(polygon));
     }
+    return paths;
 }
 
 /// Beyond its range the library throws when clipping, and overflows when offsetting.
@@ -204,14 +232,11 @@ bool ClipClipperPolygons(const ClipperPolygons& subject, const ClipperPolygons& 
     if (!IsInLibraryRange(subject) || !IsInLibraryRange(clip)) {
         return false;
     }
-    ClipperLib::Clipper clipper;
-    AddToClipper(clipper, subject, ClipperLib::ptSubject);
-    AddToClipper(clipper, clip, ClipperLib::ptClip);
-    ClipperLib::Paths paths;
-    if (!clipper.Execute(ToLibrary(type), paths, ClipperLib::pftNonZero, ClipperLib::pftNonZero)) {
+    const std::optional<ClipperLib::Paths> paths = Execute(ToLibrary(subject), ToLibrary(clip), type);
+    if (!paths) {
         return false;
     }
-    solution = FromLibrary(paths);
+    solution = FromLibrary(*paths);
     return true;
 }
 

@@ -123,6 +123,29 @@ TEST(ClipperBridge, AreasOfRandomShapesAddUp) {
     }
 }
 
+TEST(ClipperBridge, ASymmetricDifferenceIsTheUnionLessTheIntersection) {
+    const auto area = [](const ClipperPolygons& subject, const ClipperPolygons& clip, ClipType type) {
+        ClipperPolygons solution;
+        EXPECT_TRUE(ClipClipperPolygons(subject, clip, type, solution));
+        double total = 0.0;
+        for (const ClipperPolygon& polygon : solution) {
+            TBoardOutlineObjectList list;
+            ClipperPolygonToOutlineList(polygon, list);
+            total += SignedArea(list);
+        }
+        return total;
+    };
+    // A polygon that passes its corner at the origin twice, and one that shares two of its edges. Sampled on a fine
+    // grid, the symmetric difference covers 1.48e11.
+    const ClipperPolygons subject{{{0, 900000}, {-71305, 815022}, {0, 0}, {900000, 0}, {200000, 200000}, {0, 0}}};
+    const ClipperPolygons clip{{{0, 900000}, {-71305, 815022}, {0, 0}, {200000, 0}}};
+    const double either = area(subject, clip, ClipType::Union);
+    const double both = area(subject, clip, ClipType::Intersection);
+    EXPECT_NEAR(either - both, 1.48e11, 0.01e11);
+    EXPECT_EQ(area(subject, clip, ClipType::Xor), either - both);
+    EXPECT_EQ(area(clip, subject, ClipType::Xor), either - both);
+}
+
 TEST(ClipperBridge, TwoSetsAreStrokedAndTheResultGetsItsArcsBack) {
     TShapeList clips{CircleInMils({50, 50}, 20)};
     TShapeList subjects{BoxInMils(0, 0, 100, 100)};
