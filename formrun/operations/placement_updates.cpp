@@ -8,6 +8,7 @@
 #include "placement/compare/comparisons.h"
 #include "placement/compare/record_pairs.h"
 #include "placement/update/bodies/library_bodies.h"
+#include "placement/update/models/library_models.h"
 #include "placement/update/models/step_attach.h"
 #include "placement/update/placement/assignment_report.h"
 #include "placement/update/placement/placement_update.h"
@@ -241,6 +242,33 @@ std::vector<FormOperation> BodyOperations() {
              return {};
          },
          "a new footprint in the current library with the record's bodies"},
+        {"LoadStepFileIntoLibComponent",
+         {{"StepFileName", ArgKind::kText}},
+         [](FormRun& run, Args) -> Result {
+             LoadStepFileIntoLibComponent(run.form.reports);
+             return {};
+         },
+         "status lines of the current footprint's models and bodies (the file name is not used)"},
+        {"GetActiveComponentInPcbLib",
+         {},
+         [](FormRun&, Args) -> Result { return GetActiveComponentInPcbLib(); },
+         "the current library footprint's name"},
+        {"GetRegionsFromSolidPolygons",
+         {{"Layer", ArgKind::kLayer}},
+         [](FormRun& run, Args a) -> Result {
+             TBoardOutlineObjectList list;
+             GetRegionsFromSolidPolygons(run.form.context.FBoard, a.Layer(0), list);
+             run.kept.Keep("GetRegionsFromSolidPolygons", std::move(list));
+             return {};
+         },
+         "the boundaries of the layer's regions that belong to a polygon"},
+        {"AddElapsedTimeToStatusReportExt",
+         {{"aComment", ArgKind::kText}, {"aStartTime", ArgKind::kNumber}, {"aEndTime", ArgKind::kNumber}},
+         [](FormRun& run, Args a) -> Result {
+             AddElapsedTimeToStatusReportExt(run.form.reports, a.Text(0), a.Number(1), a.Number(2));
+             return {};
+         },
+         "a status line of the time between two moments, in days"},
         {"UpdateBodiesInCurrentLibComponent",
          {{"aIndex", ArgKind::kInteger}},
          [](FormRun& run, Args a) -> Result {

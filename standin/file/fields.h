@@ -188,14 +188,18 @@ inline constexpr auto kFields<ModelPlacement> =
                IfSet("rotation_z", &ModelPlacement::RotZ), IfSet("dz", &ModelPlacement::Dz)};
 
 template <>
-inline constexpr auto kFields<ModelData> = std::tuple{
-    Always("type", &ModelData::type),    Inlined{&ModelData::placement},      IfSet("origin", &ModelData::origin),
-    IfSet("colour", &ModelData::colour), IfSet("min_z", &ModelData::minZ),    IfSet("max_z", &ModelData::maxZ),
-    IfSet("radius", &ModelData::radius), IfSet("height", &ModelData::height), IfSet("file_name", &ModelData::fileName),
-    IfSet("file", &ModelData::file)};
+inline constexpr auto kFields<ModelData> =
+    std::tuple{Always("type", &ModelData::type),         Inlined{&ModelData::placement},
+               IfSet("origin", &ModelData::origin),      IfSet("colour", &ModelData::colour),
+               IfSet("min_z", &ModelData::minZ),         IfSet("max_z", &ModelData::maxZ),
+               IfSet("radius", &ModelData::radius),      IfSet("height", &ModelData::height),
+               IfSet("file_name", &ModelData::fileName), IfSet("file", &ModelData::file),
+               IfSet("embedded", &ModelData::embedded)};
 
 template <>
 inline constexpr auto kFields<BodyData> = std::tuple{IfSet("identifier", &BodyData::identifier),
+                                                     IfSet("name", &BodyData::name),
+                                                     IfSet("body_kind", &BodyData::kind),
                                                      IfSet("overall_height", &BodyData::overallHeight),
                                                      IfSet("standoff_height", &BodyData::standoffHeight),
                                                      IfSet("colour", &BodyData::colour),

@@ -58,6 +58,8 @@ public:
 
     /// The file that a generic model was loaded from.
     virtual std::string GetFileName() const = 0;
+    /// Whether the board holds the model's file itself, not only its name.
+    virtual bool GetEmbed() const = 0;
     /// Writes that file's bytes again; false when the model has none or the file cannot be written.
     virtual bool ExportToStep(const std::string& path) const = 0;
 };
@@ -66,6 +68,9 @@ class IPCB_ComponentBody : public IPCB_Primitive {
 public:
     virtual std::string GetState_Identifier() const = 0;
     virtual void SetState_Identifier(const std::string& value) = 0;
+    virtual std::string GetState_Name() const = 0;
+    /// What the body stands for, as a region's kind does.
+    virtual TRegionKind GetState_Kind() const = 0;
     /// A live view of the body's footprint.
     virtual ContourPtr MainContour() = 0;
 

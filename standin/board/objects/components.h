@@ -81,6 +81,7 @@ public:
     TCoordPoint GetOrigin() const override;
     void SetOrigin(TCoordPoint origin) override;
     std::string GetFileName() const override;
+    bool GetEmbed() const override { return Fault::Strikes() ? false : data_.embedded; }
     bool ExportToStep(const std::string& path) const override;
 
 private:
@@ -98,6 +99,8 @@ public:
 
     std::string GetState_Identifier() const override { return Read().identifier; }
     void SetState_Identifier(const std::string& value) override { Write().identifier = value; }
+    std::string GetState_Name() const override { return Read().name; }
+    TRegionKind GetState_Kind() const override { return Read().kind; }
     ContourPtr MainContour() override;
 
     TCoord GetOverallHeight() const override { return Read().overallHeight; }

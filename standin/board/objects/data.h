@@ -211,11 +211,14 @@ struct ModelData {
     TCoord height = 0;
     std::string fileName;  ///< Of a generic model.
     Bytes file;
+    bool embedded = true;
 };
 
 struct BodyData {
     Ring contour;
     std::string identifier;
+    std::string name;
+    TRegionKind kind = eRegionKind_Copper;
     TCoord overallHeight = 0;
     TCoord standoffHeight = 0;
     TColor colour = 0x808080;

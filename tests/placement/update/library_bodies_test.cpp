@@ -1,8 +1,11 @@
 // Body outline lists written into a library footprint and read back.
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "geometry/list/contents.h"
 #include "placement/update/bodies/library_bodies.h"
+#include "placement/update/models/library_models.h"
+#include "standin/file/board_file.h"
 #include "tests/support/boards.h"
 #include "tests/support/editor.h"
 
@@ -96,6 +99,33 @@ TEST_F(LibraryBodyLists, UpdatesReachOnlyBodiesThatTheListsName) {
     EXPECT_EQ(updated.fColour, 0x00FF00);
     EXPECT_NEAR(updated.fBodyHeight, 700000.0, 1.0);
     EXPECT_EQ(kept.fColour, 0x112233);
+}
+
+}  // namespace
+}  // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+TEST_F(LibraryBodyLists, TheModelsOfTheFootprintAreReportedAndTheirFlagsSurviveTheFile) {
+    const auto body = AddBody(footprint, eV6_TopLayer, RectangleRing(0, 0, 10000, 20000),
+                              {.type = e3DModelType_Generic, .fileName = "r0603.step", .embedded = false});
+    body->Edit().name = "Body1";
+    body->Edit().kind = eRegionKind_Cutout;
+    AddBody(footprint, eV6_TopLayer, RectangleRing(0, 0, 10000, 10000), {.type = e3DModelType_Extruded});
+    EXPECT_EQ(GetActiveComponentInPcbLib(), "QFN");
+    LoadStepFileIntoLibComponent(reports);
+    EXPECT_THAT(reports.FStatusReportList, testing::Contains("r0603.step | Not_Embedded | Generic"));
+    EXPECT_THAT(reports.FStatusReportList, testing::Contains("Body Name : Body1 | Cutout | 1"));
+    EXPECT_THAT(reports.FStatusReportList, testing::Contains(" | Embedded | Extruded"));
+
+    const std::string file = home / "saved.PcbLib";
+    standin::SaveBoard(*library, file);
+    const std::shared_ptr<standin::PcbBoard> reopened = standin::LoadBoard(server, file);
+    standin::SaveBoard(*reopened, home / "again.PcbLib");
+    EXPECT_EQ(ReadFileText(home / "again.PcbLib"), ReadFileText(file));
+    EXPECT_THAT(ReadFileText(file), testing::HasSubstr("\"embedded\":false"));
+    EXPECT_THAT(ReadFileText(file), testing::HasSubstr("\"body_kind\":\"cutout\""));
 }
 
 }  // namespace
