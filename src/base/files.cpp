@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
@@ -166,6 +167,18 @@ bool FileExists(const std::string& path) {
 bool DirectoryExists(const std::string& path) {
     std::error_code ignored;
     return fs::is_directory(path, ignored);
+}
+
+TStringList SortedEntryNames(const std::string& folder) {
+    namespace fs = std::filesystem;
+    TStringList names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        names.Add(entry->path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 void ForceDirectories(const std::string& path) {

@@ -22,6 +22,8 @@ struct FileError : std::runtime_error {
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
+/// The names of the folder's entries, files and folders, in byte order; none for a folder that cannot be read.
+TStringList SortedEntryNames(const std::string& folder);
 /// Makes the folder and those above it.
 void ForceDirectories(const std::string& path);
 

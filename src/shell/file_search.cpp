@@ -18,18 +18,6 @@ namespace fs = std::filesystem;
 constexpr int kFolderAttribute = 0x10;
 constexpr int kFileAttribute = 0x20;
 
-/// Empty for a folder that cannot be read.
-TStringList SortedEntryNames(const std::string& folder) {
-    TStringList names;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
-         entry.increment(error)) {
-        names.Add(entry->path().filename());
-    }
-    std::ranges::sort(names);
-    return names;
-}
-
 class TreeSearch {
 public:
     TreeSearch(const std::string& fileName, bool recursive, TStringList& log)

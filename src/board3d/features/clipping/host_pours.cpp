@@ -27,20 +27,10 @@ constexpr double kPourChainTolerance = 1000.0;
 
 OutliningOptions PourOptions(const FeatureState& state, const std::string& featureName, TV7_Layer layer,
                              TOutliningAction action, bool upperFeature, bool verify) {
-    const Board3DSettings& settings = state.settings;
-    return {.featureLayer = layer,
-            .outlineLayer = settings.FOutlineLayer,
-            .action = action,
-            .upper = upperFeature,
-            .verify = verify,
-            .padsWithTracks = settings.FDoPadsWithTracks,
-            .solidPolygons = settings.FUseSolidPolygonsForOutlining,
-            .sketchOnly = settings.FSketchOnly,
-            .retractFromHoles = settings.fRetractTracesFromHoles,
-            .keepTemporaryBoard = settings.FKeepTempPcb,
-            .nameByFeature = true,
-            .parameterText = state.names.FBoardPartFileName,
-            .featureText = featureName};
+    OutliningOptions options = FeatureOutliningOptions(state, layer, action, upperFeature, verify);
+    options.nameByFeature = true;
+    options.featureText = featureName;
+    return options;
 }
 
 void FitPourArcs(FeatureState& state, TShapeList& shapes) {
@@ -96,6 +86,22 @@ void ShiftAll(TShapeList& shapes, Point offset) {
 }
 
 }  // namespace
+
+OutliningOptions FeatureOutliningOptions(const FeatureState& state, TV7_Layer layer, TOutliningAction action,
+                                         bool upperFeature, bool verify) {
+    const Board3DSettings& settings = state.settings;
+    return {.featureLayer = layer,
+            .outlineLayer = settings.FOutlineLayer,
+            .action = action,
+            .upper = upperFeature,
+            .verify = verify,
+            .padsWithTracks = settings.FDoPadsWithTracks,
+            .solidPolygons = settings.FUseSolidPolygonsForOutlining,
+            .sketchOnly = settings.FSketchOnly,
+            .retractFromHoles = settings.fRetractTracesFromHoles,
+            .keepTemporaryBoard = settings.FKeepTempPcb,
+            .parameterText = state.names.FBoardPartFileName};
+}
 
 bool GetOutlineListsUsingVudedoPolygons(FeatureState& state, const std::string& featureName, TV7_Layer layer,
                                         TOutliningAction action, bool upperFeature, bool relativeToOrigin, bool verify,

@@ -6,8 +6,13 @@
 #include "board3d/features/feature_state.h"
 #include "geometry/enums.h"
 #include "geometry/list/outline_list.h"
+#include "outlining/outliner/outliner.h"
 
 namespace quorvel {
+
+/// How the outliner is to pour round one feature of one side, from the settings.
+OutliningOptions FeatureOutliningOptions(const FeatureState& state, TV7_Layer layer, TOutliningAction action,
+                                         bool upperFeature, bool verify);
 
 /// Outlines the feature on a temporary board by pouring round it, and appends the closed shapes: for olPOLYGONS the
 /// pours, one group per net, else the pour's outline chained into shapes; arcs fitted, relative to the origin or,

@@ -160,18 +160,7 @@ bool ReadCopperDirectly(FeatureState& state, TOutliningAction base, const Outlin
 
 OutliningOptions GapCheckOptions(const FeatureState& state, TOutliningAction base, const OutliningActionData& data,
                                  bool verify) {
-    const Board3DSettings& settings = state.settings;
-    return {.featureLayer = data.Layer,
-            .outlineLayer = settings.FOutlineLayer,
-            .action = base,
-            .upper = data.Top,
-            .verify = verify,
-            .padsWithTracks = settings.FDoPadsWithTracks,
-            .solidPolygons = settings.FUseSolidPolygonsForOutlining,
-            .sketchOnly = settings.FSketchOnly,
-            .retractFromHoles = settings.fRetractTracesFromHoles,
-            .keepTemporaryBoard = settings.FKeepTempPcb,
-            .parameterText = state.names.FBoardPartFileName};
+    return FeatureOutliningOptions(state, data.Layer, base, data.Top, verify);
 }
 
 /// Where the report lists stood, so that a run's lines can be taken back.

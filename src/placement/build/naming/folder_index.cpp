@@ -13,18 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Empty for a folder that cannot be read.
-TStringList SortedEntryNames(const std::string& folder) {
-    TStringList names;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
-         entry.increment(error)) {
-        names.Add(entry->path().filename());
-    }
-    std::ranges::sort(names);
-    return names;
-}
-
 /// Visits one tree in the order of the search. The first folder to offer a file name keeps it.
 class TreeReader {
 public:
