@@ -7,6 +7,7 @@
 #include "board3d/features/pipeline/height_rules.h"
 #include "board3d/readers/outline/keepouts.h"
 #include "formrun/operations/families.h"
+#include "formrun/operations/form_parts.h"
 #include "geometry/assembly/loops.h"
 #include "geometry/list/moving.h"
 #include "placement/update/board/cutout_update.h"
@@ -23,11 +24,6 @@ namespace {
 
 BoardWriter WriterOf(FormRun& run) {
     return {run.form.context, run.form.settings, run.form.reports};
-}
-
-BoardReader ReaderOf(FormRun& run) {
-    TCommonPcb3DFormAdV8& form = run.form;
-    return {form.context, form.settings, form.colours, form.thicknesses, form.stacks, form.reports};
 }
 
 /// "fName[index]" as the name and the index; no index is 0.
@@ -179,9 +175,9 @@ std::vector<FormOperation> RuleRows() {
              // Each keep-out as a list named after its layer, and the side's keep-outs together as one list, so that
              // a side can be written back whole.
              const TShapeList board = BoardListsForSides(from3D, [&](bool top, TShapeList& lists) {
-                 KeepoutsToObjectLists(ReaderOf(run), top, lists);
+                 KeepoutsToObjectLists(ReaderOf(run.form), top, lists);
                  TBoardOutlineObjectList side;
-                 if (KeepoutsToList(ReaderOf(run), top, side)) {
+                 if (KeepoutsToList(ReaderOf(run.form), top, side)) {
                      lists.Add(std::move(side));
                  }
              });

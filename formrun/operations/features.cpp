@@ -14,13 +14,10 @@
 #include "board3d/features/planes/plane_outlines.h"
 #include "formrun/enum_names.h"
 #include "formrun/operations/families.h"
+#include "formrun/operations/form_parts.h"
 
 namespace quorvel::formrun {
 namespace {
-
-FeatureState StateOf(TCommonPcb3DFormAdV8& form) {
-    return {form.context, form.settings, form.stacks, form.reports, form.names, form.colours, form.thicknesses};
-}
 
 /// The main stack; without one an error line, for the stack is read by PrepareFor3dExport.
 const TMultiLayerObjectList* StackOf(TCommonPcb3DFormAdV8& form) {
@@ -95,7 +92,7 @@ Result KeepGroups(FormRun& run, const char* name, Step step) {
     if (!StackOf(run.form)) {
         return false;
     }
-    FeatureState state = StateOf(run.form);
+    FeatureState state = FeaturesOf(run.form);
     step(state, groups);
     const double count = groups.Count();
     run.kept.Keep(name, std::move(groups));
@@ -106,7 +103,7 @@ Result KeepGroups(FormRun& run, const char* name, Step step) {
 template <typename Step>
 Result KeepShapes(FormRun& run, const char* name, Step step) {
     TShapeList shapes;
-    FeatureState state = StateOf(run.form);
+    FeatureState state = FeaturesOf(run.form);
     const Result result = step(state, shapes);
     run.kept.Keep(name, std::move(shapes));
     return result;
@@ -220,7 +217,7 @@ std::vector<FormOperation> FeatureOutlines() {
          {{"Action", ArgKind::kEnum, kOutliningActionNames}, {"Verify", ArgKind::kFlag}},
          [](FormRun& run, const Arguments& arguments) -> Result {
              TBoardOutlineObjectList list;
-             FeatureState state = StateOf(run.form);
+             FeatureState state = FeaturesOf(run.form);
              GetOutlineDataFromPcb(state, arguments.Choice<TOutliningAction>(0), arguments.Flag(1), list);
              const double count = list.Count();
              run.kept.Keep("List", std::move(list));
@@ -255,7 +252,7 @@ std::vector<FormOperation> FeatureOutlines() {
          {kAction, {"aVerify", ArgKind::kFlag}},
          [](FormRun& run, const Arguments& arguments) -> Result {
              TBoardOutlineObjectList list;
-             FeatureState state = StateOf(run.form);
+             FeatureState state = FeaturesOf(run.form);
              GetOutlineListPolygonClipper(state, arguments.Choice<TOutliningAction>(0), arguments.Flag(1), list);
              const double count = list.Count();
              run.kept.Keep("List", std::move(list));
@@ -309,24 +306,20 @@ std::vector<FormOperation> PanelLines() {
     };
 }
 
-FeatureState ShapeStateOf(TCommonPcb3DFormAdV8& form) {
-    return {form.context, form.settings, form.stacks, form.reports, form.names, form.colours, form.thicknesses};
-}
-
 /// The board shape and the internal planes, which take plain values.
 std::vector<FormOperation> BoardShapesAndPlanes() {
     return {
         {"PopulateBoardOutlineForPcbWithCastellatedHoles",
          {},
          [](FormRun& run, const Arguments&) -> Result {
-             FeatureState state = ShapeStateOf(run.form);
+             FeatureState state = FeaturesOf(run.form);
              return StackOf(run.form) && PopulateBoardOutlineForPcbWithCastellatedHoles(state);
          },
          "the board profile united with the plated through holes inside it"},
         {"BuildInternalPlaneLists",
          {{"MlLayerListIndex", ArgKind::kInteger}, {"aUpper", ArgKind::kFlag}, {"aVerify", ArgKind::kFlag}},
          [](FormRun& run, const Arguments& arguments) -> Result {
-             FeatureState state = ShapeStateOf(run.form);
+             FeatureState state = FeaturesOf(run.form);
              TShapeGroupList lists;
              const double index =
                  StackOf(run.form)
@@ -343,7 +336,7 @@ std::vector<FormOperation> BoardShapesAndPlanes() {
           {"aVerify", ArgKind::kFlag},
           {"aIndex", ArgKind::kInteger}},
          [](FormRun& run, const Arguments& arguments) -> Result {
-             FeatureState state = ShapeStateOf(run.form);
+             FeatureState state = FeaturesOf(run.form);
              TShapeList lists;
              const bool read =
                  GetSplitPlaneOutlineLists(state, arguments.Layer(0), arguments.Flag(1), arguments.Flag(2),
@@ -358,7 +351,7 @@ std::vector<FormOperation> BoardShapesAndPlanes() {
           {"aVerify", ArgKind::kFlag},
           {"aIndex", ArgKind::kInteger}},
          [](FormRun& run, const Arguments& arguments) -> Result {
-             FeatureState state = ShapeStateOf(run.form);
+             FeatureState state = FeaturesOf(run.form);
              TBoardOutlineObjectList list;
              return GetSplitPlaneOutlines(state, arguments.Layer(0), arguments.Flag(1), arguments.Flag(2),
                                           arguments.Integer(3), list);

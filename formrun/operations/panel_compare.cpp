@@ -10,6 +10,7 @@
 #include "board3d/small/step_copy.h"
 #include "formrun/enum_names.h"
 #include "formrun/operations/families.h"
+#include "formrun/operations/form_parts.h"
 #include "geometry/vector_math.h"
 #include "placement/board_placement.h"
 
@@ -102,17 +103,12 @@ std::vector<FormOperation> PanelRows() {
     };
 }
 
-ExportState ExportOf(FormRun& run) {
-    TCommonPcb3DFormAdV8& form = run.form;
-    return {form.context, form.settings, form.names, form.stacks, form.thicknesses, form.colours, form.reports};
-}
-
 std::vector<FormOperation> OutlineBoardRows() {
     return {
         {"RunCheckForGaps",
          {{"aActionStr", ArgKind::kText}, {"aUpperLayer", ArgKind::kText}},
          [](FormRun& run, const Arguments& arguments) -> Result {
-             RunCheckForGaps(ExportOf(run), arguments.Text(0), arguments.Text(1));
+             RunCheckForGaps(ExportOf(run.form), arguments.Text(0), arguments.Text(1));
              return {};
          },
          "draws a feature (Pads, Vias, Traces, Polygons or Planes) of both sides of a slot, or of the whole board for "
@@ -122,7 +118,7 @@ std::vector<FormOperation> OutlineBoardRows() {
           {"aMlIndex", ArgKind::kInteger},
           {"aUpper", ArgKind::kFlag}},
          [](FormRun& run, const Arguments& arguments) -> Result {
-             CheckForGaps(ExportOf(run), arguments.Choice<TOutliningAction>(0), arguments.Integer(1),
+             CheckForGaps(ExportOf(run.form), arguments.Choice<TOutliningAction>(0), arguments.Integer(1),
                           arguments.Flag(2));
              return {};
          },

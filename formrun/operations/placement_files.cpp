@@ -1,5 +1,6 @@
 // The placement list's files, its STEP models and its groupings, on the form's list of the board's components.
 #include "formrun/operations/families.h"
+#include "formrun/operations/form_parts.h"
 #include "placement/archive/model_folder.h"
 #include "placement/archive/step_data.h"
 #include "placement/archive/step_export.h"
@@ -14,10 +15,6 @@ namespace {
 
 TPartPlacementObjectList& ListOf(FormRun& run) {
     return run.form.placement.FPartPlacementList;
-}
-
-ExportState ExportOf(TCommonPcb3DFormAdV8& form) {
-    return {form.context, form.settings, form.names, form.stacks, form.thicknesses, form.colours, form.reports};
 }
 
 std::vector<FormOperation> FileOperations() {

@@ -5,15 +5,12 @@
 #include "board3d/prepare/export_preparation.h"
 #include "board3d/settings.h"
 #include "formrun/operations/families.h"
+#include "formrun/operations/form_parts.h"
 
 namespace quorvel::formrun {
 namespace {
 
 constexpr std::string_view kDocumentNames[] = {"FromBoard", "AsConfigured"};
-
-ExportState StateOf(TCommonPcb3DFormAdV8& form) {
-    return {form.context, form.settings, form.names, form.stacks, form.thicknesses, form.colours, form.reports};
-}
 
 /// The Boolean that the editor's scripts pass: whether the names may come from the project.
 DocumentNames FromProjectEntry(bool checkForProjectEntry) {
@@ -108,7 +105,7 @@ std::vector<FormOperation> ExportStart() {
         {"PrepareFor3dExport",
          {{"aCheckForProjectEntry", ArgKind::kFlag}},
          [](FormRun& run, const Arguments& arguments) -> Result {
-             return PrepareFor3dExport(StateOf(run.form), FromProjectEntry(arguments.Flag(0)));
+             return PrepareFor3dExport(ExportOf(run.form), FromProjectEntry(arguments.Flag(0)));
          },
          "stacks, thicknesses, outline source, file names and colours, with a status header"},
         {"PopulateMultiLayerObjectList",

@@ -1,9 +1,4 @@
-// The board readers of the 3-D data: outline, cut-outs and keep-outs, holes, pads and vias, and text.
-#include "base/text/number_text.h"
-#include "board/layers/feature_switches.h"
-#include "board3d/readers/copper/pads.h"
-#include "board3d/readers/copper/planes.h"
-#include "board3d/readers/copper/vias.h"
+// The board readers of the 3-D data: outline, cut-outs and keep-outs, and holes; copper and text are beside.
 #include "board3d/readers/holes/board_holes.h"
 #include "board3d/readers/holes/stack_holes.h"
 #include "board3d/readers/holes/through_holes.h"
@@ -11,69 +6,13 @@
 #include "board3d/readers/outline/cutouts.h"
 #include "board3d/readers/outline/keepouts.h"
 #include "board3d/readers/outline/layer_objects.h"
-#include "board3d/readers/text/glyph_shapes.h"
-#include "board3d/readers/text/layer_text.h"
-#include "board3d/readers/text/sketch_text.h"
-#include "formrun/enum_names.h"
 #include "formrun/operations/families.h"
-#include "shell/settings/font_factors.h"
+#include "formrun/operations/form_parts.h"
+#include "formrun/operations/reader_rows.h"
 
 namespace quorvel::formrun {
+namespace readers {
 namespace {
-
-BoardReader ReaderOf(FormRun& run) {
-    TCommonPcb3DFormAdV8& form = run.form;
-    return {form.context, form.settings, form.colours, form.thicknesses, form.stacks, form.reports};
-}
-
-/// A reader that fills one outline list, which --lists keeps under `keptAs`.
-template <typename Fill>
-FormOperation ListRow(std::string_view name, std::vector<Parameter> parameters, std::string_view keptAs, Fill fill,
-                      std::string_view summary) {
-    return {name, std::move(parameters),
-            [fill, keptAs](FormRun& run, const Arguments& arguments) -> Result {
-                TBoardOutlineObjectList list;
-                Result result = fill(ReaderOf(run), arguments, list);
-                run.kept.Keep(std::string(keptAs), list);
-                return result;
-            },
-            summary};
-}
-
-/// The same for a list of shapes.
-template <typename Fill>
-FormOperation ShapesRow(std::string_view name, std::vector<Parameter> parameters, std::string_view keptAs, Fill fill,
-                        std::string_view summary) {
-    return {name, std::move(parameters),
-            [fill, keptAs](FormRun& run, const Arguments& arguments) -> Result {
-                TShapeList shapes;
-                Result result = fill(ReaderOf(run), arguments, shapes);
-                run.kept.Keep(std::string(keptAs), shapes);
-                return result;
-            },
-            summary};
-}
-
-/// The editor's description of each object, one a line.
-TStringList Descriptions(const PrimitiveList& objects) {
-    TStringList lines;
-    for (const PrimitivePtr& object : objects) {
-        lines.Add(object->GetState_DescriptorString());
-    }
-    return lines;
-}
-
-std::string BoolText(bool value) {
-    return value ? "True" : "False";
-}
-
-const Parameter kLayer{"aLayer", ArgKind::kLayer};
-const Parameter kTop{"aTop", ArgKind::kFlag};
-
-using Reader = const BoardReader&;
-using Args = const Arguments&;
-using Outline = TBoardOutlineObjectList&;
-using Shapes = TShapeList&;
 
 std::vector<FormOperation> OutlineRows() {
     return {
@@ -135,7 +74,7 @@ std::vector<FormOperation> OutlineRows() {
             "the closed outer outline, arcs fitted"),
         {"GetBoardOutlineOnlyAndScale",
          {{"aScaleFactor", ArgKind::kNumber}},
-         [](FormRun& run, Args a) -> Result { return GetBoardOutlineOnlyAndScale(ReaderOf(run), a.Number(0)); },
+         [](FormRun& run, Args a) -> Result { return GetBoardOutlineOnlyAndScale(ReaderOf(run.form), a.Number(0)); },
          "appends the scaled outer outline to the stack's profile"},
         ListRow(
             "GetCutOutsFromPcb", {}, "List",
@@ -180,7 +119,7 @@ std::vector<FormOperation> OutlineRows() {
          [](FormRun& run, Args) -> Result {
              TCommonPcb3DFormAdV8& form = run.form;
              return form.stacks.fMultiLayerObjectList &&
-                    KeepoutsToMlList(ReaderOf(run), *form.stacks.fMultiLayerObjectList);
+                    KeepoutsToMlList(ReaderOf(run.form), *form.stacks.fMultiLayerObjectList);
          },
          "moves the keep-outs into the outer slots of the stack"},
     };
@@ -216,7 +155,8 @@ std::vector<FormOperation> HoleRows() {
           {"aExcludeElements", ArgKind::kFlag},
           {"aElementIndex", ArgKind::kInteger}},
          [](FormRun& run, Args a) -> Result {
-             return GetPadAndViaThroughHolesAndScale(ReaderOf(run), a.Number(0), a.Flag(1), a.Flag(2), a.Integer(3));
+             return GetPadAndViaThroughHolesAndScale(ReaderOf(run.form), a.Number(0), a.Flag(1), a.Flag(2),
+                                                     a.Integer(3));
          },
          "the stack's five through-hole lists"},
         ListRow(
@@ -229,13 +169,13 @@ std::vector<FormOperation> HoleRows() {
         {"AddBlindAndBuriedViaHolesToMultiLayerObjectList",
          {{"aScaleFactor", ArgKind::kNumber}},
          [](FormRun& run, Args a) -> Result {
-             AddBlindAndBuriedViaHolesToMultiLayerObjectList(ReaderOf(run), a.Number(0));
+             AddBlindAndBuriedViaHolesToMultiLayerObjectList(ReaderOf(run.form), a.Number(0));
              return {};
          },
          "gives each slot its blind and buried via holes"},
         {"BlindAndBuriedViaTest",
          {},
-         [](FormRun& run, Args) -> Result { return BlindAndBuriedViaTest(ReaderOf(run)); },
+         [](FormRun& run, Args) -> Result { return BlindAndBuriedViaTest(ReaderOf(run.form)); },
          "whether some slot has blind or buried via holes"},
         ListRow(
             "AddMultiLayerPadHolesToList", {kLayer}, "List",
@@ -254,152 +194,12 @@ std::vector<FormOperation> HoleRows() {
     };
 }
 
-std::vector<FormOperation> CopperRows() {
-    return {
-        {"GetMultiLayerAction",
-         {{"Action", ArgKind::kEnum, kOutliningActionNames}},
-         [](FormRun&, Args a) -> Result {
-             std::string name;
-             const FeatureSwitches on = GetMultiLayerAction(a.Choice<TOutliningAction>(0), name);
-             return TStringList{"Pads=" + BoolText(on.Pads),
-                                "Vias=" + BoolText(on.Vias),
-                                "Tracks=" + BoolText(on.Tracks),
-                                "Polygons=" + BoolText(on.Polygons),
-                                "SilkScreen=" + BoolText(on.SilkScreen),
-                                "SilkScreenText=" + BoolText(on.SilkScreenText),
-                                "AssemblyLayerGraphics=" + BoolText(on.AssemblyLayerGraphics),
-                                "AssemblyLayerText=" + BoolText(on.AssemblyLayerText),
-                                "SolderMask=" + BoolText(on.SolderMask),
-                                "FeatureNameStr=" + name};
-         },
-         "the feature switches of an outlining action"},
-        {"GetPadsOnLayer",
-         {kLayer},
-         [](FormRun& run, Args a) -> Result {
-             PrimitiveList pads;
-             GetPadsOnLayer(ReaderOf(run), a.Layer(0), pads);
-             return Descriptions(pads);
-         },
-         "the pads taken for a layer"},
-        {"GetViaElements",
-         {kLayer, kTop},
-         [](FormRun& run, Args a) -> Result {
-             PrimitiveList vias;
-             GetViaElements(ReaderOf(run), a.Layer(0), a.Flag(1), vias);
-             return Descriptions(vias);
-         },
-         "the vias with copper on a layer"},
-        {"GetRegionsOnLayerWithSelectionCheck",
-         {kLayer},
-         [](FormRun& run, Args a) -> Result {
-             PrimitiveList regions;
-             GetRegionsOnLayerWithSelectionCheck(ReaderOf(run), a.Layer(0), regions);
-             return Descriptions(regions);
-         },
-         "the regions taken for a layer"},
-        ListRow(
-            "PadsOnLayerToList", {kLayer, kTop}, "List",
-            [](Reader r, Args a, Outline l) -> Result {
-                PadsOnLayerToList(r, a.Layer(0), a.Flag(1), l);
-                return {};
-            },
-            "the pads' copper on a layer, with the side's copper properties"),
-        ListRow(
-            "ViaPadsForMultiLayerToList", {kTop, kLayer}, "List",
-            [](Reader r, Args a, Outline l) -> Result {
-                ViaPadsForMultiLayerToList(r, a.Flag(0), a.Layer(1), l);
-                return {};
-            },
-            "the vias' copper on a layer"),
-        ListRow(
-            "GetViaPadsFromVudedo", {}, "List",
-            [](Reader r, Args, Outline l) -> Result {
-                GetViaPadsFromVudedo(r, l);
-                return {};
-            },
-            "the pads of the through vias"),
-        ShapesRow(
-            "GetInternalPlaneDataForPadsToLists", {kLayer}, "Lists",
-            [](Reader r, Args a, Shapes s) -> Result {
-                GetInternalPlaneDataForPadsToLists(r, a.Layer(0), s);
-                return {};
-            },
-            "the pads' plane connections, in board coordinates"),
-        ShapesRow(
-            "GetInternalPlaneDataForViasToLists", {kLayer}, "Lists",
-            [](Reader r, Args a, Shapes s) -> Result {
-                GetInternalPlaneDataForViasToLists(r, a.Layer(0), s);
-                return {};
-            },
-            "the vias' plane connections, in board coordinates"),
-    };
-}
-
-std::vector<FormOperation> TextRows() {
-    return {
-        ShapesRow(
-            "TextElementsToLists", {kLayer}, "TextLists",
-            [](Reader r, Args a, Shapes s) -> Result {
-                TextElementsToLists(r, a.Layer(0), s, InstalledFonts());
-                return {};
-            },
-            "the layer's texts as shapes or sketch text, in board coordinates"),
-        ShapesRow(
-            "GetSketchTextElements", {kLayer}, "SketchTextLists",
-            [](Reader r, Args a, Shapes s) -> Result {
-                GetSketchTextElements(r, a.Layer(0), s, InstalledFonts());
-                return {};
-            },
-            "one sketch-text element per text of the layer"),
-        ShapesRow(
-            "PolygonShapesToLists", {kLayer}, "Lists",
-            [](Reader r, Args a, Shapes s) -> Result {
-                PolygonShapesToLists(r, a.Layer(0), s);
-                return {};
-            },
-            "the layer's polygon shapes"),
-        {"TrueTypeFontTest",
-         {kLayer},
-         [](FormRun& run, Args a) -> Result { return TrueTypeFontTest(ReaderOf(run), a.Layer(0)); },
-         "whether a text of the layer uses a TrueType font"},
-        ListRow(
-            "GetTrueTypeFontTextData", {kLayer}, "TextList",
-            [](Reader r, Args a, Outline l) -> Result {
-                GetTrueTypeFontTextData(r, a.Layer(0), l);
-                return {};
-            },
-            "a text element for each TrueType text of the layer"),
-        {"GetSketchTextScaleFactors",
-         {{"aFontName", ArgKind::kText}},
-         [](FormRun& run, Args a) -> Result {
-             GetSketchTextScaleFactorData(run.form.context, run.form.fSketchTextFontData);
-             const FontScaleFactors factors = GetSketchTextScaleFactors(run.form.fSketchTextFontData, a.Text(0));
-             return TStringList{"HeightFactor=" + FloatToStr(factors.height),
-                                "WidthFactor=" + FloatToStr(factors.width)};
-         },
-         "loads the font factors from the settings and gives those of one font"},
-        ShapesRow(
-            "TextToShape",
-            {{"aText", ArgKind::kText},
-             {"aFontName", ArgKind::kText},
-             {"aTextHeightInMil", ArgKind::kNumber},
-             {"aBold", ArgKind::kFlag},
-             {"aItalic", ArgKind::kFlag}},
-            "Lists",
-            [](Reader r, Args a, Shapes s) -> Result {
-                ErrorLineSink sink(r.reports, {});
-                s = TextToShape(a.Text(0), a.Text(1), a.Number(2), a.Flag(3), a.Flag(4), InstalledFonts(), sink);
-                return {};
-            },
-            "the glyph shapes of a text from the installed fonts, from (0, 0)"),
-    };
-}
-
 }  // namespace
+}  // namespace readers
 
 std::vector<FormOperation> ReaderOperations() {
     std::vector<FormOperation> rows;
-    for (auto family : {OutlineRows, HoleRows, CopperRows, TextRows}) {
+    for (auto family : {readers::OutlineRows, readers::HoleRows, readers::CopperAndTextRows}) {
         std::ranges::move(family(), std::back_inserter(rows));
     }
     return rows;
