@@ -26,9 +26,9 @@ using testing::HasSubstr;
 
 class PlacementUpdateTest : public PlacementBuildTest {
 protected:
-    /// Opens usb-hub, builds its placement list and gives it back, read from its placement list file.
-    TIdfPartPlacementObjectList OpenUsbHub() {
-        Open(SamplePath("usb-hub.json"));
+    /// Opens a sample, builds its placement list and gives it back, read from its placement list file.
+    TIdfPartPlacementObjectList OpenSample(const std::string& sample = "usb-hub.json") {
+        Open(SamplePath(sample));
         CheckForSelectedComps(context);
         PrepareGlobalPlacementList(build, /*aLightWeight=*/false);
         SavePlaceListToCsvFile(List(), home / "assembly.csv");
@@ -55,31 +55,37 @@ TIdfPartPlacementObject& AssemblyRecord(TIdfPartPlacementObjectList& list, const
 
 TEST_F(PlacementUpdateTest, ARoundTripChangesNothing) {
     QUORVEL_SKIP_WITHOUT_SAMPLES();
-    CompareAndSetAllToMove(OpenUsbHub());
-    journal.Start();
-    ApplyUpdatePlacementFromAssembly(update);
-    standin::SaveBoard(*board, home / "after.json");
+    for (const auto& [sample, components] :
+         {std::pair<std::string, int>("usb-hub.json", 94), {"programmer.json", 63}}) {
+        CompareAndSetAllToMove(OpenSample(sample));
+        journal.Start();
+        ApplyUpdatePlacementFromAssembly(update);
+        standin::SaveBoard(*board, home / "after.json");
 
-    rapidjson::Document before;
-    rapidjson::Document after;
-    const SavedObjects opened = ReadSavedObjects(home / "before.json", before);
-    const SavedObjects saved = ReadSavedObjects(home / "after.json", after);
-    EXPECT_EQ(saved.others, opened.others);
-    EXPECT_EQ(saved.components, opened.components);
-    EXPECT_EQ(opened.components.size(), 94U);
-    EXPECT_EQ(CheckBalancedJournal(journal), 94);
-    EXPECT_THAT(reports.FErrorReportList, testing::IsEmpty());
+        rapidjson::Document before;
+        rapidjson::Document after;
+        const SavedObjects opened = ReadSavedObjects(home / "before.json", before);
+        const SavedObjects saved = ReadSavedObjects(home / "after.json", after);
+        EXPECT_EQ(saved.others, opened.others) << sample;
+        EXPECT_EQ(saved.components, opened.components) << sample;
+        EXPECT_EQ(static_cast<int>(opened.components.size()), components) << sample;
+        EXPECT_EQ(CheckBalancedJournal(journal), components) << sample;
+        EXPECT_THAT(reports.FErrorReportList, testing::IsEmpty()) << sample;
+    }
 }
 
 TEST_F(PlacementUpdateTest, ExactMovesTurnsFlipsAndACreation) {
     QUORVEL_SKIP_WITHOUT_SAMPLES();
-    TIdfPartPlacementObjectList assembly = OpenUsbHub();
+    TIdfPartPlacementObjectList assembly = OpenSample();
     AssemblyRecord(assembly, "R1").X += 10000.0;
     AssemblyRecord(assembly, "U1").Rotation += 90.0;
     AssemblyRecord(assembly, "D23").Top = true;
     AssemblyRecord(assembly, "D23").X += 50000.0;
     AssemblyRecord(assembly, "D24").Top = true;
     AssemblyRecord(assembly, "C36").X += 0.5;  // halves go to even
+    AssemblyRecord(assembly, "C2").PackageName = "1005_X";
+    AssemblyRecord(assembly, "C2").Footprint = "1005_X";
+    assembly.DeleteAll({GetIndexOfDes(assembly, "C1")});
     TIdfPartPlacementObject added("NEW1", "1005_C", "10k", {1000000.0, 2000000.0}, 0.0, true);
     added.Footprint = "1005_C";
     assembly.Add(added);
@@ -87,8 +93,18 @@ TEST_F(PlacementUpdateTest, ExactMovesTurnsFlipsAndACreation) {
     EXPECT_EQ(Record("D24").UpdateAction, uaCHANGESIDE);
     EXPECT_EQ(Record("D23").UpdateAction, uaMOVE);
     EXPECT_EQ(Record("NEW1").UpdateAction, uaPLACE);
+    EXPECT_EQ(Record("C1").UpdateAction, uaDELETE);
+    EXPECT_EQ(Record("C2").UpdateAction, uaCHANGEPART);
 
     ApplyUpdatePlacementFromAssembly(update);
+    TStringList panelTexts;
+    for (const TMessagePanelObject& entry : reports.fMessagePanelMgr) {
+        panelTexts.Add(entry.MessageText);
+    }
+    const auto heading = std::ranges::find(panelTexts, "The following components do not exist in the Assembly:");
+    ASSERT_NE(heading, panelTexts.end());
+    EXPECT_EQ(*std::next(heading), "C1");
+    EXPECT_EQ(std::next(heading, 2), panelTexts.end());
     standin::SaveBoard(*board, home / "after.json");
     rapidjson::Document before;
     rapidjson::Document after;
@@ -120,18 +136,21 @@ TEST_F(PlacementUpdateTest, ExactMovesTurnsFlipsAndACreation) {
     EXPECT_EQ(std::abs(rounded - halfway), 0.5);
     EXPECT_EQ(rounded % 2, 0);
     EXPECT_EQ((*component(after, "NEW1"))["pattern"].GetString(), std::string("1005_C"));
+    EXPECT_EQ((*component(after, "C2"))["pattern"].GetString(), std::string("1005_X"));
+    EXPECT_EQ(JsonText((*component(after, "C2"))["objects"]), JsonText((*component(before, "C2"))["objects"]));
 
-    for (const std::string designator : {"R1", "U1", "D23", "C36", "NEW1"}) {
+    for (const std::string designator : {"R1", "U1", "D23", "C36", "NEW1", "C2"}) {
         opened.components.erase(designator);
         saved.components.erase(designator);
     }
-    EXPECT_EQ(saved.components, opened.components);  // D24 among them: its side change is reported, not applied
+    // D24 among them, whose side change is reported and not applied, and C1, which the assembly lacks.
+    EXPECT_EQ(saved.components, opened.components);
     EXPECT_THAT(reports.FErrorReportList, testing::IsEmpty());
 }
 
 TEST_F(PlacementUpdateTest, TheRecordsStaySoASecondCallMovesNothing) {
     QUORVEL_SKIP_WITHOUT_SAMPLES();
-    CompareAndSetAllToMove(OpenUsbHub());
+    CompareAndSetAllToMove(OpenSample());
     const double x = Record("R1").X;
     ApplyUpdatePlacementFromAssembly(update);
     ApplyUpdatePlacementFromAssembly(update);
@@ -146,7 +165,7 @@ TEST_F(PlacementUpdateTest, TheRecordsStaySoASecondCallMovesNothing) {
 TEST_F(PlacementUpdateTest, APlaceThatCannotBeWrittenChangesNothing) {
     QUORVEL_SKIP_WITHOUT_SAMPLES();
     for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 3e9}) {
-        TIdfPartPlacementObjectList assembly = OpenUsbHub();
+        TIdfPartPlacementObjectList assembly = OpenSample();
         AssemblyRecord(assembly, "U1").X = bad;
         CompareAndSetAllToMove(assembly);
         journal.Start();
@@ -160,7 +179,7 @@ TEST_F(PlacementUpdateTest, APlaceThatCannotBeWrittenChangesNothing) {
 
 TEST_F(PlacementUpdateTest, AFailureNamesWhatChangedAndLeavesTheJournalBalanced) {
     QUORVEL_SKIP_WITHOUT_SAMPLES();
-    TIdfPartPlacementObjectList assembly = OpenUsbHub();
+    TIdfPartPlacementObjectList assembly = OpenSample();
     TIdfPartPlacementObject added("NEW1", "1005_C", "", {0.0, 0.0}, 0.0, false);
     assembly.Add(added);
     CompareAndSetAllToMove(assembly);

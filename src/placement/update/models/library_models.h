@@ -26,4 +26,12 @@ void GetRegionsFromSolidPolygons(const BoardPtr& board, TV7_Layer Layer, TBoardO
 void AddElapsedTimeToStatusReportExt(Board3DReports& reports, const std::string& aComment, TDateTime aStartTime,
                                      TDateTime aEndTime);
 
+// Kept for the scripts that call them; a library footprint's bodies come from BodiesToCurrentLibComponent, and these
+// change nothing.
+inline void AddStepModelToPcbLibComponent(const LibComponentPtr& /*aComp*/, const std::string& /*aStepModelFileName*/,
+                                          bool /*aClassicOrientation*/, double /*aX*/, double /*aY*/,
+                                          double /*aRotation*/, double /*aStepOriginX*/, double /*aStepOriginY*/,
+                                          bool /*aTop*/) {}
+inline void AddStepModelToCurrentComponent(const LibraryPtr& /*aLib*/) {}
+
 }  // namespace quorvel
