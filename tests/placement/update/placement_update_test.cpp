@@ -105,6 +105,7 @@ TEST_F(PlacementUpdateTest, ExactMovesTurnsFlipsAndACreation) {
     ASSERT_NE(heading, panelTexts.end());
     EXPECT_EQ(*std::next(heading), "C1");
     EXPECT_EQ(std::next(heading, 2), panelTexts.end());
+    EXPECT_THAT(panelTexts, testing::Contains("D24 Changed Sides"));
     standin::SaveBoard(*board, home / "after.json");
     rapidjson::Document before;
     rapidjson::Document after;

@@ -161,6 +161,12 @@ bool ApplyRecord(const PlacementUpdate& update, int index, std::vector<int>& mis
     case uaPLACE: CreateComponentByPlaceIndex(update, index); return true;
     case uaDELETE: missing.push_back(index); return false;
     case uaCHANGEPART: return ChangeFootprintByPlaceIndex(update, index);
+    case uaCHANGESIDE:
+        // Reported as the difference report says it, and left for the user to decide.
+        if (const TPartPlacementObject& record = RecordAt(update, index); record.fComp) {
+            AddZoomLine(update, record.Des + " Changed Sides", record.fComp);
+        }
+        return false;
     default: return false;
     }
 }

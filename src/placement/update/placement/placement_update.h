@@ -21,9 +21,9 @@ struct PlacementUpdate {
 TIdfPartPlacementObjectList ReadAssemblyPlacement(const std::string& fileName);
 
 /// Applies every record's action in one change bracket: uaMOVE moves, uaPLACE creates and uaCHANGEPART gives the
-/// component the assembly's footprint name; the other actions, uaCHANGESIDE among them, change nothing. The board's
-/// components that the assembly lacks (uaDELETE) are listed under "The following components do not exist in the
-/// Assembly:", never removed. Every place is checked first: one that is not finite or out of the editor's range
+/// component the assembly's footprint name; uaCHANGESIDE is only reported, and the other actions change nothing. The
+/// board's components that the assembly lacks (uaDELETE) are listed under "The following components do not exist in
+/// the Assembly:", never removed. Every place is checked first: one that is not finite or out of the editor's range
 /// gets an error line, and then nothing changes. An error of the editor ends the batch with an error line that
 /// names the component and those changed before it.
 void ApplyUpdatePlacementFromAssembly(const PlacementUpdate& update);
