@@ -149,3 +149,38 @@ TEST_F(StepAttachTest, AFileThatDoesNotLoadKeepsTheOldModel) {
 
 }  // namespace
 }  // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+TEST_F(StepAttachTest, OnlyTheFirstRecordOfAStepFileKeepsItForThePartToMake) {
+    const std::string sot = folder + "sot.step";
+    WriteFileText(sot, "ISO-10303-21; sot");
+    for (const auto& component : components) {
+        const std::string file = component == components[3] ? folder + "missing.step" : sot;
+        AddBody(component, eV6_TopLayer, RectangleRing(0, 0, 100, 100),
+                {.type = e3DModelType_Generic, .fileName = file, .file = {'x'}});
+        Concrete<standin::PcbComponent>(component)->Edit().pattern = "SOT23";
+    }
+    settings.FLibPartExt = ".prt";
+    SetUpForStepToPart(update, home / "parts");
+    const TPartPlacementObjectList& list = placement.FPartPlacementList;
+    ASSERT_EQ(list.Count(), 4);
+    EXPECT_EQ(list.GetPartRecord(0).StepFileName, sot);
+    EXPECT_EQ(list.GetPartRecord(0).ActualPart, home / "parts/sot.prt");
+    for (const int i : {1, 2, 3}) {
+        EXPECT_EQ(list.GetPartRecord(i).StepFileName, "") << i;
+    }
+    EXPECT_THAT(reports.fMessagePanelMgr.Count(), 1);
+    EXPECT_EQ(reports.fMessagePanelMgr[0].MessageText, "Step file does not exist : " + folder + "missing.step");
+}
+
+TEST_F(StepAttachTest, ABoardWithoutModelFilesListsNoStepModelsAndChangesNothing) {
+    journal.Start();
+    StepModelsToMessagePanel(update);
+    EXPECT_EQ(journal.Count("BeginModify") + journal.Count("Add") + journal.Count("Remove"), 0);
+    EXPECT_THAT(panel.Texts(), Contains(HasSubstr("No Step Models")));
+}
+
+}  // namespace
+}  // namespace quorvel::test
