@@ -36,7 +36,9 @@ bool IsOneOf(double value, double a, double b) {
 /// Radius and length of a cylinder over its rectangle, by its orientation.
 std::pair<double, double> CylinderSize(const Box& box, double rx, double ry, double standing,
                                        const std::string& footprint, TStringList& errors) {
-    if (Near(rx, 0.0) && Near(ry, 0.0)) {
+    // Upright when turned by 0 or 180 about both x and y; lying along x when turned a quarter about y, along y when
+    // turned a quarter about x. Every other turn is reported.
+    if (IsOneOf(rx, 0.0, 180.0) && IsOneOf(ry, 0.0, 180.0)) {
         return {box.Width() / 2, standing};
     }
     if (IsOneOf(rx, 0.0, 180.0) && IsOneOf(ry, 90.0, 270.0)) {
@@ -45,9 +47,7 @@ std::pair<double, double> CylinderSize(const Box& box, double rx, double ry, dou
     if (IsOneOf(rx, 90.0, 270.0)) {
         return {box.Width() / 2, box.Height()};
     }
-    if (!IsOneOf(rx, 0.0, 180.0)) {
-        errors.Add("Unsupported orientation for cylnder : " + footprint + " | " + "Convert the body to a step model");
-    }
+    errors.Add("Unsupported orientation for cylnder : " + footprint + " | " + "Convert the body to a step model");
     return {box.Width() / 2, standing};
 }
 
