@@ -57,17 +57,28 @@ int PointQuadrant(Point point, Point centre) {
     return point.x < centre.x ? 4 : 1;
 }
 
+double DirectionAngle(Point direction) {
+    if (direction.x == 0.0) {
+        return direction.y < 0.0 ? kThreeQuarterTurn : kQuarterTurn;
+    }
+    const double acute = RadToDeg(std::atan(std::abs(direction.y / direction.x)));
+    if (direction.y >= 0.0) {
+        return direction.x > 0.0 ? acute : kHalfTurn - acute;
+    }
+    return direction.x > 0.0 ? kFullTurn - acute : kHalfTurn + acute;
+}
+
 double SlopeAngle(Point point, Point centre) {
-    const Point spoke = point - centre;
-    const double angle = spoke.x == 0.0 ? 0.0 : RadToDeg(std::atan(spoke.y / spoke.x));
-    return PointQuadrant(point, centre) >= 3 ? angle + kHalfTurn : angle;
+    return point.x == centre.x ? (point.y > centre.y ? 0.0 : kHalfTurn) : PointAngle(point, centre);
 }
 
 double PointAngle(Point point, Point centre) {
-    if (point.x == centre.x && point.y != centre.y) {
-        return point.y > centre.y ? kQuarterTurn : kThreeQuarterTurn;
+    const Point spoke = point - centre;
+    if (spoke.x == 0.0 && spoke.y == 0.0) {
+        return kHalfTurn;
     }
-    return SlopeAngle(point, centre);
+    // Below the axis on the right, -0 included, the angle is negative.
+    return spoke.x > 0.0 && std::signbit(spoke.y) ? -DirectionAngle({spoke.x, -spoke.y}) : DirectionAngle(spoke);
 }
 
 ArcPolarData ArcFromCentreAndEnds(Point centre, Point start, Point end) {

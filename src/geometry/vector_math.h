@@ -41,6 +41,7 @@ inline double PointDistance(Point p, Point q) {
 }
 
 /// True when both coordinates agree by SameValue.
+/// True when both coordinates agree by SameValue.
 inline bool SamePoint(Point a, Point b, double tolerance) {
     return SameValue(a.x, b.x, tolerance) && SameValue(a.y, b.y, tolerance);
 }
@@ -68,6 +69,10 @@ double SignedSweepAngle(Point start, Point centre, Point end, int direction);
 
 /// Numbered clockwise: 1 upper right, 2 lower right, 3 lower left and the centre itself, 4 upper left.
 int PointQuadrant(Point point, Point centre);
+
+/// The direction's angle from 0 to 360: the core of the angle functions, which differ only at their edges.
+/// 90 for no direction.
+double DirectionAngle(Point direction);
 
 /// As PointAngle, except that a point straight above the centre gives 0 and one straight below it 180.
 double SlopeAngle(Point point, Point centre);

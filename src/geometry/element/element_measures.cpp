@@ -95,14 +95,7 @@ double CalculateAngle(Point point, Point centre, double tolerance) {
     if (plumb && spoke.y < 0.0) {
         return kThreeQuarterTurn;
     }
-    if (spoke.x == 0.0) {
-        return kNoAngle;
-    }
-    const double acute = RadToDeg(std::atan(std::abs(spoke.y / spoke.x)));
-    if (spoke.x > 0.0) {
-        return spoke.y < 0.0 ? kFullTurn - acute : acute;
-    }
-    return spoke.y > 0.0 ? kHalfTurn - acute : kHalfTurn + acute;
+    return spoke.x == 0.0 ? kNoAngle : DirectionAngle(spoke);
 }
 
 double CalculateAngleExt(Point point, Point centre, double tolerance) {

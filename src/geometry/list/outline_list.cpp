@@ -79,4 +79,8 @@ void AssignPadsListNameForNetColour(TBoardOutlineObjectList& list) {
     }
 }
 
+bool PointsEqualExt(Point a, Point b, double tolerance) {
+    return SamePoint(a, b, tolerance);
+}
+
 }  // namespace quorvel

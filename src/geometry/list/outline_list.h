@@ -119,9 +119,7 @@ inline bool PointEqual(double a, double b, double tolerance) {
     return SameValue(a, b, tolerance);
 }
 
-/// True when both coordinates agree by SameValue.
-inline bool PointsEqualExt(Point a, Point b, double tolerance) {
-    return PointEqual(a.x, b.x, tolerance) && PointEqual(a.y, b.y, tolerance);
-}
+/// SamePoint under its other name.
+bool PointsEqualExt(Point a, Point b, double tolerance);
 
 }  // namespace quorvel

@@ -215,37 +215,52 @@ void CopyTeardropToLayer(const BoardPtr& board, const PrimitivePtr& primitive, T
     }
 }
 
-void CopyPadToTempBoard(const FeatureCopy& copy, const IPCB_Pad& pad) {
-    if (IsPadDrilledAway(pad, copy.featureLayer)) {
-        return;
+std::optional<PadProperties> PadCopperOnLayer(const IPCB_Pad& pad, TV7_Layer layer) {
+    if (IsPadDrilledAway(pad, layer)) {
+        return std::nullopt;
     }
-    const TCoord xSize = pad.GetState_XStackSizeOnLayer(copy.featureLayer);
-    const TCoord ySize = pad.GetState_YStackSizeOnLayer(copy.featureLayer);
-    const TShape shape = pad.GetState_StackShapeOnLayer(copy.featureLayer);
-    CreatePadOnBoard(copy.temporary, {.location = {pad.GetState_XLocation(), pad.GetState_YLocation()},
-                                      .xSize = xSize,
-                                      .ySize = ySize,
-                                      .holeSize = pad.GetState_HoleSize(),
-                                      .rotation = shape == eRounded && xSize == ySize ? 0.0 : pad.GetState_Rotation(),
-                                      .layer = copy.workLayer,
-                                      .shape = shape,
-                                      .plated = pad.GetState_Plated(),
-                                      .moveable = pad.GetState_Moveable(),
-                                      .name = pad.GetState_Name()});
+    const TCoord xSize = pad.GetState_XStackSizeOnLayer(layer);
+    const TCoord ySize = pad.GetState_YStackSizeOnLayer(layer);
+    const TShape shape = pad.GetState_StackShapeOnLayer(layer);
+    return PadProperties{.location = {pad.GetState_XLocation(), pad.GetState_YLocation()},
+                         .xSize = xSize,
+                         .ySize = ySize,
+                         .holeSize = pad.GetState_HoleSize(),
+                         .rotation = shape == eRounded && xSize == ySize ? 0.0 : pad.GetState_Rotation(),
+                         .layer = layer,
+                         .shape = shape,
+                         .plated = pad.GetState_Plated(),
+                         .moveable = pad.GetState_Moveable(),
+                         .name = pad.GetState_Name()};
+}
+
+std::optional<PadProperties> ViaCopperOnLayer(const IPCB_Via& via, TV7_Layer layer) {
+    if (IsViaDrilledAway(via, layer)) {
+        return std::nullopt;
+    }
+    const TCoord size = via.GetState_StackSizeOnLayer(layer);
+    return PadProperties{.location = {via.GetState_XLocation(), via.GetState_YLocation()},
+                         .xSize = size,
+                         .ySize = size,
+                         .holeSize = via.GetState_HoleSize(),
+                         .layer = layer,
+                         .shape = eRounded,
+                         .plated = true};
+}
+
+void CopyCopperAsPad(const FeatureCopy& copy, std::optional<PadProperties> copper) {
+    if (copper) {
+        copper->layer = copy.workLayer;
+        CreatePadOnBoard(copy.temporary, *copper);
+    }
+}
+
+void CopyPadToTempBoard(const FeatureCopy& copy, const IPCB_Pad& pad) {
+    CopyCopperAsPad(copy, PadCopperOnLayer(pad, copy.featureLayer));
 }
 
 void CopyViaAsPad(const FeatureCopy& copy, const IPCB_Via& via) {
-    if (IsViaDrilledAway(via, copy.featureLayer)) {
-        return;
-    }
-    const TCoord size = via.GetState_StackSizeOnLayer(copy.featureLayer);
-    CreatePadOnBoard(copy.temporary, {.location = {via.GetState_XLocation(), via.GetState_YLocation()},
-                                      .xSize = size,
-                                      .ySize = size,
-                                      .holeSize = via.GetState_HoleSize(),
-                                      .layer = copy.workLayer,
-                                      .shape = eRounded,
-                                      .plated = true});
+    CopyCopperAsPad(copy, ViaCopperOnLayer(via, copy.featureLayer));
 }
 
 void NarrowTracksOfPadWidth(const BoardPtr& board, TV7_Layer layer, TCoord amount) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "board/create/primitives.h"
 #include "geometry/enums.h"
 #include "host/pcb/figures.h"
 
@@ -28,6 +29,14 @@ PrimitivePtr CopyPrimitiveToLayer(const BoardPtr& board, const PrimitivePtr& pri
 RegionPtr CopyRegionToLayer(const BoardPtr& board, IPCB_Region& region, TV7_Layer layer);
 /// A track or arc, 1 mil narrower but not below 0.
 void CopyTeardropToLayer(const BoardPtr& board, const PrimitivePtr& primitive, TV7_Layer layer);
+
+/// The copper that a pad has on `layer`, as a free pad of that layer; nothing where it is drilled away. A round pad
+/// whose sizes are equal is not turned.
+std::optional<PadProperties> PadCopperOnLayer(const IPCB_Pad& pad, TV7_Layer layer);
+/// The same for a via, which becomes a round plated pad of its size there.
+std::optional<PadProperties> ViaCopperOnLayer(const IPCB_Via& via, TV7_Layer layer);
+/// Creates that copper as a pad of the work layer; nothing for nothing.
+void CopyCopperAsPad(const FeatureCopy& copy, std::optional<PadProperties> copper);
 
 // As a pad of the work layer with the copper that it has on the feature's layer, unless that is drilled away.
 void CopyPadToTempBoard(const FeatureCopy& copy, const IPCB_Pad& pad);

@@ -37,15 +37,6 @@ Point HalfAxesOf(const FigureBox& box) {
     return {std::abs(box.right - box.left) / 2.0, std::abs(box.top - box.bottom) / 2.0};
 }
 
-/// From 0 to below 360; 90 for no direction at all.
-double AngleOf(Point direction) {
-    const double base = direction.x == 0.0 ? kQuarterTurn : RadToDeg(std::atan(std::abs(direction.y / direction.x)));
-    if (direction.y >= 0.0) {
-        return direction.x >= 0.0 ? base : kHalfTurn - base;
-    }
-    return direction.x >= 0.0 ? kFullTurn - base : kHalfTurn + base;
-}
-
 /// Works in reals and converts last, so a value too large for the board throws std::range_error and never wraps.
 class Interpreter {
 public:
@@ -154,7 +145,7 @@ private:
         if (endsOnOneRay) {
             AddArc(centre, radius, 0.0, kFullTurn);
         } else {
-            AddArc(centre, radius, AngleOf(from), AngleOf(to));
+            AddArc(centre, radius, DirectionAngle(from), DirectionAngle(to));
         }
         if (record.isPie) {
             AddTrack(AsPoint(record.start), centre);
