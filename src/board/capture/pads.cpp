@@ -1,6 +1,7 @@
 #include "board/capture/pads.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 #include "board/access/gather.h"
@@ -18,7 +19,7 @@ namespace {
 /// A corner radius up to this counts as none.
 constexpr double kSharpCornerRadius = 10.0;
 
-using Expander = void (*)(TBoardOutlineObjectList&, double);
+using Expander = std::function<void(TBoardOutlineObjectList&, double)>;
 
 Point HalfOf(PadSize size) {
     return {size.x / 2.0, size.y / 2.0};
@@ -98,8 +99,8 @@ void ExpandCircle(TBoardOutlineObjectList& circle, double expansion) {
 }
 
 /// Appends `shape` to `list`; with `expand` as the opening that it makes in the solder mask, if it makes one.
-void AddPadShape(const IPCB_Pad& pad, PadSize size, TBoardOutlineObjectList shape, bool expand, Expander expander,
-                 TBoardOutlineObjectList& list) {
+void AddPadShape(const IPCB_Pad& pad, PadSize size, TBoardOutlineObjectList shape, bool expand,
+                 const Expander& expander, TBoardOutlineObjectList& list) {
     if (expand) {
         const double expansion = pad.GetState_SolderMaskExpansion();
         if (expansion < 0.0 && -2.0 * expansion >= std::min(size.x, size.y)) {
@@ -163,10 +164,10 @@ void RectangularPadToOutlineList(const IPCB_Pad& pad, PadSize size, PadOutlineOp
     const double rotation = RotationOf(pad, options);
     TBoardOutlineObjectList shape = Rectangle(LocationOf(pad), size);
     RotateAroundPointWithTolerance(shape, rotation, LocationOf(pad), kShapeTolerance);
-    if (options.expandBySolderMask) {
-        shape.First().StartAngle = rotation;  // Where the expansion looks for it.
-    }
-    AddPadShape(pad, size, std::move(shape), options.expandBySolderMask, ExpandRectangularShape, list);
+    const auto expandTurned = [rotation](TBoardOutlineObjectList& rectangle, double expansion) {
+        ExpandTurnedRectangle(rectangle, rotation, expansion);
+    };
+    AddPadShape(pad, size, std::move(shape), options.expandBySolderMask, expandTurned, list);
 }
 
 void OctagonalPadToOutlineList(const IPCB_Pad& pad, PadSize size, bool expandBySolderMask,

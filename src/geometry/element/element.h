@@ -18,7 +18,7 @@ namespace quorvel {
 ///   hole, round pad    (xc, yc) and Rad.
 ///   rectangle, square  corners (X1, Y1) and (X2, Y2), turned by StartAngle about (xc, yc).
 ///   oval, other pads   WidthOrHeight by Rad about (xc, yc), turned by StartAngle. A rounded or chamfered
-///                      rectangle has its corner size in TextHeight and its expansion in EndAngle.
+///                      rectangle has a CornerSize and an Expansion, which it keeps in members of other names.
 ///   text               Comment at (xc, yc), TextHeight high, turned by StartAngle.
 struct TOutlineObject {
     /// A line with every member zero or empty.
@@ -45,6 +45,13 @@ struct TOutlineObject {
         xc = point.x;
         yc = point.y;
     }
+
+    /// A rounded or chamfered rectangle's corner size, kept in TextHeight.
+    double CornerSize() const { return TextHeight; }
+    void SetCornerSize(double size) { TextHeight = size; }
+    /// A rounded or chamfered rectangle's growth on every side, kept in EndAngle.
+    double Expansion() const { return EndAngle; }
+    void SetExpansion(double expansion) { EndAngle = expansion; }
 
     /// -1 for clockwise, else 1.
     int SwArcDir() const { return IsCW ? -1 : 1; }

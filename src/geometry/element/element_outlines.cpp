@@ -144,11 +144,11 @@ bool AddOvalOutline(const TOutlineObject& oval, double tolerance, TShapeList& li
 
 bool AddCutCornerOutline(const TOutlineObject& pad, double tolerance, TShapeList& lists) {
     const bool rounded = pad.Element == etRoundedRectangle;
-    const double expansion = pad.EndAngle;
+    const double expansion = pad.Expansion();
     // Only the size of a corner counts, so a negative one still gives corners of radius |size| + expansion and
     // never arcs of negative radius, which would turn inside out.
     TBoardOutlineObjectList outline = RectangleWithCorners(
-        pad.Centre(), HalfSize(pad) + Point{expansion, expansion}, std::abs(pad.TextHeight) + expansion,
+        pad.Centre(), HalfSize(pad) + Point{expansion, expansion}, std::abs(pad.CornerSize()) + expansion,
         rounded ? CornerStyle::kRounded : CornerStyle::kChamfered, RectangleSide::kTop);
     outline.fListName = rounded ? "RoundedRectangle" : "ChampheredRectangle";
     if (rounded) {

@@ -17,6 +17,7 @@
 #include "geometry/vector_math.h"
 
 namespace quorvel {
+
 namespace {
 
 /// The elements of a slot, rectangle or castellated slot, and of a castellated round hole.
@@ -49,14 +50,6 @@ double SideAngle(const TBoardOutlineObjectList& shape) {
     }
     const TOutlineObject* arc = FirstArc(shape);
     return arc && ZeroLengthCheck(shape[line], 0.0) ? arc->StartAngle + kQuarterTurn : ChordAngle(shape[line]);
-}
-
-void ExpandTurnedRectangle(TBoardOutlineObjectList& rectangle, double angle, double expansion) {
-    EditInFrame(rectangle, GetCentroid(rectangle), angle, [&] {
-        const Box grown = Grown(GetBoundingRectangle(rectangle), expansion);
-        rectangle.Clear();
-        AddRectangleAsLines(rectangle, grown);
-    });
 }
 
 /// A hole's lines do not record its rotation, so it is read from the first.
@@ -136,6 +129,14 @@ void MakePlatingInsert(TBoardOutlineObjectList& shape, double thickness, double 
 }
 
 }  // namespace
+
+void ExpandTurnedRectangle(TBoardOutlineObjectList& rectangle, double angle, double expansion) {
+    EditInFrame(rectangle, GetCentroid(rectangle), angle, [&] {
+        const Box grown = Grown(GetBoundingRectangle(rectangle), expansion);
+        rectangle.Clear();
+        AddRectangleAsLines(rectangle, grown);
+    });
+}
 
 void ExpandOvalShape(TBoardOutlineObjectList& oval, double expansion) {
     const TOutlineObject* firstArc = FirstArc(oval);

@@ -8,7 +8,10 @@ namespace quorvel {
 /// Two lines and two half circles.
 void ExpandOvalShape(TBoardOutlineObjectList& oval, double expansion);
 
-/// Four lines, turned by the StartAngle of the first. They are replaced by four plain lines.
+/// Four lines of a rectangle turned by `angle`. They are replaced by four plain lines.
+void ExpandTurnedRectangle(TBoardOutlineObjectList& rectangle, double angle, double expansion);
+
+/// ExpandTurnedRectangle by the StartAngle of the first line; an empty list stays empty.
 void ExpandRectangularShape(TBoardOutlineObjectList& rectangle, double expansion);
 void ExpandSquareShape(TBoardOutlineObjectList& square, double expansion);
 

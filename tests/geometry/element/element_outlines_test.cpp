@@ -26,8 +26,9 @@ TOutlineObject Wide(TOutlineObject element, double width) {
 
 /// 20 by 10 about (100, 50).
 TOutlineObject PadOf(TElementType kind, double rotation, double corner = 0, double expansion = 0) {
-    TOutlineObject pad = Wide({kind, {}, {}, {100, 50}, 10, rotation, expansion}, 20);
-    pad.TextHeight = corner;
+    TOutlineObject pad = Wide({kind, {}, {}, {100, 50}, 10, rotation}, 20);
+    pad.SetCornerSize(corner);
+    pad.SetExpansion(expansion);
     return pad;
 }
 
