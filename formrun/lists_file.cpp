@@ -209,6 +209,8 @@ private:
         Flag("AutoPart", record.AutoPart);
         Text("StepFileName", record.StepFileName);
         Flag("HasStepModel", record.HasStepModel);
+        Real("StepOriginOffsetX", record.StepOriginOffsetX);
+        Real("StepOriginOffsetY", record.StepOriginOffsetY);
         Integer("UpdateAction", static_cast<int>(record.UpdateAction));
         json_.Key("OutlineList");
         json_.Open('{');
