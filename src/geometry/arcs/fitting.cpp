@@ -195,18 +195,27 @@ bool LinesToArcs(TBoardOutlineObjectList& ring, double tolerance, bool isCircle)
     return true;
 }
 
-bool LinesToArcsForLists(TShapeList& rings, double tolerance) {
-    TStringList failed;
+FittingResult FitArcsToLists(TShapeList& rings, double tolerance) {
+    FittingResult result;
     for (int i = 0; i < rings.Count(); ++i) {
         if (!LinesToArcs(rings[i], tolerance)) {
-            failed.Add(std::to_string(i));
+            result.failed.push_back(i);
         }
     }
-    if (!failed.empty()) {
+    return result;
+}
+
+bool LinesToArcsForLists(TShapeList& rings, double tolerance) {
+    const FittingResult result = FitArcsToLists(rings, tolerance);
+    if (!result.AllFitted()) {
+        TStringList failed;
+        for (const int index : result.failed) {
+            failed.Add(std::to_string(index));
+        }
         rings.First().FLineCount = failed.Count();
         rings.First().fListComment = Join(failed, ",");
     }
-    return failed.empty();
+    return result.AllFitted();
 }
 
 bool CreateArcsFromList(TBoardOutlineObjectList& ring, TBoardOutlineObjectList& fitted, double tolerance) {
@@ -216,15 +225,24 @@ bool CreateArcsFromList(TBoardOutlineObjectList& ring, TBoardOutlineObjectList& 
     return walk.IsBuilding();
 }
 
-bool UnStrokeArcs(TBoardOutlineObjectList& list, double tolerance, bool forTraces) {
+std::optional<FittingResult> FitArcsToLooseLines(TBoardOutlineObjectList& list, double tolerance, bool forTraces) {
     TShapeList shapes;
-    if (CreateShapes(list, tolerance, tolerance, shapes)) {
-        for (TBoardOutlineObjectList& shape : shapes) {
-            LinesToArcs(shape, tolerance, forTraces);
-        }
-        list.Clear();
-        ExtractObjectListsToList(list, shapes);
+    if (!CreateShapes(list, tolerance, tolerance, shapes)) {
+        return std::nullopt;
     }
+    FittingResult result;
+    for (int i = 0; i < shapes.Count(); ++i) {
+        if (!LinesToArcs(shapes[i], tolerance, forTraces)) {
+            result.failed.push_back(i);
+        }
+    }
+    list.Clear();
+    ExtractObjectListsToList(list, shapes);
+    return result;
+}
+
+bool UnStrokeArcs(TBoardOutlineObjectList& list, double tolerance, bool forTraces) {
+    FitArcsToLooseLines(list, tolerance, forTraces);
     return true;
 }
 

@@ -1,6 +1,9 @@
 // Runs of chords back into arcs. A fitted arc keeps the layer, width and other data of its first chord.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "geometry/list/outline_list.h"
 
 namespace quorvel {
@@ -14,8 +17,18 @@ namespace quorvel {
 /// False, with the lines kept, when the fitted elements do not all belong to one closed shape.
 bool LinesToArcs(TBoardOutlineObjectList& ring, double tolerance, bool isCircle = false);
 
-/// LinesToArcs on every list. When some fail, the result is false and the first list records them: their number
-/// in FLineCount, their indexes in fListComment ("2,5").
+/// What fitting several rings leaves: the indexes of those that failed, in ascending order.
+struct FittingResult {
+    std::vector<int> failed;
+
+    bool AllFitted() const { return failed.empty(); }
+};
+
+/// LinesToArcs on every list, saying which failed and writing nowhere else.
+FittingResult FitArcsToLists(TShapeList& rings, double tolerance);
+
+/// FitArcsToLists. When some fail, the result is false and the first list records them: their number in FLineCount,
+/// their indexes in fListComment ("2,5").
 bool LinesToArcsForLists(TShapeList& rings, double tolerance);
 
 /// The walk of LinesToArcs alone: appends lines and arcs to `fitted` and leaves the ring's last line to the caller.
@@ -23,7 +36,11 @@ bool LinesToArcsForLists(TShapeList& rings, double tolerance);
 bool CreateArcsFromList(TBoardOutlineObjectList& ring, TBoardOutlineObjectList& fitted, double tolerance);
 
 /// Chains loose lines into shapes and fits each, `forTraces` standing for LinesToArcs's `isCircle`. Elements that do
-/// not all form closed shapes are left alone. Always true.
+/// not all form closed shapes are left alone and give nothing; otherwise the shapes that failed, which keep their
+/// lines.
+std::optional<FittingResult> FitArcsToLooseLines(TBoardOutlineObjectList& list, double tolerance, bool forTraces);
+
+/// FitArcsToLooseLines; always true.
 bool UnStrokeArcs(TBoardOutlineObjectList& list, double tolerance, bool forTraces);
 
 /// Traces keep their chords: nothing changes.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ranges>
 #include <stdexcept>
+#include <string>
 
 #include "geometry/arcs/fitting.h"
 #include "geometry/arcs/stroking.h"
@@ -23,7 +24,7 @@ constexpr double kLibraryLimit = 0x1p62;
 
 std::int64_t RoundToInt64(double value) {
     if (!(std::abs(value) < kInt64Limit)) {
-        throw std::range_error("A coordinate is too large for the polygon clipper");
+        throw std::range_error(std::string(ClipFailureText(ClipFailure::kOutOfRange)));
     }
     return static_cast<std::int64_t>(RoundHalfEven(value));
 }
@@ -105,34 +106,55 @@ bool IsInLibraryRange(const ClipperPolygons& polygons, double margin = 0.0) {
 
 enum class SubjectDirections { Clockwise, Unchanged };
 
-/// Lists 1 and up against list 0. Without a sink, a list 0 that cannot be converted throws as the others do.
-std::optional<TShapeList> ClipAgainstFirst(const TShapeList& lists, ClipType type, SubjectDirections directions,
-                                           ReportSink* sink) {
-    if (lists.empty() || !ListsContainLinesOnly(lists)) {
-        return std::nullopt;
+ClipStatus Failed(ClipFailure failure, int set = kNotFound, int list = kNotFound) {
+    return {failure, set, list};
+}
+
+/// Where the range error of a conversion is caught.
+ClipStatus ConvertOne(const TBoardOutlineObjectList& list, int set, int index, ClipperPolygons& polygons) {
+    try {
+        polygons.push_back(OutlineListToClipperPolygon(list));
+        return {};
+    } catch (const std::range_error&) {
+        return Failed(ClipFailure::kOutOfRange, set, index);
+    }
+}
+
+struct ClippedLists {
+    ClipStatus status;
+    TShapeList results;
+    /// List 0 could not be converted and counted as empty.
+    bool firstDropped = false;
+};
+
+/// Lists 1 and up against list 0. With `dropFirst` a list 0 that cannot be converted counts as empty.
+ClippedLists ClipAgainstFirst(const TShapeList& lists, ClipType type, SubjectDirections directions, bool dropFirst) {
+    ClippedLists clipped;
+    if (lists.empty()) {
+        clipped.status = Failed(ClipFailure::kNoLists);
+        return clipped;
+    }
+    if (!ListsContainLinesOnly(lists)) {
+        clipped.status = Failed(ClipFailure::kNotLinesOnly);
+        return clipped;
     }
     ClipperPolygons clip;
-    try {
-        clip.push_back(OutlineListToClipperPolygon(lists.First()));
-    } catch (const std::range_error&) {
-        if (!sink) {
-            throw;
-        }
-        ShowOutlineObjects(lists.First(), *sink);
-    }
     ClipperPolygons subject;
-    for (int i = 1; i < lists.Count(); ++i) {
-        subject.push_back(OutlineListToClipperPolygon(lists[i]));
+    const ClipStatus first = ConvertOne(lists.First(), 0, 0, clip);
+    clipped.firstDropped = !first.Succeeded() && dropFirst;
+    clipped.status = clipped.firstDropped ? ClipStatus{} : first;
+    if (!clipped.status.Succeeded() || !(clipped.status = ConvertOutlineLists(lists, 1, 1, subject)).Succeeded()) {
+        return clipped;
     }
     if (directions == SubjectDirections::Clockwise) {
         NormaliseClipperPolygons(subject);
     }
     ClipperPolygons solution;
-    TShapeList results;
-    if (!ClipClipperPolygons(subject, clip, type, solution) || !ClipperPolygonsToOutlineLists(solution, results)) {
-        return std::nullopt;
+    if (!ClipClipperPolygons(subject, clip, type, solution) ||
+        !ClipperPolygonsToOutlineLists(solution, clipped.results)) {
+        clipped.status = Failed(ClipFailure::kLibrary);
     }
-    return results;
+    return clipped;
 }
 
 void GiveProperties(TShapeList& lists, const OutlineProperties& properties) {
@@ -141,14 +163,59 @@ void GiveProperties(TShapeList& lists, const OutlineProperties& properties) {
     }
 }
 
-bool ClipInPlace(TShapeList& lists, ClipType type, SubjectDirections directions, ReportSink& sink) {
-    std::optional<TShapeList> results = ClipAgainstFirst(lists, type, directions, &sink);
-    if (!results) {
-        return false;
+/// A list that cannot be converted is shown; other failures are silent.
+void ReportUnconvertible(const TShapeList& lists, const ClipStatus& status, ReportSink& sink) {
+    if (status.failure == ClipFailure::kOutOfRange) {
+        ShowOutlineObjects(lists[status.list], sink);
     }
-    GiveProperties(*results, lists.First());
-    lists = std::move(*results);
-    return true;
+}
+
+ClipStatus ClipInPlace(TShapeList& lists, ClipType type, SubjectDirections directions, ReportSink& sink) {
+    ClippedLists clipped = ClipAgainstFirst(lists, type, directions, /*dropFirst=*/true);
+    if (clipped.firstDropped) {
+        ShowOutlineObjects(lists.First(), sink);
+    }
+    if (clipped.status.Succeeded()) {
+        GiveProperties(clipped.results, lists.First());
+        lists = std::move(clipped.results);
+    }
+    return clipped.status;
+}
+
+bool ClipAndReport(TShapeList& lists, ClipType type, SubjectDirections directions, ReportSink& sink) {
+    const ClipStatus status = ClipInPlace(lists, type, directions, sink);
+    ReportUnconvertible(lists, status, sink);
+    return status.Succeeded();
+}
+
+/// Strokes both sets, clips and appends to `results`, fitting arcs, as ClipOutlineLists says.
+ClipStatus ClipTwoSets(TShapeList& clips, TShapeList& subjects, TShapeList& results, ClipType type) {
+    if (clips.empty()) {
+        return Failed(ClipFailure::kNoLists);
+    }
+    StrokeObjectListsWithSweepAngle(clips, kClipTolerance, kFineChordSweep);
+    StrokeObjectListsWithSweepAngle(subjects, kClipTolerance, kFineChordSweep);
+    if (!ListsContainLinesOnly(clips)) {
+        return Failed(ClipFailure::kNotLinesOnly, 0);
+    }
+    if (!ListsContainLinesOnly(subjects)) {
+        return Failed(ClipFailure::kNotLinesOnly, 1);
+    }
+    ClipperPolygons clip;
+    ClipperPolygons subject;
+    if (const ClipStatus status = ConvertOutlineLists(clips, 0, 0, clip); !status.Succeeded()) {
+        return status;
+    }
+    if (const ClipStatus status = ConvertOutlineLists(subjects, 0, 1, subject); !status.Succeeded()) {
+        return status;
+    }
+    NormaliseClipperPolygons(subject);
+    ClipperPolygons solution;
+    if (!ClipClipperPolygons(subject, clip, type, solution) || !ClipperPolygonsToOutlineLists(solution, results)) {
+        return Failed(ClipFailure::kLibrary);
+    }
+    LinesToArcsForLists(results, kClipTolerance);
+    return {};
 }
 
 int IndexOfLargestArea(const TShapeList& lists, double sign) {
@@ -177,6 +244,15 @@ ClipperPolygon OutlineListToClipperPolygon(const TBoardOutlineObjectList& list) 
         polygon.push_back(ToClipperPoint(element.Start()));
     }
     return polygon;
+}
+
+ClipStatus ConvertOutlineLists(const TShapeList& lists, int first, int set, ClipperPolygons& polygons) {
+    for (int i = first; i < lists.Count(); ++i) {
+        if (const ClipStatus status = ConvertOne(lists[i], set, i, polygons); !status.Succeeded()) {
+            return status;
+        }
+    }
+    return {};
 }
 
 ClipperPolygons OutlineListsToClipperPolygons(const TShapeList& lists) {
@@ -240,47 +316,47 @@ bool ClipClipperPolygons(const ClipperPolygons& subject, const ClipperPolygons& 
     return true;
 }
 
+std::string_view ClipFailureText(ClipFailure failure) {
+    switch (failure) {
+    case ClipFailure::kNone: return "";
+    case ClipFailure::kNoLists: return "Nothing to clip";
+    case ClipFailure::kNotLinesOnly: return "Un-supported element in Polygon Clipper input data";
+    case ClipFailure::kOutOfRange: return "A coordinate is too large for the polygon clipper";
+    case ClipFailure::kLibrary: break;
+    }
+    return "The polygon clipper failed";
+}
+
 bool ClipOutlineListSelf(TShapeList& lists, ClipType type, ReportSink& sink) {
+    return ClipAndReport(lists, type, SubjectDirections::Clockwise, sink);
+}
+
+ClipStatus ClipOutlineListSelfWithStatus(TShapeList& lists, ClipType type, ReportSink& sink) {
     return ClipInPlace(lists, type, SubjectDirections::Clockwise, sink);
 }
 
 bool ClipOutlineListSelfToResult(const TShapeList& lists, ClipType type, TShapeList& results) {
-    std::optional<TShapeList> pieces = ClipAgainstFirst(lists, type, SubjectDirections::Clockwise, nullptr);
-    if (!pieces) {
+    ClippedLists clipped = ClipAgainstFirst(lists, type, SubjectDirections::Clockwise, /*dropFirst=*/false);
+    if (!clipped.status.Succeeded()) {
         return false;
     }
-    results.Append(std::move(*pieces));
+    results.Append(std::move(clipped.results));
     GiveProperties(results, lists.First());
     return true;
 }
 
 bool UniteOutlineLists(TShapeList& lists, ReportSink& sink) {
-    return ClipInPlace(lists, ClipType::Union, SubjectDirections::Unchanged, sink);
+    return ClipAndReport(lists, ClipType::Union, SubjectDirections::Unchanged, sink);
 }
 
 bool ClipOutlineLists(TShapeList& clips, TShapeList& subjects, TShapeList& results, ClipType type, ReportSink& sink) {
-    if (clips.empty()) {
-        return false;
+    const ClipStatus status = ClipTwoSets(clips, subjects, results, type);
+    if (status.failure == ClipFailure::kNotLinesOnly) {
+        sink.ShowError(status.set == 0 ? ClipFailureText(status.failure)
+                                       : "Un-supported element in Polygon Clipper Subtract data");
     }
-    StrokeObjectListsWithSweepAngle(clips, kClipTolerance, kFineChordSweep);
-    StrokeObjectListsWithSweepAngle(subjects, kClipTolerance, kFineChordSweep);
-    if (!ListsContainLinesOnly(clips)) {
-        sink.ShowError("Un-supported element in Polygon Clipper input data");
-        return false;
-    }
-    if (!ListsContainLinesOnly(subjects)) {
-        sink.ShowError("Un-supported element in Polygon Clipper Subtract data");
-        return false;
-    }
-    ClipperPolygons subject = OutlineListsToClipperPolygons(subjects);
-    NormaliseClipperPolygons(subject);
-    ClipperPolygons solution;
-    if (!ClipClipperPolygons(subject, OutlineListsToClipperPolygons(clips), type, solution) ||
-        !ClipperPolygonsToOutlineLists(solution, results)) {
-        return false;
-    }
-    LinesToArcsForLists(results, kClipTolerance);
-    return true;
+    ReportUnconvertible(status.set == 0 ? clips : subjects, status, sink);
+    return status.Succeeded();
 }
 
 double OutlineListArea(const TBoardOutlineObjectList& list) {

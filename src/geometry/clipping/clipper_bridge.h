@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "geometry/list/outline_list.h"
@@ -37,10 +38,36 @@ using ClipperPolygons = std::vector<ClipperPolygon>;
 /// A difference is the subject minus the clip.
 enum class ClipType { Intersection, Union, Difference, Xor };
 
+/// What stopped a run of the clipper. The operations below turn it into their Boolean and, those that hold a sink,
+/// into a report.
+enum class ClipFailure : std::uint8_t {
+    kNone,
+    kNoLists,       ///< No list at all, or no clip.
+    kNotLinesOnly,  ///< A list holds something other than lines.
+    kOutOfRange,    ///< A coordinate does not fit 64 bits.
+    kLibrary,       ///< The library refused, or a result polygon has no two distinct vertices.
+};
+
+struct ClipStatus {
+    ClipFailure failure = ClipFailure::kNone;
+    /// Where the failure lies: the set (0 for the clip, 1 for the subject) and the index of the list in its set.
+    int set = kNotFound;
+    int list = kNotFound;
+
+    bool Succeeded() const { return failure == ClipFailure::kNone; }
+};
+
+/// What a failure is, in words for a caller that shows it.
+std::string_view ClipFailureText(ClipFailure failure);
+
 /// Halves go to even. This and the two below throw std::range_error for a coordinate that does not fit 64 bits.
 ClipperPoint ToClipperPoint(Point point);
 ClipperPolygon OutlineListToClipperPolygon(const TBoardOutlineObjectList& list);
 ClipperPolygons OutlineListsToClipperPolygons(const TShapeList& lists);
+
+/// Appends the polygons of lists `first` and up, or gives kOutOfRange for the first list that does not fit, with
+/// `set` and its index: the one place where the range error becomes a status.
+ClipStatus ConvertOutlineLists(const TShapeList& lists, int first, int set, ClipperPolygons& polygons);
 
 /// Appends a closed chain of lines. False, with nothing added, for a polygon without two distinct vertices.
 bool ClipperPolygonToOutlineList(const ClipperPolygon& polygon, TBoardOutlineObjectList& list);
@@ -61,10 +88,15 @@ bool ClipClipperPolygons(const ClipperPolygons& subject, const ClipperPolygons& 
 
 /// Replaces `lists` by the union of lists 1 and up (the subject) combined with list 0 (the clip). The results, of
 /// which there may be none, take list 0's properties. False, with `lists` untouched, when there is no list, one
-/// holds anything but lines or the run fails. A list 0 that cannot be converted is reported and counts as empty.
+/// holds anything but lines or the run fails. A list 0 that cannot be converted is reported and counts as empty;
+/// another that cannot is reported and the result is false.
 bool ClipOutlineListSelf(TShapeList& lists, ClipType type, ReportSink& sink);
 
-/// As ClipOutlineListSelf, but appending to `results`, all of whose lists take list 0's properties.
+/// ClipOutlineListSelf's run, giving what failed. Only a list 0 that cannot be converted is reported.
+ClipStatus ClipOutlineListSelfWithStatus(TShapeList& lists, ClipType type, ReportSink& sink);
+
+/// As ClipOutlineListSelf, but appending to `results`, all of whose lists take list 0's properties. A list that
+/// cannot be converted, list 0 too, gives false.
 bool ClipOutlineListSelfToResult(const TShapeList& lists, ClipType type, TShapeList& results);
 
 /// As ClipOutlineListSelf for a union, but the lists keep their directions, so that holes stay holes.
@@ -72,7 +104,7 @@ bool UniteOutlineLists(TShapeList& lists, ReportSink& sink);
 
 /// Strokes both sets in place, combines the union of `subjects` with `clips` (in their own directions), appends to
 /// `results` and fits arcs to all of those. False when `clips` is empty, the run fails, or a list cannot be stroked
-/// to lines, which is reported.
+/// to lines or converted, which is reported.
 bool ClipOutlineLists(TShapeList& clips, TShapeList& subjects, TShapeList& results, ClipType type, ReportSink& sink);
 
 /// The area of the list's rounded start points; positive when they run counter-clockwise.

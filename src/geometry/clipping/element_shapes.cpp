@@ -102,7 +102,15 @@ bool ElementsToShapesExt(TShapeList& lists, TShapeList& shapes, ReportSink& sink
     // Outlines that stay apart still make a usable layer, so the finished shapes follow in any case.
     bool united = false;
     try {
-        united = UniteAndTidy(shapes, sink);
+        const ClipStatus status = ClipOutlineListSelfWithStatus(shapes, ClipType::Union, sink);
+        if (status.failure == ClipFailure::kOutOfRange) {
+            sink.ShowMessage(std::string("Exception in AD Polygon Clipper : ") +
+                             ClipFailureText(status.failure).data());
+        }
+        united = status.Succeeded();
+        if (united) {
+            DeleteZeroLengthLinesFromLists(shapes, kShortestUnitedLine);
+        }
     } catch (const std::exception& error) {
         sink.ShowMessage(std::string("Exception in AD Polygon Clipper : ") + error.what());
     }

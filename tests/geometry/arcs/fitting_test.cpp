@@ -158,6 +158,26 @@ TEST(ArcFitting, FailuresKeepTheirLinesAndAreRecordedInTheFirstList) {
     EXPECT_EQ(KindsOf(rings[2]), "LALLLL");
 }
 
+TEST(ArcFitting, TheCoresSayWhatFailedAndWriteNothingIntoTheRings) {
+    TBoardOutlineObjectList open = ChordsAt(EveryTenDegrees(0, 180));
+    open.Delete(open.Count() - 1);
+    const TBoardOutlineObjectList square = RectangleOf({0, 0, kMil, kMil});
+    TShapeList rings{square, open, ChordsAt(EveryTenDegrees(0, 350))};
+    const FittingResult result = FitArcsToLists(rings, kTolerance);
+    EXPECT_THAT(result.failed, testing::ElementsAre(1));
+    EXPECT_EQ(rings[0], square);
+
+    const TBoardOutlineObjectList apart = RectangleOf({4 * kRadius, 0, 5 * kRadius, kRadius});
+    TBoardOutlineObjectList loose = Concatenated({ChordsAt(EveryTenDegrees(0, 350)), apart});
+    const std::optional<FittingResult> fitted = FitArcsToLooseLines(loose, kTolerance, false);
+    ASSERT_TRUE(fitted);
+    EXPECT_TRUE(fitted->AllFitted());
+    EXPECT_EQ(KindsOf(loose), "CLLLL");
+    TBoardOutlineObjectList unchained = open;
+    EXPECT_FALSE(FitArcsToLooseLines(unchained, kTolerance, false));
+    EXPECT_EQ(unchained, open);
+}
+
 TEST(ArcFitting, TheWalkAloneLeavesTheLastLine) {
     TBoardOutlineObjectList ring = ChordsAt(EveryTenDegrees(0, 180));
     TBoardOutlineObjectList fitted;

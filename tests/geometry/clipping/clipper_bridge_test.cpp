@@ -86,14 +86,44 @@ TEST(ClipperBridge, AFailedRunLeavesTheInputUntouched) {
     }
 }
 
-TEST(ClipperBridge, ReportsAFirstListThatCannotBeConvertedAndThrowsForAnother) {
-    TShapeList lists{RectangleOf({0, 0, 1e30, 1}), BoxInMils(0, 0, 2, 2)};
-    TShapeList swapped{lists[1], lists[0]};
+TEST(ClipperBridge, AListThatCannotBeConvertedIsReportedAndOnlyAFirstOneCountsAsEmpty) {
+    const TBoardOutlineObjectList huge = RectangleOf({0, 0, 1e30, 1});
+    const TShapeList lists{huge, BoxInMils(0, 0, 2, 2)};
+    const TShapeList swapped{lists[1], lists[0]};
+    {
+        TShapeList clipped = swapped;
+        RecordingSink sink;
+        EXPECT_FALSE(ClipWithUnion(clipped, sink));
+        EXPECT_EQ(clipped, swapped);
+        EXPECT_EQ(sink.reports.Count(), 1);
+
+        TShapeList results;
+        EXPECT_FALSE(ClipOutlineListSelfToResult(swapped, ClipType::Union, results));
+        EXPECT_FALSE(ClipOutlineListSelfToResult(lists, ClipType::Union, results));
+        EXPECT_THAT(results, IsEmpty());
+    }
+    TShapeList clipped = lists;
     RecordingSink sink;
-    EXPECT_THROW(ClipWithUnion(swapped, sink), std::range_error);
-    EXPECT_TRUE(ClipWithUnion(lists, sink));
-    EXPECT_THAT(AreasInMils(lists), ElementsAre(4));
+    EXPECT_TRUE(ClipWithUnion(clipped, sink));
+    EXPECT_THAT(AreasInMils(clipped), ElementsAre(4));
     EXPECT_EQ(sink.reports.Count(), 1);
+
+    // The status says what failed and where; only the first list's trouble is reported with it.
+    TShapeList again = swapped;
+    RecordingSink quiet;
+    const ClipStatus status = ClipOutlineListSelfWithStatus(again, ClipType::Union, quiet);
+    EXPECT_EQ(status.failure, ClipFailure::kOutOfRange);
+    EXPECT_EQ(status.list, 1);
+    EXPECT_THAT(quiet.reports, IsEmpty());
+    EXPECT_EQ(ClipOutlineListSelfWithStatus(again, ClipType::Union, quiet).Succeeded(), false);
+
+    // In two sets as well: false, with the list shown, never an exception.
+    TShapeList clips{BoxInMils(0, 0, 1, 1)};
+    TShapeList subjects{huge};
+    TShapeList results;
+    EXPECT_FALSE(ClipListsWithUnion(clips, subjects, results, quiet));
+    EXPECT_EQ(quiet.reports.Count(), 1);
+    EXPECT_THAT(quiet.errors, IsEmpty());
 }
 
 TEST(ClipperBridge, AreasOfRandomShapesAddUp) {
