@@ -33,6 +33,26 @@ TEST_F(StackModel, ACopyReplacesTheStackAndTakesTheSlotsShapes) {
     EXPECT_EQ(source.fPcbCutOuts.Count(), 1);
 }
 
+TEST_F(StackModel, ASlotThatStaysGivesUpOnlyItsShapes) {
+    TMultiLayerObjectList source = Read("cpc");
+    source[1].fLayerConductors = source[1].fTopKeepOuts = source[1].fBottomKeepOuts = {kShape};
+    const TMultiLayerObject before = source[1];
+
+    const TMultiLayerObject slot = CreateFromMlObject(WithShapesMovedOut(source[1]));
+    EXPECT_EQ(slot.fLayerObjectName, before.fLayerObjectName);
+    EXPECT_EQ(slot.fLayerConductors, before.fLayerConductors);
+    EXPECT_EQ(slot.fBottomKeepOuts, before.fBottomKeepOuts);
+    EXPECT_EQ(source[1].fLayerObjectName, before.fLayerObjectName);
+    EXPECT_TRUE(source[1].fLayerConductors.empty() && source[1].fTopKeepOuts.empty() &&
+                source[1].fBottomKeepOuts.empty());
+
+    TMultiLayerObject emptied = before;
+    emptied.fLayerConductors.Clear();
+    emptied.fTopKeepOuts.Clear();
+    emptied.fBottomKeepOuts.Clear();
+    EXPECT_TRUE(source[1] == emptied);
+}
+
 TEST_F(StackModel, LooksSlotsUpByNameAndLayer) {
     TMultiLayerObjectList stack = Read("cpc");
     EXPECT_EQ(GetIndexFromObjectName(stack, "l2"), 1);

@@ -125,7 +125,7 @@ void PopulateFromBaseMlObjectListObjects(TMultiLayerObjectList& stack, const Lay
     }
     for (const LayerObjectV7Ptr& layer : layers) {
         if (const int index = GetIndexFromObjectName(base, layer->GetState_LayerName()); index != kNotFound) {
-            stack.Add(CreateFromMlObject(base[index]));
+            stack.Add(CreateFromMlObject(WithShapesMovedOut(base[index])));
         }
     }
     stack.fTopSolderMaskLayer = base.fTopSolderMaskLayer;

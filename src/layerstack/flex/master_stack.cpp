@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "base/text/text.h"
-#include "board/access/current.h"
 #include "host/pcb/board.h"
 #include "layerstack/editor/stack_reading.h"
 #include "layerstack/model/stack_measures.h"
@@ -53,6 +52,18 @@ void AssignMatchingFlexLayerIndex(TMultiLayerObjectList& rigid, const TMultiLaye
     }
 }
 
+/// The stack of a rigid sub-stack of `board`, in which the first slot that `flex` shares is marked.
+TMultiLayerObjectList RigidStackOfSubstack(const BoardPtr& board, const LayerStackPtr& substack,
+                                           const TMultiLayerObjectList& flex) {
+    TMultiLayerObjectList rigid;
+    rigid.fBoard = board;
+    PopulateFromAdLayerStack(rigid, substack);
+    HandleVudedoBottomLayer(rigid);
+    AssignMatchingFlexLayerIndex(rigid, flex);
+    UpdateBoardThickness(rigid);
+    return rigid;
+}
+
 TMultiLayerObjectList StackOfSubstack(TMasterLayerStackList& master, const LayerStackPtr& substack) {
     TMultiLayerObjectList stack;
     if (master.fFlexStacks.empty()) {
@@ -61,7 +72,7 @@ TMultiLayerObjectList StackOfSubstack(TMasterLayerStackList& master, const Layer
     if (substack->GetState_IsFlex()) {
         PopulateFromMlObjectList(stack, master.fFlexStacks.First());
     } else {
-        stack = PopulateRigidStackInRigidFlexPcb(substack, master.fFlexStacks.First());
+        stack = RigidStackOfSubstack(master.fBoard, substack, master.fFlexStacks.First());
         stack.fBoard = master.fBoard;
         stack.fStackName = substack->GetState_Name();
     }
@@ -187,17 +198,6 @@ void PopulateWithStackupsUsingAdMasterLayerStack(TMasterLayerStackList& master) 
     for (const LayerStackPtr& substack : SubstacksOf(master)) {
         master.Add(StackOfSubstack(master, substack));
     }
-}
-
-TMultiLayerObjectList PopulateRigidStackInRigidFlexPcb(const LayerStackPtr& substack,
-                                                       const TMultiLayerObjectList& flex) {
-    TMultiLayerObjectList rigid;
-    rigid.fBoard = GetCurrentBoard();
-    PopulateFromAdLayerStack(rigid, substack);
-    HandleVudedoBottomLayer(rigid);
-    AssignMatchingFlexLayerIndex(rigid, flex);
-    UpdateBoardThickness(rigid);
-    return rigid;
 }
 
 void AddOffsets(TMasterLayerStackList& master) {

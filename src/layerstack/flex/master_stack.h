@@ -51,9 +51,6 @@ bool AssignBottomLayerInFlexStack(TMasterLayerStackList& master, int slotIndex, 
 void PopulateWithMainStackup(TMasterLayerStackList& master, TMultiLayerObjectList& main);
 /// Appends a stack for each sub-stack. Without a flex stack they stay empty and unnamed.
 void PopulateWithStackupsUsingAdMasterLayerStack(TMasterLayerStackList& master);
-/// The stack of a rigid sub-stack, in which the first slot that `flex` shares is marked.
-TMultiLayerObjectList PopulateRigidStackInRigidFlexPcb(const LayerStackPtr& substack,
-                                                       const TMultiLayerObjectList& flex);
 
 /// CalcLayerOffsets on each stack, then OffsetFlexStacks.
 void AddOffsets(TMasterLayerStackList& master);

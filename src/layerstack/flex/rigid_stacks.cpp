@@ -126,7 +126,7 @@ void PopulateRigidStackInFlexPcb(TMultiLayerObjectList& stack, const LayerStackP
             stack.fCommonCopperThickness = layers[i]->GetState_CopperThickness();
         }
         if (const int shared = FlexSlotOf(flex, *layers[i]); shared != kNotFound) {
-            stack.Add(CreateFromMlObject(flex[shared]));
+            stack.Add(CreateFromMlObject(WithShapesMovedOut(flex[shared])));
             stack.Last().fIsFlexElement = true;
         } else {
             AddPlacedSlot(stack, layers, i, offset);

@@ -76,10 +76,21 @@ void AssignPropertiesFromLayerObject(TMultiLayerObject& slot, TMultiLayerObject&
     PopulateKeepouts(slot, source);
 }
 
-TMultiLayerObject CreateFromMlObject(TMultiLayerObject& source) {
+TMultiLayerObject CreateFromMlObject(TMultiLayerObject source) {
     TMultiLayerObject slot;
     AssignPropertiesFromLayerObject(slot, source);
     return slot;
+}
+
+TMultiLayerObject WithShapesMovedOut(TMultiLayerObject& slot) {
+    auto conductors = slot.fLayerConductors.TakeItems();
+    auto top = slot.fTopKeepOuts.TakeItems();
+    auto bottom = slot.fBottomKeepOuts.TakeItems();
+    TMultiLayerObject moved = slot;
+    moved.fLayerConductors.SetItems(std::move(conductors));
+    moved.fTopKeepOuts.SetItems(std::move(top));
+    moved.fBottomKeepOuts.SetItems(std::move(bottom));
+    return moved;
 }
 
 void PopulateLayerConductors(TMultiLayerObject& slot, TShapeList& shapes) {

@@ -146,7 +146,11 @@ inline const ConductorElement& GetLayerData(const TMultiLayerObject& slot, bool 
 void AssignSlotValues(TMultiLayerObject& slot, const TMultiLayerObject& source);
 /// AssignSlotValues, and the conductor and keepout shapes move over from `source`.
 void AssignPropertiesFromLayerObject(TMultiLayerObject& slot, TMultiLayerObject& source);
-TMultiLayerObject CreateFromMlObject(TMultiLayerObject& source);
+/// A new slot made by AssignPropertiesFromLayerObject from `source`, which it consumes.
+TMultiLayerObject CreateFromMlObject(TMultiLayerObject source);
+/// A copy of `slot` into which its conductor and keepout shapes move, leaving it without them: what a slot that stays
+/// in its stack gives CreateFromMlObject.
+TMultiLayerObject WithShapesMovedOut(TMultiLayerObject& slot);
 
 // These append, and leave the source without shapes.
 void PopulateLayerConductors(TMultiLayerObject& slot, TShapeList& shapes);

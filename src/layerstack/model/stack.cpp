@@ -10,7 +10,7 @@ void AddPropertiesFromMlObjectList(TMultiLayerObjectList& stack, const TMultiLay
 
 void AddLayerDataFromMlObjectList(TMultiLayerObjectList& stack, TMultiLayerObjectList& source) {
     for (int i = 0, count = source.Count(); i < count; ++i) {
-        stack.Add(CreateFromMlObject(source[i]));
+        stack.Add(CreateFromMlObject(WithShapesMovedOut(source[i])));
     }
 }
 
