@@ -12,32 +12,30 @@
 
 namespace quorvel::formrun::readers {
 
-/// A reader that fills one outline list, which --lists keeps under `keptAs`.
-template <typename Fill>
-FormOperation ListRow(std::string_view name, std::vector<Parameter> parameters, std::string_view keptAs, Fill fill,
+/// A reader that fills one outline list or list of shapes, which --lists keeps under `keptAs`.
+template <typename Filled, typename Fill>
+FormOperation FillRow(std::string_view name, std::vector<Parameter> parameters, std::string_view keptAs, Fill fill,
                       std::string_view summary) {
     return {name, std::move(parameters),
             [fill, keptAs](FormRun& run, const Arguments& arguments) -> Result {
-                TBoardOutlineObjectList list;
-                Result result = fill(ReaderOf(run.form), arguments, list);
-                run.kept.Keep(std::string(keptAs), list);
+                Filled filled;
+                Result result = fill(ReaderOf(run.form), arguments, filled);
+                run.kept.Keep(std::string(keptAs), filled);
                 return result;
             },
             summary};
 }
 
-/// The same for a list of shapes.
+template <typename Fill>
+FormOperation ListRow(std::string_view name, std::vector<Parameter> parameters, std::string_view keptAs, Fill fill,
+                      std::string_view summary) {
+    return FillRow<TBoardOutlineObjectList>(name, std::move(parameters), keptAs, fill, summary);
+}
+
 template <typename Fill>
 FormOperation ShapesRow(std::string_view name, std::vector<Parameter> parameters, std::string_view keptAs, Fill fill,
                         std::string_view summary) {
-    return {name, std::move(parameters),
-            [fill, keptAs](FormRun& run, const Arguments& arguments) -> Result {
-                TShapeList shapes;
-                Result result = fill(ReaderOf(run.form), arguments, shapes);
-                run.kept.Keep(std::string(keptAs), shapes);
-                return result;
-            },
-            summary};
+    return FillRow<TShapeList>(name, std::move(parameters), keptAs, fill, summary);
 }
 
 /// The editor's description of each object, one a line.

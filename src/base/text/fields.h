@@ -19,6 +19,10 @@ std::string AddQuotesIfNeeded(std::string_view text);
 /// Of "name=value" with the separator "=": the name (`name` set; all the text when there is no separator) or the
 /// value (empty when there is none). The value starts after the separator's first character.
 std::string GetDataFromNameValueDelimitedString(std::string_view text, std::string_view separator, bool name);
+/// The same operation under its other name: the text before the separator when `before`, else after it.
+inline std::string GetTextBeforeOrAfter(std::string_view text, std::string_view separator, bool before) {
+    return GetDataFromNameValueDelimitedString(text, separator, before);
+}
 /// Without one leading and one trailing double quote, each where there is one.
 std::string StripQuotes(std::string_view text);
 

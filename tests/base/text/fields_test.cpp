@@ -38,6 +38,7 @@ TEST(Fields, Access) {
     EXPECT_EQ(GetDataFromNameValueDelimitedString("a=b=c", "=", true), "a");
     EXPECT_EQ(GetDataFromNameValueDelimitedString("a->b", "->", false), ">b");
     EXPECT_EQ(GetDataFromNameValueDelimitedString("a=b=c", "=", false), "b=c");
+    EXPECT_EQ(GetTextBeforeOrAfter("Rad", "=", true), "Rad");  // the other name; no separator gives all
     EXPECT_EQ(GetDataFromNameValueDelimitedString("a", "=", true), "a");
     EXPECT_EQ(GetDataFromNameValueDelimitedString("a", "=", false), "");
     EXPECT_EQ(GetDelimitedValue(R"(A B=0|"a b"="x=1"|a b=2)", '|', "a b"), "\"x=1\"");
