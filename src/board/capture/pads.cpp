@@ -188,21 +188,29 @@ void RoundedRectPadToOutlineList(const PadPtr& pad, TV7_Layer layer, bool expand
     AddPadShape(*pad, size, std::move(shape), expandBySolderMask, ExpandRoundedRectangleShape, list);
 }
 
-bool PadToOutlineList(const PadPtr& pad, bool topSide, TV7_Layer layer, TBoardOutlineObjectList& list) {
+PadCopperResult CapturePadCopper(const PadPtr& pad, bool topSide, TV7_Layer layer, TBoardOutlineObjectList& list) {
     const TV7_Layer ownLayer = pad->GetState_V7Layer();
     if (ownLayer != eV6_MultiLayer && ownLayer != layer) {
-        return false;
-    }
-    if (pad->GetState_ShapeOnLayer(layer) == eRounded && IsPadDrilledAway(*pad, layer)) {
-        list.fLogstr = "Pad is drilled away : " + pad->GetState_DescriptorString() + " | " + LayerText(ownLayer);
-    } else {
-        TBoardOutlineObjectList copper;
-        AddCopper(pad, topSide, layer, copper);
-        AddOffsetToList(copper, PadOffsetOnLayer(*pad, layer));
-        list.Append(std::move(copper));
+        return {PadCopper::kOtherLayer, {}};
     }
     list.fAttributeName = tags::kPad;
-    return true;
+    if (pad->GetState_ShapeOnLayer(layer) == eRounded && IsPadDrilledAway(*pad, layer)) {
+        return {PadCopper::kDrilledAway,
+                "Pad is drilled away : " + pad->GetState_DescriptorString() + " | " + LayerText(ownLayer)};
+    }
+    TBoardOutlineObjectList copper;
+    AddCopper(pad, topSide, layer, copper);
+    AddOffsetToList(copper, PadOffsetOnLayer(*pad, layer));
+    list.Append(std::move(copper));
+    return {};
+}
+
+bool PadToOutlineList(const PadPtr& pad, bool topSide, TV7_Layer layer, TBoardOutlineObjectList& list) {
+    PadCopperResult result = CapturePadCopper(pad, topSide, layer, list);
+    if (result.outcome == PadCopper::kDrilledAway) {
+        list.fLogstr = std::move(result.remark);
+    }
+    return result.outcome != PadCopper::kOtherLayer;
 }
 
 void PadsToOutlineLists(const PrimitiveList& objects, bool topSide, TV7_Layer layer, TShapeList& shapes) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string>
 
 #include "geometry/list/outline_list.h"
 #include "host/pcb/figures.h"
@@ -41,9 +43,26 @@ void OctagonalPadToOutlineList(const IPCB_Pad& pad, PadSize size, bool expandByS
 void RoundedRectPadToOutlineList(const PadPtr& pad, TV7_Layer layer, bool expandBySolderMask,
                                  TBoardOutlineObjectList& list);
 
-/// The pad's copper on `layer`, moved by its offset there. False, with nothing changed, for a pad of another layer.
-/// A round pad that is drilled away adds only a remark, in fLogstr. A rounded rectangle is drawn as a plain one when
-/// it has no corner radius on the side that `topSide` names.
+/// What capturing a pad's copper on one layer came to.
+enum class PadCopper : std::uint8_t {
+    kCaptured,
+    kOtherLayer,   ///< The pad lies on another layer: nothing was changed.
+    kDrilledAway,  ///< A round pad whose hole takes all its copper there: nothing was added.
+};
+
+struct PadCopperResult {
+    PadCopper outcome = PadCopper::kCaptured;
+    /// For kDrilledAway, "Pad is drilled away : " with the pad's descriptor and layer, for a caller that reports it.
+    std::string remark;
+};
+
+/// The pad's copper on `layer`, moved by its offset there, appended to `list`, which is named a pad's unless the
+/// pad lies on another layer. A rounded rectangle is drawn as a plain one when it has no corner radius on the side
+/// that `topSide` names.
+PadCopperResult CapturePadCopper(const PadPtr& pad, bool topSide, TV7_Layer layer, TBoardOutlineObjectList& list);
+
+/// CapturePadCopper for callers without a report: False for a pad of another layer; a drilled-away pad is True and
+/// leaves its remark in fLogstr.
 bool PadToOutlineList(const PadPtr& pad, bool topSide, TV7_Layer layer, TBoardOutlineObjectList& list);
 
 /// One shape, named after its pad, for each pad among `objects` that has copper on `layer`. Shows progress.

@@ -43,6 +43,19 @@ TEST_F(ObjectLists, KeepOutsAndZeroWidthTracksGiveNoOutlineAndTheLatterAnEntryTh
     EXPECT_THAT(reports.fMessagePanelMgr[0].MessageText, HasSubstr("Zero width Trace ignored on : Top Layer"));
 }
 
+TEST_F(ObjectLists, APadDrilledAwayGivesNoOutlineButAStatusLineAndNoError) {
+    const auto drilled = AddPad(board, eV6_MultiLayer, {0, 0}, Mils(40), Mils(40), eRounded, Mils(40), "gone");
+    AddPad(board, eV6_MultiLayer, {Mils(200), 0}, Mils(40), Mils(40), eRounded, Mils(20), "kept");
+
+    const TShapeList lists = Convert(olPADS);
+    ASSERT_EQ(lists.Count(), 1);
+    EXPECT_NEAR(SignedArea(lists[0]), M_PI * 20 * 20 * kMil * kMil, 1.0);
+    EXPECT_THAT(reports.FStatusReportList,
+                ElementsAre("Pad is drilled away : " + drilled->GetState_DescriptorString() + " | Multi-Layer"));
+    EXPECT_THAT(reports.FErrorReportList, IsEmpty());
+    EXPECT_EQ(reports.fMessagePanelMgr.Count(), 0);
+}
+
 TEST_F(ObjectLists, ARegionsHolesFollowItMarkedSoThatNoUnionFillsThem) {
     AddRegion(board, eV6_TopLayer, RectangleRing(0, 0, Mils(100), Mils(100)),
               {RectangleRing(Mils(20), Mils(20), Mils(80), Mils(80))});

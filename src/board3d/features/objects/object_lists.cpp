@@ -63,11 +63,15 @@ void LabelList(const Conversion& conversion, const IPCB_Primitive& object, TBoar
     }
 }
 
+/// A pad drilled away on the layer adds nothing but a status line saying so.
 void CapturePad(const Conversion& conversion, const PadPtr& pad, TBoardOutlineObjectList& list) {
     if (conversion.action == olSOLDERMASK) {
         AddPadSolderMaskOutline(pad, conversion.layer, list);
-    } else if (!PadToOutlineList(pad, conversion.top, conversion.layer, list) && !list.fLogstr.empty()) {
-        conversion.state.reports.FErrorReportList.Add(list.fLogstr.str());
+        return;
+    }
+    const PadCopperResult result = CapturePadCopper(pad, conversion.top, conversion.layer, list);
+    if (result.outcome == PadCopper::kDrilledAway) {
+        conversion.state.reports.FStatusReportList.Add(result.remark);
     }
 }
 
