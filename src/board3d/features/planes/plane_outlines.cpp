@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/scope_exit.h"
 #include "board/access/board_layers.h"
 #include "board/planes/split_planes.h"
 #include "board3d/features/areas/area_clipping.h"
@@ -13,6 +14,7 @@
 #include "geometry/list/moving.h"
 #include "host/pcb/board.h"
 #include "outlining/outliner/outliner.h"
+#include "shell/workspace/documents.h"
 
 namespace quorvel {
 namespace {
@@ -65,7 +67,14 @@ void CutPlane(FeatureState& state, TV7_Layer layer, const TBoardOutlineObjectLis
     }
 }
 
+/// Draws the shapes on a temporary board that stays open behind the source. The source comes to the front again
+/// because the rest of a 3-D run takes layer names and relative folders from the current board.
 void KeepForInspection(FeatureState& state, TV7_Layer layer, bool upper, int index, const TShapeList& shapes) {
+    const BoardPtr& source = state.context.FBoard;
+    if (!source) {
+        return;
+    }
+    const ScopeExit showSource([path = source->GetState_FileName()] { ShowDocumentByPath(path); });
     TBoardOutlineObjectList elements;
     AddObjectListsToList(elements, shapes);
     const TMultiLayerObjectList* stack =
@@ -78,7 +87,7 @@ void KeepForInspection(FeatureState& state, TV7_Layer layer, bool upper, int ind
     if (stack && index >= 0 && index < stack->Count()) {
         options.featureText = (*stack)[index].fLayerObjectFeatureName;
     }
-    OutlineSplitPlanesUsingAdPolygons(state.context.FBoard, options, elements);
+    OutlineSplitPlanesUsingAdPolygons(source, options, elements);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ int BuildInternalPlaneLists(FeatureState& state, int slotIndex, bool upper, bool
 
 /// Appends the shapes of every split plane of `layer`, its clearances cut out; relative to the board's origin with
 /// `offset`. The clearances are gathered once for the layer. A plane that cannot be cut gives an error line naming the
-/// layer and only its outline. True, also for a layer without split planes.
+/// layer and only its outline. With FKeepTempPcb and without `verify` the shapes are also drawn on a temporary board
+/// that stays open behind the source. True, also for a layer without split planes.
 bool GetSplitPlaneOutlineLists(FeatureState& state, TV7_Layer layer, bool upper, bool offset, bool verify, int index,
                                TShapeList& lists);
 
