@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <vector>
+
 #include "board/rules/rooms.h"
 #include "board3d/features/clipping/host_pours.h"
 #include "board3d/features/pipeline/feature_outlines.h"
 #include "board3d/features/pipeline/slot_features.h"
 #include "geometry/list/list_measures.h"
+#include "tests/board3d/features/area_measures.h"
 #include "tests/board3d/features/pipeline_fixture.h"
 #include "tests/support/outlines.h"
 
@@ -274,6 +278,91 @@ TEST_F(FeaturePipeline, PoursOfTwoNetsGiveAGroupForEachNamedAfterItAndKeepTheirV
     EXPECT_THAT(nets, testing::IsSupersetOf({"GND", "VCC"}));
     const double area = ShapesArea(shapes).UnitedArea();
     EXPECT_NEAR(area, 2 * (9e6 - 1e6) * 1e6, 0.005 * area);  // Two squares of 300 mil less their voids.
+    EXPECT_THAT(reports.FErrorReportList, IsEmpty());
+}
+
+}  // namespace
+}  // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+BgPolygon BgRingPolygon(const std::vector<Point>& points) {
+    BgPolygon polygon;
+    for (const Point point : points) {
+        bg::append(polygon.outer(), BgPoint(point.x, point.y));
+    }
+    bg::correct(polygon);
+    return polygon;
+}
+
+/// The editor's glyphs of a text as an area moved by `offset`, its holes as the editor marks them.
+BgArea GlyphArea(const IPCB_Text& text, Point offset) {
+    const GeometricPolygonPtr glyphs = text.TTTextOutlineGeometricPolygon();
+    std::vector<BgPolygon> solids;
+    std::vector<BgPolygon> holes;
+    for (int i = 0; i < glyphs->GetState_Count(); ++i) {
+        const ContourPtr contour = glyphs->Contour(i);
+        std::vector<Point> points;
+        for (int point = 0; point < contour->GetState_Count(); ++point) {
+            points.push_back(Point{double(contour->GetState_PointX(point)), double(contour->GetState_PointY(point))} +
+                             offset);
+        }
+        (glyphs->IsHole(i) ? holes : solids).push_back(BgRingPolygon(points));
+    }
+    return BgDifference(BgUnion(solids), BgUnion(holes));
+}
+
+/// A group as the 3-D model takes it: the lists that are marked as holes taken from the others.
+BgArea MarkedGroupArea(const TShapeList& group) {
+    std::vector<BgPolygon> solids;
+    std::vector<BgPolygon> holes;
+    for (const TBoardOutlineObjectList& list : group) {
+        if (!list.empty()) {
+            (list.fIsVudedoPolygonHole ? holes : solids).push_back(BgRingPolygon(RingOfList(list)));
+        }
+    }
+    return BgDifference(BgUnion(solids), BgUnion(holes));
+}
+
+int MarkedHoles(const TShapeList& group) {
+    return static_cast<int>(std::ranges::count_if(group, [](const auto& list) { return list.fIsVudedoPolygonHole; }));
+}
+
+TEST_F(FeaturePipeline, TrueTypeCopperTextIsCutAndCombinedAsFilledGlyphsWhoseCountersStayHoles) {
+    // The right edge at 2000 runs through the stroke of the "O", clear of its counter; the "8" lies inside, and a
+    // mirrored "8" runs its contours the other way.
+    const std::vector<std::shared_ptr<standin::PcbText>> texts = {
+        AddText(board, eV6_TopLayer, At(1880, 500), "O", Mils(200)),
+        AddText(board, eV6_TopLayer, At(1500, 500), "8", Mils(200)),
+        AddText(board, eV6_TopLayer, At(1400, 900), "8", Mils(200))};
+    texts[2]->Edit().mirror = true;
+    for (const auto& text : texts) {
+        text->Edit().trueType = true;
+    }
+    Prepare();
+    stacks.fMultiLayerObjectList->fPcbProfile = RectangleOf({0, 0, Mils(2000), Mils(2000)});
+    settings.fExcludeElementsOutsideBoardArea = true;
+    std::vector<BgPolygon> glyphs;
+    for (const auto& text : texts) {
+        for (const BgPolygon& polygon : GlyphArea(*text, MinusOrigin())) {
+            glyphs.push_back(polygon);
+        }
+    }
+    const BgArea expected = BgIntersection(BgUnion(glyphs), {BgRectangle({0, 0, Mils(2000), Mils(2000)})});
+    const double area = bg::area(expected);
+
+    TShapeGroupList groups;
+    groups.Add(Group(olTRACKS, true));
+    GetCopperPcbFeatureLists(state, 0, true, false, groups);
+    ASSERT_EQ(groups.Count(), 2);
+    EXPECT_EQ(groups[1].First().fListName, "TopConductors");
+    for (const TShapeList& group : groups) {
+        const BgArea ours = MarkedGroupArea(group);
+        EXPECT_NEAR(bg::area(ours) / area, 1.0, 0.002) << std::string(group.First().fListName);
+        EXPECT_LT(bg::area(BgDifference(ours, expected)) + bg::area(BgDifference(expected, ours)), 0.002 * area);
+        EXPECT_EQ(MarkedHoles(group), 5) << "one counter in the O, two in each 8";
+    }
     EXPECT_THAT(reports.FErrorReportList, IsEmpty());
 }
 

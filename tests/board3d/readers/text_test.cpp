@@ -6,7 +6,9 @@
 #include <boost/geometry.hpp>
 #pragma GCC diagnostic pop
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "board/access/gather.h"
 #include "board/layers/layer_texts.h"
@@ -17,6 +19,7 @@
 #include "geometry/list/extents.h"
 #include "geometry/list/list_measures.h"
 #include "shell/settings/font_factors.h"
+#include "tests/board3d/features/area_measures.h"
 #include "tests/board3d/readers/reader_fixture.h"
 #include "tests/support/outlines.h"
 
@@ -85,6 +88,15 @@ double GlyphPolygonArea(const IPCB_Text& text) {
         area += polygon->IsHole(index) ? -bg::area(ring) : bg::area(ring);
     }
     return area;
+}
+
+int GlyphPolygonHoles(const IPCB_Text& text) {
+    const GeometricPolygonPtr polygon = text.TTTextOutlineGeometricPolygon();
+    int holes = 0;
+    for (int index = 0; index < polygon->GetState_Count(); ++index) {
+        holes += polygon->IsHole(index);
+    }
+    return holes;
 }
 
 class TextReaders : public ReaderTest {
@@ -166,6 +178,44 @@ TEST_F(TextReaders, FontShapesAreTurnedAndMirroredAboutTheTextsLocation) {
             EXPECT_NEAR(turned[shape][index].Y1, expected.y, 1.0);
         }
     }
+}
+
+TEST_F(TextReaders, TheCountersOfAPlainOrAMirroredTextAreMarkedHolesOnBothFontRoads) {
+    const TCoordPoint at{Mils(1200), Mils(2200)};
+    const auto clockwise = [](const TShapeList& shapes) {
+        return std::ranges::count_if(shapes, [](const auto& shape) { return SignedArea(shape) < 0.0; });
+    };
+    const auto marked = [](const TShapeList& shapes) {
+        return std::ranges::count_if(shapes, [](const auto& shape) { return shape.fIsVudedoPolygonHole; });
+    };
+    for (const bool installedFonts : {false, true}) {
+        settings.fOptimiseTTFonts = installedFonts;
+        const auto text = TrueType(at);
+        const TShapeList plain = Shapes(*text);
+        // The editor says which of its contours are holes; a plain text's counters from the fonts run clockwise.
+        const int holes = installedFonts ? static_cast<int>(clockwise(plain)) : GlyphPolygonHoles(*text);
+        EXPECT_EQ(holes, 5) << "R, e, g and the two of 8";
+        const double area = installedFonts ? NetArea(plain) : GlyphPolygonArea(*text);
+        ASSERT_GT(area, 0.0);
+        for (const bool mirror : {false, true}) {
+            const TShapeList shapes = mirror ? Shapes(*TrueType(at, 0.0, true)) : plain;
+            EXPECT_EQ(marked(shapes), holes) << installedFonts << mirror;
+            EXPECT_NEAR(MarkedArea(shapes), area, 0.001 * area) << installedFonts << mirror;
+        }
+    }
+}
+
+TEST(GlyphHoles, AShapeIsAHoleInsideAnOddNumberOfOthersAndCrossingShapesAreNone) {
+    TShapeList shapes{RectangleOf({0, 0, 100, 100}), RectangleOf({10, 10, 90, 90}),   RectangleOf({20, 20, 80, 80}),
+                      RectangleOf({30, 30, 70, 70}), RectangleOf({200, 0, 300, 100}), RectangleOf({250, 50, 350, 150})};
+    shapes[1].fIsVudedoPolygonHole = true;  // A mark that the rule does not bear out is cleared.
+    shapes[4].fIsVudedoPolygonHole = true;
+    MarkGlyphHoles(shapes);
+    std::vector<bool> holes;
+    for (const TBoardOutlineObjectList& shape : shapes) {
+        holes.push_back(shape.fIsVudedoPolygonHole);
+    }
+    EXPECT_THAT(holes, testing::ElementsAre(false, true, false, true, false, false));
 }
 
 TEST_F(TextReaders, TheGlyphCellLosesTheDescentOnlyForATextWithADescender) {

@@ -2,12 +2,15 @@
 
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "base/numbers.h"
+#include "geometry/clipping/ring.h"
 #include "geometry/list/list_transforms.h"
 #include "geometry/list/moving.h"
 #include "geometry/list/point_lists.h"
 #include "geometry/repair/joining.h"
+#include "geometry/spatial/box_index.h"
 #include "shell/messages/report_text.h"
 
 namespace quorvel {
@@ -18,7 +21,49 @@ constexpr double kGlyphTolerance = 0.1;
 /// Glyphs are outlined at 100 times the font's size and scaled back by as much into editor units.
 constexpr int kGlyphScale = 100;
 
+/// Glyph contours are chains of lines, so their starts are their corners.
+Ring RingOfContour(const TBoardOutlineObjectList& shape) {
+    std::vector<Point> corners;
+    corners.reserve(shape.size());
+    for (const TOutlineObject& element : shape) {
+        corners.push_back(element.Start());
+    }
+    return Ring(std::move(corners));
+}
+
+/// True when `inner` lies inside `outer` and meets no edge of it.
+bool LiesWhollyInside(const Ring& outer, const Ring& inner) {
+    if (outer.Area() <= inner.Area()) {
+        return false;
+    }
+    const RingRelation relation = outer.RelationOf(inner);
+    return relation.inside && !relation.outside && !relation.boundariesMeet;
+}
+
 }  // namespace
+
+void MarkGlyphHoles(TShapeList& shapes) {
+    std::vector<Ring> rings;
+    std::vector<Box> boxes;
+    rings.reserve(shapes.size());
+    boxes.reserve(shapes.size());
+    for (const TBoardOutlineObjectList& shape : shapes) {
+        rings.push_back(RingOfContour(shape));
+        boxes.push_back(rings.back().Bounds());
+    }
+    const BoxIndex index(boxes);
+    for (int i = 0; i < shapes.Count(); ++i) {
+        int depth = 0;
+        if (rings[i].Area() > 0.0) {
+            for (const int outer : index.Enclosing(boxes[i])) {
+                if (outer != i && LiesWhollyInside(rings[outer], rings[i])) {
+                    ++depth;
+                }
+            }
+        }
+        shapes[i].fIsVudedoPolygonHole = depth % 2 == 1;
+    }
+}
 
 bool PolygonToOutlineList(const GlyphContour& contour, TBoardOutlineObjectList& list) {
     TBoardOutlineObjectList points;
@@ -41,6 +86,7 @@ TShapeList PolygonsToOutlineLists(const TextOutline& outline) {
             shapes.Add(std::move(shape));
         }
     }
+    MarkGlyphHoles(shapes);
     return shapes;
 }
 

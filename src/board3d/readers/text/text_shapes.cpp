@@ -76,6 +76,7 @@ void TrueTypeFontToShapeList(const BoardReader& reader, const IPCB_Text& text, T
             reader, shapes.First(),
             "Failed to close shape for True Type font text : " + text.GetState_Text() + " [Extrusion may fail]");
     }
+    MarkGlyphHoles(shapes);
     MoveObjectsFromListsToLists(shapes, lists);
 }
 
@@ -107,7 +108,23 @@ void StrokeTextToObjectLists(const BoardReader& reader, TBoardOutlineObjectList&
 }
 
 void TtTextShapesToObjectLists(const BoardReader& reader, const TBoardOutlineObjectList& lines, TShapeList& textLists) {
-    TextShapesToObjectLists(reader, lines, kTrueTypeFontShapeId, textLists);
+    // The contours are the glyphs' boundaries already: a union of their edges would give only a thin outline of
+    // each glyph, so they are chained back into the shapes that they bound.
+    TShapeList shapes;
+    if (!lines.empty()) {
+        CreateShapesWithErrorList(lines, kShapeTolerance, shapes);
+    }
+    for (TBoardOutlineObjectList& shape : shapes) {
+        if (!shape.fClosed) {
+            ReportOpenShape(reader, shape,
+                            "Failed to close shape for True Type font text on layer : " +
+                                std::string(lines.fLayerName) + " [Extrusion may fail]");
+        }
+        ApplyWidth(shape, 0.0);
+    }
+    MarkGlyphHoles(shapes);
+    MarkAll(shapes, kTrueTypeFontShapeId);
+    MoveObjectsFromListsToLists(shapes, textLists);
 }
 
 void AddStrokeTextShapes(const BoardReader& reader, const IPCB_Text& text, std::string_view layerName,
