@@ -123,8 +123,9 @@ private:
         double sweep = arc.IsCW ? start - end : end - start;
         sweep = std::fmod(sweep + 4 * std::numbers::pi, 2 * std::numbers::pi);
         const double radius = arc.Rad * map_.scale;
+        // With y down, SVG's positive sweep turns the way a clockwise arc of the board turns.
         Path(fmt::format("M{:.2f},{:.2f}A{:.2f},{:.2f} 0 {} {} {:.2f},{:.2f}", map_.X(arc.X1), map_.Y(arc.Y1), radius,
-                         radius, sweep > std::numbers::pi ? 1 : 0, arc.IsCW ? 0 : 1, map_.X(arc.X2), map_.Y(arc.Y2)),
+                         radius, sweep > std::numbers::pi ? 1 : 0, arc.IsCW ? 1 : 0, map_.X(arc.X2), map_.Y(arc.Y2)),
              colour);
     }
 

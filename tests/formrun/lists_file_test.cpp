@@ -55,5 +55,23 @@ assert lists[3]["records"][0]["Des"] == "R1" and lists[3]["records"][0]["Rotatio
     EXPECT_THAT(ReadFileText(folder / "lists.svg"), HasSubstr("fGroups[0] Board"));
 }
 
+TEST(ListsFileTest, DrawsEachArcTheWayItTurns) {
+    // A quarter circle about the origin from (100, 0) to (0, 100); the other way round it is three quarters.
+    struct Case {
+        bool clockwise;
+        const char* flags;  ///< SVG's large-arc and sweep flags, y down.
+    };
+    for (const Case& c : {Case{false, " 0 0 0 "}, Case{true, " 0 1 1 "}}) {
+        TBoardOutlineObjectList list;
+        list.AddArc({100, 0}, {0, 100}, {0, 0}, 100, 0, 90);
+        list.GetRecord(0).IsCW = c.clockwise;
+        KeptLists kept;
+        kept.Keep("aArc", list);
+        const test::TempFolder folder;
+        DrawKeptLists(kept, folder / "arc.svg");
+        EXPECT_THAT(ReadFileText(folder / "arc.svg"), HasSubstr(c.flags)) << "clockwise " << c.clockwise;
+    }
+}
+
 }  // namespace
 }  // namespace quorvel::formrun
