@@ -204,6 +204,31 @@ TEST_F(OutlineReaders, SquareAndSlottedHolesBecomeIdfCutOuts) {
     EXPECT_THAT(reports.FStatusReportList, ElementsAre(HasSubstr("Slotted or Square holes")));
 }
 
+TEST_F(OutlineReaders, ASlotCutOutKeepsItsRoundEndsOutwards) {
+    SetOutline(board, RectangleRing(Mils(1000), Mils(2000), Mils(2500), Mils(2800)));
+    for (const double turn : {0.0, 36.0, 90.0}) {
+        const auto slot =
+            AddPad(board, eV6_MultiLayer, {Mils(1800), Mils(2500)}, Mils(120), Mils(80), eRounded, Mils(40), "1");
+        slot->Edit().holeType = eSlotHole;
+        slot->Edit().holeWidth = Mils(100);
+        slot->Edit().rotation = turn;
+        TShapeList slots;
+        GetSquareHoleAndSlotDataToLists(reader, slots, false);
+        ASSERT_THAT(slots, SizeIs(1)) << turn;
+        // The middle of each end lies 50 mil from the slot's centre, 20 mil beyond its own centre.
+        const Point middle{Mils(800), Mils(500)};
+        for (const TOutlineObject& end : slots[0]) {
+            if (end.Element != etArc) {
+                continue;
+            }
+            const double side = end.IsCW ? -1.0 : 1.0;
+            const Point bulge{end.xc - side * (end.Y1 - end.yc), end.yc + side * (end.X1 - end.xc)};
+            EXPECT_NEAR(std::hypot(bulge.x - middle.x, bulge.y - middle.y), Mils(50), 1.0) << turn;
+        }
+        board->Remove(slot);
+    }
+}
+
 TEST_F(OutlineReaders, KeepoutsOfEachSideMergeIntoOneList) {
     for (const auto& track :
          AddTrackLoop(board, eV6_BottomLayer, RectangleRing(Mils(1100), Mils(2100), Mils(1300), Mils(2300)))) {
