@@ -7,7 +7,7 @@
 #include "board3d/readers/outline/layer_objects.h"
 #include "board3d/report/lines_to_arcs_report.h"
 #include "geometry/arcs/fitting.h"
-#include "geometry/list/list_arc_data.h"
+#include "geometry/assembly/loops.h"
 #include "geometry/list/list_transforms.h"
 
 namespace quorvel {
@@ -29,7 +29,7 @@ void RefitWithArcs(const PanelState& state, TShapeList& cutOuts) {
     for (int index = 0; index < cutOuts.Count(); ++index) {
         TBoardOutlineObjectList& cutOut = cutOuts[index];
         if (LinesToArcs(cutOut, kShapeTolerance, false)) {
-            ReverseArcs(cutOut);
+            TraceClosedChainsBackwards(cutOut, kShapeTolerance);
         } else {
             ReportLinesToArcsFailureWithVuzeze(state.context, state.reports, cutOut, "CutOut", TV7_Layer{}, index,
                                                true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 #include <utility>
 
 #include "geometry/element/element_arc_data.h"
@@ -287,6 +288,48 @@ void ReverseDirectionOfShape(TBoardOutlineObjectList& shape) {
 void ReverseDirectionOfList(TBoardOutlineObjectList& list) {
     ReverseDirectionOfShape(list);
     std::ranges::stable_sort(list, {}, &TOutlineObject::LoopLabel);
+}
+
+namespace {
+
+bool IsPath(const TOutlineObject& element) {
+    return element.Element == etLine || element.Element == etArc;
+}
+
+/// One past the last element of the closed chain of lines and arcs that starts at `first`; `first` when the chain
+/// does not close.
+int EndOfClosedChain(const TBoardOutlineObjectList& list, int first, double tolerance) {
+    const Point start = list[first].Start();
+    for (int last = first; last < list.Count(); ++last) {
+        if (!IsPath(list[last]) || (last > first && !SamePoint(list[last - 1].End(), list[last].Start(), tolerance))) {
+            break;
+        }
+        if ((last > first || list[first].Element == etArc) && SamePoint(list[last].End(), start, tolerance)) {
+            return last + 1;
+        }
+    }
+    return first;
+}
+
+}  // namespace
+
+void TraceClosedChainsBackwards(TBoardOutlineObjectList& list, double tolerance) {
+    for (int first = 0; first < list.Count();) {
+        const int end = EndOfClosedChain(list, first, tolerance);
+        if (end == first) {
+            ++first;
+            continue;
+        }
+        if (end == first + 1) {
+            // A whole turn: swapping its ends would leave it no sweep.
+            list[first].IsCW = !list[first].IsCW;
+        } else {
+            const auto chain = std::ranges::subrange(list.begin() + first, list.begin() + end);
+            std::ranges::reverse(chain);
+            std::ranges::for_each(chain, ReversePoints);
+        }
+        first = end;
+    }
 }
 
 }  // namespace quorvel

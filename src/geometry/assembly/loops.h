@@ -79,4 +79,11 @@ void ReverseDirectionOfShape(TBoardOutlineObjectList& shape);
 /// Runs each loop the other way, and resets the list's properties.
 void ReverseDirectionOfList(TBoardOutlineObjectList& list);
 
+/// Traces each closed chain of consecutive lines and arcs the other way, where it stands: the chain keeps its outline
+/// and its place in the list, and each of its arcs runs the other way between swapped ends. This is how a hole is
+/// turned round; toggling only the arcs' direction would give each arc the rest of its circle. Elements that close no
+/// chain within `tolerance`, and single elements other than a closed arc, stay as they are; so do the list's
+/// properties.
+void TraceClosedChainsBackwards(TBoardOutlineObjectList& list, double tolerance);
+
 }  // namespace quorvel

@@ -10,7 +10,6 @@
 #include "geometry/element/element_measures.h"
 #include "geometry/element/element_transforms.h"
 #include "geometry/list/contents.h"
-#include "geometry/list/list_arc_data.h"
 #include "geometry/list/list_measures.h"
 #include "geometry/list/list_transforms.h"
 #include "geometry/shapes/adders.h"
@@ -102,7 +101,9 @@ void AddBandAroundSlot(TBoardOutlineObjectList& slot, double expansion, double t
     slot.AddLine({rightX, right.Y1}, right.Start());
 }
 
+/// The stack's holes run clockwise, as holes do; the insert is the hole run counter-clockwise with its inner outline.
 void MakePlatingInsert(TBoardOutlineObjectList& shape, double thickness, double tolerance) {
+    TraceClosedChainsBackwards(shape, tolerance);
     const auto addInnerOutline = [&](auto expand) {
         TBoardOutlineObjectList inner = shape;
         expand(inner, -thickness);
@@ -114,16 +115,13 @@ void MakePlatingInsert(TBoardOutlineObjectList& shape, double thickness, double 
     } else if (shape.Count() == kFourSides) {
         CountElements(shape);
         if (shape.FArcCount == 2) {
-            ReverseArcs(shape);
             addInnerOutline(ExpandOvalShape);
         } else if (shape.FLineCount == kFourSides) {
             addInnerOutline(ExpandRectangularHole);
         } else if (shape.FArcCount == 1) {
-            ReverseArcs(shape);
             ExpandCastellatedSlot(shape, -thickness, tolerance);
         }
     } else if (shape.Count() == kChordAndArc && ContainsArcs(shape)) {
-        ReverseArcs(shape);
         ExpandCastellatedRoundHole(shape, -thickness);
     }
 }

@@ -1,3 +1,7 @@
+#include <array>
+#include <cmath>
+#include <numbers>
+
 #include "board/rules/rooms.h"
 #include "board3d/panel/board_lists.h"
 #include "board3d/panel/library_lists.h"
@@ -137,6 +141,31 @@ TEST_F(PanelLists, CutOutsAreNamedForThePanelAndScaledIntoTheStack) {
     ASSERT_THAT(cutOuts, SizeIs(2));
     EXPECT_NEAR(std::abs(SignedArea(cutOuts[0])), double(Mils(50)) * Mils(50), 1.0);
     EXPECT_EQ(std::string(cutOuts[0].fListName), "Window");
+}
+
+TEST_F(PanelLists, ACutOutRefittedWithArcsKeepsItsShape) {
+    // A window of 300 by 200 mil with corners of radius 50 mil, each drawn with 18 chords.
+    Ring ring;
+    constexpr int kChords = 18;
+    const std::array<TCoordPoint, 4> centres = {
+        {{Mils(750), Mils(550)}, {Mils(550), Mils(550)}, {Mils(550), Mils(450)}, {Mils(750), Mils(450)}}};
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= kChords; ++step) {
+            const double angle = std::numbers::pi / 2 * (corner + double(step) / kChords);
+            ring.push_back(
+                {centres[corner].X + Mils(50 * std::cos(angle)), centres[corner].Y + Mils(50 * std::sin(angle))});
+        }
+    }
+    AddBoardCutout(board, ring, "Rounded");
+    InitForPopulateTreeViewList(state);
+    const double area = (300.0 * 200 - (4 - std::numbers::pi) * 50 * 50) * Mils(1) * Mils(1);
+    for (const bool linesToArcs : {false, true}) {
+        ASSERT_TRUE(GetCutOutsFromPcbAndScale(state, linesToArcs, 1.0));
+        const TShapeList& cutOuts = stacks.fMultiLayerObjectList->fPcbCutOuts;
+        ASSERT_THAT(cutOuts, SizeIs(1));
+        EXPECT_TRUE(IsClosedChain(cutOuts[0], 1.0)) << linesToArcs << KindsOf(cutOuts[0]);
+        EXPECT_NEAR(std::abs(SignedArea(cutOuts[0])) / area, 1, 0.001) << linesToArcs;
+    }
 }
 
 TEST_F(PanelLists, SampleBoardsGiveAnEntryPerComponentAndHoleAndStayAsTheyWere) {

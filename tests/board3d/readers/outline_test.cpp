@@ -330,6 +330,25 @@ TEST_F(ThroughHoles, TheStackGetsFiveThroughHoleListsInTheirOrder) {
     EXPECT_EQ(lists[4].Count(), 1);
 }
 
+TEST_F(ThroughHoles, ASlotRunsClockwiseWithTheAreaOfTheSlot) {
+    SetOutline(board, RectangleRing(Mils(1000), Mils(2000), Mils(2500), Mils(2800)));
+    PopulateMultiLayerObjectList(context, settings, stacks, reports);
+    const double slotArea = (60 * 40 + std::numbers::pi * 20 * 20) * Mils(1) * Mils(1);
+    for (const double turn : {0.0, 36.0, 90.0}) {
+        const auto slot =
+            AddPad(board, eV6_MultiLayer, {Mils(1800), Mils(2500)}, Mils(120), Mils(80), eRounded, Mils(40), "1");
+        slot->Edit().holeType = eSlotHole;
+        slot->Edit().holeWidth = Mils(100);
+        slot->Edit().rotation = turn;
+        ASSERT_TRUE(GetPadAndViaThroughHolesAndScale(reader, 1.0, false, false, 0));
+        const TBoardOutlineObjectList& holes = stacks.fMultiLayerObjectList->fThroughHoles[0];
+        ASSERT_EQ(holes.Count(), 4) << turn;
+        EXPECT_TRUE(IsClosedChain(holes, 1.0)) << turn;
+        EXPECT_NEAR(SignedArea(holes), -slotArea, 1e-6 * slotArea) << turn;
+        board->Remove(slot);
+    }
+}
+
 TEST_F(ThroughHoles, TheSampleBoardsHolesMatchTheirPadsAndVias) {
     QUORVEL_SKIP_WITHOUT_SAMPLES();
     const struct {

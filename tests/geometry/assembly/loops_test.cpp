@@ -1,5 +1,7 @@
 #include "geometry/assembly/loops.h"
 
+#include "geometry/vector_math.h"
+
 #include <gmock/gmock.h>
 
 #include "tests/support/outlines.h"
@@ -135,6 +137,45 @@ TEST(LoopDirection, ReversingAListReversesEachLoopInItsPlace) {
     EXPECT_THAT(Project(SplitIntoLoops(list), SignedArea), ElementsAre(-100, -4, -1));
     EXPECT_TRUE(IsClosedChain(SplitIntoLoops(list)[2]));
     EXPECT_EQ(static_cast<OutlineProperties&>(list), OutlineProperties{});
+}
+
+TBoardOutlineObjectList Part(const TBoardOutlineObjectList& list, int first, int count) {
+    TBoardOutlineObjectList part;
+    for (int index = first; index < first + count; ++index) {
+        part.Add(list[index]);
+    }
+    return part;
+}
+
+TEST(LoopDirection, TracingChainsBackwardsKeepsEachShapeInItsPlaceAndTurnsItRound) {
+    const TBoardOutlineObjectList slot{
+        ArcOf({0, 0}, 5, 90, 270), {etLine, {0, -5}, {20, -5}}, ArcOf({20, 0}, 5, -90, 90), {etLine, {20, 5}, {0, 5}}};
+    const TBoardOutlineObjectList openChain{{etLine, {50, 0}, {60, 0}}, {etLine, {60, 0}, {60, 10}}};
+    const TBoardOutlineObjectList fullCircle{ArcOf({80, 0}, 3, 0, 360)};
+    TBoardOutlineObjectList holes = Concatenated({slot, RectangleOf({30, 0, 40, 10}), openChain, fullCircle});
+    holes.AddHole({90, 0}, 2, true, htIdfPin);
+    holes.fListName = "Pins";
+    const TBoardOutlineObjectList before = holes;
+
+    TraceClosedChainsBackwards(holes, 1e-6);
+
+    ASSERT_EQ(holes.Count(), before.Count());
+    EXPECT_NEAR(SignedArea(Part(holes, 0, 4)), -(20 * 10 + M_PI * 25), 1e-9);
+    EXPECT_TRUE(IsClosedChain(Part(holes, 0, 4)));
+    EXPECT_NEAR(SignedArea(Part(holes, 4, 4)), -100, 1e-9);
+    EXPECT_EQ(holes[8], openChain[0]);
+    EXPECT_EQ(holes[9], openChain[1]);
+    EXPECT_NE(holes[10].IsCW, before[10].IsCW);
+    EXPECT_EQ(holes[10].EndAngle - holes[10].StartAngle, 360);
+    EXPECT_EQ(holes.Last(), before.Last());
+    EXPECT_EQ(holes.fListName, "Pins");
+
+    TraceClosedChainsBackwards(holes, 1e-6);
+    for (int index = 0; index < holes.Count(); ++index) {
+        EXPECT_NEAR(PointDistance(holes[index].Start(), before[index].Start()), 0, 1e-9) << index;
+        EXPECT_NEAR(PointDistance(holes[index].End(), before[index].End()), 0, 1e-9) << index;
+        EXPECT_EQ(holes[index].IsCW, before[index].IsCW) << index;
+    }
 }
 
 }  // namespace

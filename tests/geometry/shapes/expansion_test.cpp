@@ -96,7 +96,7 @@ TEST(ShapeExpansion, HolesGrowByTheCopperAndCirclesDoNot) {
 TEST(ShapeExpansion, APlatingInsertIsTheHoleAndItsInnerOutline) {
     TBoardOutlineObjectList holes = Concatenated({Placed(RectangleOf({-5, -5, 5, 5}), 30), Oval(20, 10)});
     holes.AddHole({}, 20, true, htIdfPin);
-    ReverseArcs(holes);
+    TraceClosedChainsBackwards(holes, 1e-6);
     TShapeList inserts;
 
     CreatePlatingInserts(holes, 1, 0.001, inserts);
@@ -114,7 +114,7 @@ TEST(ShapeExpansion, ACastellatedHoleIsLinedAlongItsWallOnly) {
         wall, {etLine, {-5, 0}, {-5, -7}}, {etLine, {-5, -7}, {5, -7}}, {etLine, {5, -7}, {5, 0}}};
     for (const auto& [hole, straightLength] : {std::pair{round, 0}, {slot, 7}}) {
         TBoardOutlineObjectList placed = Placed(hole, 30);
-        ReverseArcs(placed);
+        TraceClosedChainsBackwards(placed, 1e-6);
         TShapeList inserts;
         CreatePlatingInserts(placed, 1, 0.001, inserts);
         ASSERT_EQ(inserts.Count(), 1);

@@ -4,8 +4,8 @@
 
 #include "board3d/readers/holes/board_holes.h"
 #include "board3d/readers/outline/board_outline.h"
+#include "geometry/assembly/loops.h"
 #include "geometry/clipping/list_clipping.h"
-#include "geometry/list/list_arc_data.h"
 #include "geometry/list/list_transforms.h"
 #include "geometry/shapes/expansion.h"
 
@@ -44,7 +44,7 @@ bool GetPadAndViaThroughHolesAndScale(const BoardReader& reader, double scaleFac
             if (excludeElements) {
                 ClipShapesToOutline(outline, kShapeTolerance, holes, sink);
             }
-            ReverseArcs(holes);
+            TraceClosedChainsBackwards(holes, kShapeTolerance);
         }
         stack->fThroughHoles.Add(std::move(holes));
     }

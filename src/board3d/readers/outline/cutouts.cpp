@@ -1,6 +1,5 @@
 #include "board3d/readers/outline/cutouts.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "board/outline/profile.h"
@@ -8,7 +7,6 @@
 #include "board3d/readers/outline/board_outline.h"
 #include "geometry/assembly/loops.h"
 #include "geometry/assembly/shapes.h"
-#include "geometry/element/element_transforms.h"
 #include "geometry/list/moving.h"
 
 namespace quorvel {
@@ -36,17 +34,6 @@ bool GetCutOutsFromPcbForIdf(const BoardReader& reader, TBoardOutlineObjectList&
     return true;
 }
 
-namespace {
-
-/// The same hole traced the other way, clockwise as a cut-out runs: each arc turns the other way between its swapped
-/// ends. Turning the arcs alone would bend a slot's ends inwards, across each other.
-void RunBackwards(TBoardOutlineObjectList& shape) {
-    std::ranges::reverse(shape);
-    std::ranges::for_each(shape, ReversePoints);
-}
-
-}  // namespace
-
 void GetSquareHoleAndSlotDataToLists(const BoardReader& reader, TShapeList& lists, bool mountingHoles) {
     TBoardOutlineObjectList holes;
     for (const bool plated : {true, false}) {
@@ -68,7 +55,7 @@ void GetSquareHoleAndSlotDataToLists(const BoardReader& reader, TShapeList& list
     const int before = lists.Count();
     if (CreateShapesWithErrorList(std::move(outlines), kShapeTolerance, lists)) {
         for (int index = before; index < lists.Count(); ++index) {
-            RunBackwards(lists[index]);
+            TraceClosedChainsBackwards(lists[index], kShapeTolerance);
         }
     }
 }

@@ -15,7 +15,7 @@ bool GetCutOutsFromPcb(const BoardReader& reader, TBoardOutlineObjectList& list)
 bool GetCutOutsFromPcbForIdf(const BoardReader& reader, TBoardOutlineObjectList& list);
 
 /// Appends the outline of each square and slotted hole of the mounting holes, or of the pin holes, as a closed shape
-/// with its arcs reversed. Round holes are left out.
+/// traced the other way round (TraceClosedChainsBackwards), clockwise as holes run. Round holes are left out.
 void GetSquareHoleAndSlotDataToLists(const BoardReader& reader, TShapeList& lists, bool mountingHoles);
 /// The same shapes' elements in one list.
 void GetSquareHoleAndSlotData(const BoardReader& reader, TBoardOutlineObjectList& list, bool mountingHoles);
