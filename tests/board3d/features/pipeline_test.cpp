@@ -55,6 +55,24 @@ TEST_F(FeaturePipeline, HolesStayHolesThroughTheUnion) {
     EXPECT_THAT(reports.FErrorReportList, IsEmpty());
 }
 
+TEST_F(FeaturePipeline, AFullCircleArcStaysARingAndOneWhosePenReachesItsCentreADisc) {
+    AddArc(board, eV6_TopOverlay, At(300, 300), Mils(100), 0.0, 360.0, Mils(5));
+    AddArc(board, eV6_TopOverlay, At(700, 300), Mils(3), 0.0, 360.0, Mils(8));
+    AddArc(board, eV6_TopLayer, At(300, 700), Mils(50), 0.0, 360.0, Mils(10));
+    AddTrack(board, eV6_TopLayer, At(300, 700), At(500, 700));  // Across the ring's hole, which it fills in part.
+    Prepare();
+    for (const auto& [action, layer] : {std::pair{olOVERLAYS, eV6_TopOverlay}, std::pair{olTRACKS, eV6_TopLayer}}) {
+        const TShapeList group = Group(action, true);
+        ASSERT_FALSE(group.empty());
+        const BoostArea expected = CopperOf(layer, false);
+        const BoostArea ours = ShapesArea(group);
+        EXPECT_NEAR(ours.UnitedArea() / expected.UnitedArea(), 1.0, 0.005) << std::string(group.First().fListName);
+        EXPECT_LT(ours.AreaOutside(expected), 0.005 * expected.UnitedArea());
+        EXPECT_LT(expected.AreaOutside(ours), 0.005 * expected.UnitedArea());
+    }
+    EXPECT_THAT(reports.FErrorReportList, IsEmpty());
+}
+
 TEST_F(FeaturePipeline, GroupsCarryTheirSidesHeightOffsetAndColour) {
     AddTrack(board, eV6_BottomOverlay, At(100, 100), At(300, 100));
     AddPad(board, eV6_TopLayer, At(400, 400), Mils(60), Mils(60));

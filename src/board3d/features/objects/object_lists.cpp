@@ -14,6 +14,7 @@
 #include "board3d/readers/text/layer_text.h"
 #include "board3d/readers/text/text_shapes.h"
 #include "geometry/clipping/element_shapes.h"
+#include "geometry/element/element_arc_data.h"
 #include "geometry/element/element_outlines.h"
 #include "geometry/list/list_transforms.h"
 #include "geometry/shapes/track_polygons.h"
@@ -160,6 +161,35 @@ bool CaptureObject(const Conversion& conversion, const PrimitivePtr& object, TBo
     return true;
 }
 
+/// A full-circle arc is captured as a circle with the arc's width, and the clipper takes a circle for a disc out to its
+/// pen's outer edge. So that the ring that the arc draws stays a ring, it goes on as its two halves, each a wide arc
+/// in a list of its own; their round ends lie inside the ring. A pen that reaches the centre draws a disc.
+void AddPenCircleHalves(TBoardOutlineObjectList list, TShapeList& lists) {
+    constexpr double kHalfTurn = 180.0;
+    const TOutlineObject circle = list.First();
+    list.Clear();
+    for (const double start : {0.0, kHalfTurn}) {
+        TBoardOutlineObjectList half;
+        CopyPropertiesToList(list, half);
+        TOutlineObject arc = circle;
+        arc.Element = etArc;
+        arc.IsCW = false;
+        arc.StartAngle = start;
+        arc.EndAngle = start + kHalfTurn;
+        CalculateArcEndPointsUsingAngles(arc);
+        half.Add(std::move(arc));
+        lists.Add(std::move(half));
+    }
+}
+
+bool IsPenCircle(const TBoardOutlineObjectList& list) {
+    if (list.Count() != 1) {
+        return false;
+    }
+    const TOutlineObject& element = list.First();
+    return element.Element == etCircle && element.WidthOrHeight > 0.0 && element.Rad > element.WidthOrHeight / 2;
+}
+
 bool KeepsList(const Conversion& conversion, const TBoardOutlineObjectList& list) {
     if (list.empty()) {
         return false;
@@ -189,7 +219,12 @@ void ObjectsToObjectLists(FeatureState& state, TOutliningAction action, const Pr
         }
         TBoardOutlineObjectList list;
         LabelList(conversion, *object, list);
-        if (CaptureObject(conversion, object, list) && KeepsList(conversion, list)) {
+        if (!CaptureObject(conversion, object, list) || !KeepsList(conversion, list)) {
+            continue;
+        }
+        if (As<IPCB_Arc>(object) && IsPenCircle(list)) {
+            AddPenCircleHalves(std::move(list), lists);
+        } else {
             lists.Add(std::move(list));
         }
     }

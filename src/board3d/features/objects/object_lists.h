@@ -14,7 +14,8 @@ namespace quorvel {
 /// are passed over, zero-width tracks and arcs with an error entry. For olSOLDERMASK pads and vias give their
 /// openings and regions grow by their expansion. The holes of a region follow its boundary, marked as holes and as
 /// part of the region. On a rigid-flex board, overlay graphics and texts keep only what lies on the board part being
-/// built. Teardrops of a track feature are united afterwards.
+/// built. A full-circle arc gives its two halves, so that it stays a ring. Teardrops of a track feature are united
+/// afterwards.
 void ObjectsToObjectLists(FeatureState& state, TOutliningAction action, const PrimitiveList& objects, bool top,
                           TV7_Layer layer, TShapeList& lists);
 
