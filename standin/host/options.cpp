@@ -59,7 +59,8 @@ std::optional<HostOptions> ParseOptions(int argc, const char* const* argv, const
                    "Make a layer current before the commands run: a name such as \"Top Overlay\", or a number")
         ->type_name("LAYER");
     app.add_flag("--info", options.info,
-                 "Print the board's origin, extent in mils, layers with their objects, and components");
+                 "Print the board as opened, before the commands run: origin, extent in mils, layers with "
+                 "their objects, and components");
     app.add_flag("--desktop", options.desktop, "Use real windows and the desktop's clipboard");
     if (program.takesLists) {
         AddPath(app, "--lists", "FILE.json", options.lists, "Write the outline lists that the operations made");
