@@ -71,14 +71,15 @@ void GetCutOutListForPanelTreeView(const PanelState& state, TStringList& list) {
 
 void GetHoleListForPanelTreeView(const PanelState& state, TStringList& list) {
     const BoardReader reader = state.Reader();
+    const DrillWalk walk = WalkDrills(reader);
     TBoardOutlineObjectList holes;
     for (const bool plated : {true, false}) {
-        GetPadHolesFromVudedo(reader, plated, holes);
+        GetPadHolesFromVudedo(reader, walk, plated, holes);
     }
     for (const bool plated : {true, false}) {
-        GetMountingHolesFromVudedo(reader, plated, holes);
+        GetMountingHolesFromVudedo(reader, walk, plated, holes);
     }
-    GetMultiLayerViaHolesFromVudedo(reader, holes);
+    GetMultiLayerViaHolesFromVudedo(reader, walk, holes);
     if (const TMultiLayerObjectList* stack = reader.Stack()) {
         for (int index = 0; index < stack->Count(); ++index) {
             GetBlindAndBuriedViaHoles(reader, index, holes);

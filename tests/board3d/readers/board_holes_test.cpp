@@ -96,6 +96,37 @@ TEST_F(BoardHoles, GatheringTwiceIntoOneListShiftsEachHoleOnce) {
     EXPECT_EQ(holes[3].PadDes, "Via_3");
 }
 
+TEST_F(BoardHoles, ListsThatShareOneWalkAreThoseThatEachGathersAlone) {
+    const auto component = AddComponent(board, "J1");
+    for (int i = 0; i < 12; ++i) {
+        const auto pad = AddPad(i % 4 == 0 ? Container(component) : Container(board), eV6_MultiLayer,
+                                {Mils(1100 + 100 * i), Mils(2100)}, Mils(80), Mils(80), eRounded, Mils(40),
+                                (i % 3 == 0 ? "MH" : "") + std::to_string(i));
+        pad->Edit().plated = i % 5 != 0;
+        pad->Edit().holeType = i % 2 == 0 ? eRoundHole : eSlotHole;
+        pad->Edit().holeWidth = Mils(60);
+        AddVia(board, {Mils(1100 + 100 * i), Mils(2300)}, Mils(30), i % 6 == 0 ? 0 : Mils(12));
+    }
+    for (const bool someSelected : {false, true}) {
+        component->EditCommon().selected = someSelected;
+        const DrillWalk walk = WalkDrills(reader);
+        for (const bool plated : {true, false}) {
+            TBoardOutlineObjectList alone, shared;
+            GetMountingHolesFromVudedo(reader, plated, alone);
+            GetMountingHolesFromVudedo(reader, walk, plated, shared);
+            EXPECT_EQ(shared, alone) << someSelected << plated;
+            GetPadHolesFromVudedo(reader, plated, alone);
+            GetPadHolesFromVudedo(reader, walk, plated, shared);
+            EXPECT_EQ(shared, alone) << someSelected << plated;
+        }
+        TBoardOutlineObjectList alone, shared;
+        GetMultiLayerViaHolesFromVudedo(reader, alone);
+        GetMultiLayerViaHolesFromVudedo(reader, walk, shared);
+        EXPECT_EQ(shared, alone) << someSelected;
+        EXPECT_FALSE(alone.empty());
+    }
+}
+
 TEST_F(BoardHoles, AnEmptyOrErrorPrefixIsReadAsMhByEveryGatherer) {
     Pad("MH1", {Mils(1100), Mils(2100)});
     Pad("7", {Mils(1200), Mils(2200)});

@@ -58,14 +58,62 @@ void DeliverHoles(const BoardReader& reader, TBoardOutlineObjectList& added, TBo
     MoveObjectsFromList(holeList, added);
 }
 
-void GatherPadHoles(const BoardReader& reader, const PrimitiveList& pads, bool plated, bool mounting,
+void GatherPadHoles(const BoardReader& reader, const List<PadPtr>& pads, bool plated, bool mounting,
                     const std::string& caption, TBoardOutlineObjectList& added) {
     const ProgressScope progress(caption, pads.Count());
-    for (const PadPtr& pad : ObjectsAs<IPCB_Pad>(pads)) {
+    for (const PadPtr& pad : pads) {
         if (pad->GetState_HoleSize() > 0 && pad->GetState_Plated() == plated) {
             GetPadHoleData(reader, *pad, mounting, added);
         }
         progress.Step();
+    }
+}
+
+/// The mounting holes of `pads`, which are those of the mounting-hole prefix.
+void MountingHoles(const BoardReader& reader, const List<PadPtr>& pads, bool plated,
+                   TBoardOutlineObjectList& holeList) {
+    NameHoleList(reader, plated, /*mounting=*/true, holeList);
+    if (pads.empty()) {
+        return;
+    }
+    TBoardOutlineObjectList added;
+    GatherPadHoles(reader, pads, plated, /*mounting=*/true,
+                   plated ? "Plated Mounting Holes" : "Non-Plated Mounting Holes", added);
+    DeliverHoles(reader, added, holeList);
+}
+
+/// The pin holes of `pads`, which are those of other prefixes with this plating.
+void PinHoles(const BoardReader& reader, const List<PadPtr>& pads, bool plated, TBoardOutlineObjectList& holeList) {
+    NameHoleList(reader, plated, /*mounting=*/false, holeList);
+    if (pads.empty()) {
+        return;
+    }
+    TBoardOutlineObjectList added;
+    GatherPadHoles(reader, pads, plated, /*mounting=*/false, "ML Pad Holes", added);
+    if (!added.empty()) {
+        DeliverHoles(reader, added, holeList);
+        NameHoleList(reader, plated, /*mounting=*/false, holeList);
+    }
+}
+
+/// The through holes of `vias`, which are all the board's vias.
+void ViaHoles(const BoardReader& reader, const PrimitiveList& vias, TBoardOutlineObjectList& holeList) {
+    if (!vias.empty()) {
+        const bool selectedOnly = ViaSelectionCheck(vias);
+        const ProgressScope progress("Processing Via Holes", vias.Count());
+        holeList.fListName = "ViaHoles";
+        holeList.fColour = reader.colours.fCopperColour;
+        TBoardOutlineObjectList added;
+        for (const ViaPtr& via : ObjectsAs<IPCB_Via>(vias)) {
+            if (via->GetState_HoleSize() < 1) {
+                continue;
+            }
+            if ((!selectedOnly || IsPrimitiveSelectedForCopy(*via)) && IsThroughVia(*via)) {
+                added.Add(ViaHoleElement(*via, "Via_" + std::to_string(holeList.Count() + added.Count())));
+            }
+            progress.Step();
+        }
+        DeliverHoles(reader, added, holeList);
     }
 }
 
@@ -98,33 +146,33 @@ void GetPadHoleData(const BoardReader& reader, const IPCB_Pad& pad, bool padIsMh
 
 void GetMountingHolesFromVudedo(const BoardReader& reader, bool plated, TBoardOutlineObjectList& holeList) {
     RepairMountingHolePrefix(reader.settings);
-    NameHoleList(reader, plated, /*mounting=*/true, holeList);
     PrimitiveList pads;
     GetDrilledPadsByNamePrefix(reader.Board(), reader.settings.FMountingHolePrefix, pads);
-    if (pads.empty()) {
-        return;
-    }
-    TBoardOutlineObjectList added;
-    GatherPadHoles(reader, pads, plated, /*mounting=*/true,
-                   plated ? "Plated Mounting Holes" : "Non-Plated Mounting Holes", added);
-    DeliverHoles(reader, added, holeList);
+    MountingHoles(reader, ObjectsAs<IPCB_Pad>(pads), plated, holeList);
 }
 
 void GetPadHolesFromVudedo(const BoardReader& reader, bool plated, TBoardOutlineObjectList& holeList) {
     ResetStatusBar();
     RepairMountingHolePrefix(reader.settings);
-    NameHoleList(reader, plated, /*mounting=*/false, holeList);
     PrimitiveList pads;
     GetPadsWithOtherNamePrefixAndPlating(reader.Board(), reader.settings.FMountingHolePrefix, plated, pads);
-    if (pads.empty()) {
-        return;
-    }
-    TBoardOutlineObjectList added;
-    GatherPadHoles(reader, pads, plated, /*mounting=*/false, "ML Pad Holes", added);
-    if (!added.empty()) {
-        DeliverHoles(reader, added, holeList);
-        NameHoleList(reader, plated, /*mounting=*/false, holeList);
-    }
+    PinHoles(reader, ObjectsAs<IPCB_Pad>(pads), plated, holeList);
+}
+
+DrillWalk WalkDrills(const BoardReader& reader) {
+    RepairMountingHolePrefix(reader.settings);
+    return {reader.Board(), reader.settings.FMountingHolePrefix};
+}
+
+void GetMountingHolesFromVudedo(const BoardReader& reader, const DrillWalk& walk, bool plated,
+                                TBoardOutlineObjectList& holeList) {
+    MountingHoles(reader, walk.DrilledPadsByNamePrefix(), plated, holeList);
+}
+
+void GetPadHolesFromVudedo(const BoardReader& reader, const DrillWalk& walk, bool plated,
+                           TBoardOutlineObjectList& holeList) {
+    ResetStatusBar();
+    PinHoles(reader, walk.PadsWithOtherNamePrefixAndPlating(plated), plated, holeList);
 }
 
 bool ViaSelectionCheck(const PrimitiveList& vias) {
@@ -147,24 +195,14 @@ TOutlineObject ViaHoleElement(const IPCB_Via& via, const std::string& name) {
 
 void GetMultiLayerViaHolesFromVudedo(const BoardReader& reader, TBoardOutlineObjectList& holeList) {
     ResetStatusBar();
-    const PrimitiveList vias = GetBoardObjectsByObjectAndLayerSet(reader.Board(), {eViaObject}, kAllLayers);
-    if (!vias.empty()) {
-        const bool selectedOnly = ViaSelectionCheck(vias);
-        const ProgressScope progress("Processing Via Holes", vias.Count());
-        holeList.fListName = "ViaHoles";
-        holeList.fColour = reader.colours.fCopperColour;
-        TBoardOutlineObjectList added;
-        for (const ViaPtr& via : ObjectsAs<IPCB_Via>(vias)) {
-            if (via->GetState_HoleSize() < 1) {
-                continue;
-            }
-            if ((!selectedOnly || IsPrimitiveSelectedForCopy(*via)) && IsThroughVia(*via)) {
-                added.Add(ViaHoleElement(*via, "Via_" + std::to_string(holeList.Count() + added.Count())));
-            }
-            progress.Step();
-        }
-        DeliverHoles(reader, added, holeList);
-    }
+    ViaHoles(reader, GetBoardObjectsByObjectAndLayerSet(reader.Board(), {eViaObject}, kAllLayers), holeList);
+    ResetStatusBar();
+}
+
+void GetMultiLayerViaHolesFromVudedo(const BoardReader& reader, const DrillWalk& walk,
+                                     TBoardOutlineObjectList& holeList) {
+    ResetStatusBar();
+    ViaHoles(reader, walk.Vias(), holeList);
     ResetStatusBar();
 }
 

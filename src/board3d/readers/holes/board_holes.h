@@ -5,6 +5,7 @@
 // outline, and only its first element carries the hole's properties.
 #pragma once
 
+#include "board/access/drill_walk.h"
 #include "board3d/readers/reader.h"
 
 namespace quorvel {
@@ -32,6 +33,18 @@ bool ViaSelectionCheck(const PrimitiveList& vias);
 /// The holes of the vias from the top to the bottom layer, named "Via_" and their index in the list. Once a via is
 /// selected, only the selected ones.
 void GetMultiLayerViaHolesFromVudedo(const BoardReader& reader, TBoardOutlineObjectList& holeList);
+
+// A run of the lists above shares one walk of the board: each then gives what it gives alone, as long as the board
+// stays as it was when the walk was made.
+
+/// Repairs the mounting-hole prefix, then reads the board's pads and vias for the three below.
+DrillWalk WalkDrills(const BoardReader& reader);
+void GetMountingHolesFromVudedo(const BoardReader& reader, const DrillWalk& walk, bool plated,
+                                TBoardOutlineObjectList& holeList);
+void GetPadHolesFromVudedo(const BoardReader& reader, const DrillWalk& walk, bool plated,
+                           TBoardOutlineObjectList& holeList);
+void GetMultiLayerViaHolesFromVudedo(const BoardReader& reader, const DrillWalk& walk,
+                                     TBoardOutlineObjectList& holeList);
 
 /// True for a via from the top layer to the bottom layer.
 bool IsThroughVia(const IPCB_Via& via);

@@ -12,13 +12,14 @@
 namespace quorvel {
 namespace {
 
-void GatherThroughHoles(const BoardReader& reader, ThroughHoleKind kind, TBoardOutlineObjectList& holes) {
+void GatherThroughHoles(const BoardReader& reader, const DrillWalk& walk, ThroughHoleKind kind,
+                        TBoardOutlineObjectList& holes) {
     switch (kind) {
-    case ThroughHoleKind::kPlatedPins: return GetPadHolesFromVudedo(reader, true, holes);
-    case ThroughHoleKind::kUnplatedPins: return GetPadHolesFromVudedo(reader, false, holes);
-    case ThroughHoleKind::kPlatedMounting: return GetMountingHolesFromVudedo(reader, true, holes);
-    case ThroughHoleKind::kUnplatedMounting: return GetMountingHolesFromVudedo(reader, false, holes);
-    case ThroughHoleKind::kVias: return GetMultiLayerViaHolesFromVudedo(reader, holes);
+    case ThroughHoleKind::kPlatedPins: return GetPadHolesFromVudedo(reader, walk, true, holes);
+    case ThroughHoleKind::kUnplatedPins: return GetPadHolesFromVudedo(reader, walk, false, holes);
+    case ThroughHoleKind::kPlatedMounting: return GetMountingHolesFromVudedo(reader, walk, true, holes);
+    case ThroughHoleKind::kUnplatedMounting: return GetMountingHolesFromVudedo(reader, walk, false, holes);
+    case ThroughHoleKind::kVias: return GetMultiLayerViaHolesFromVudedo(reader, walk, holes);
     }
 }
 
@@ -33,11 +34,12 @@ bool GetPadAndViaThroughHolesAndScale(const BoardReader& reader, double scaleFac
     TBoardOutlineObjectList outline;
     GetBoardOutlineExt(reader, outline);
     stack->fThroughHoles.Clear();
+    const DrillWalk walk = WalkDrills(reader);
     ErrorLineSink sink(reader.reports, {});
     for (int index = 0; index < kThroughHoleKinds; ++index) {
         TBoardOutlineObjectList holes;
         if (!updateMode || index == elementIndex) {
-            GatherThroughHoles(reader, static_cast<ThroughHoleKind>(index), holes);
+            GatherThroughHoles(reader, walk, static_cast<ThroughHoleKind>(index), holes);
             if (reader.settings.fMergeConductorFeatures) {
                 ExpandHolesByCopperThickness(holes, reader.thicknesses.fCopperThickessInPcbUnits);
             }

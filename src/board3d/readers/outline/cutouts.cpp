@@ -35,20 +35,18 @@ bool GetCutOutsFromPcbForIdf(const BoardReader& reader, TBoardOutlineObjectList&
 }
 
 void GetSquareHoleAndSlotDataToLists(const BoardReader& reader, TShapeList& lists, bool mountingHoles) {
+    const DrillWalk walk = WalkDrills(reader);
     TBoardOutlineObjectList holes;
     for (const bool plated : {true, false}) {
         if (mountingHoles) {
-            GetMountingHolesFromVudedo(reader, plated, holes);
+            GetMountingHolesFromVudedo(reader, walk, plated, holes);
         } else {
-            GetPadHolesFromVudedo(reader, plated, holes);
+            GetPadHolesFromVudedo(reader, walk, plated, holes);
         }
     }
+    holes.DeleteIf([](const TOutlineObject& element) { return !IsLineOrArc(element); });
     TBoardOutlineObjectList outlines;
-    for (const TOutlineObject& element : holes) {
-        if (IsLineOrArc(element)) {
-            outlines.Add(element);
-        }
-    }
+    MoveObjectsFromList(outlines, holes);
     if (outlines.empty()) {
         return;
     }

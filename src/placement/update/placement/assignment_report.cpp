@@ -149,11 +149,12 @@ void AddHolesToBoss(const BoardReader& reader, TOutliningAction aAction, TBoardO
         AddDataFromList(List, holes);
     };
     const auto padHoles = [&] {
+        const DrillWalk walk = WalkDrills(reader);
         for (const bool plated : {true, false}) {
-            gather([&](auto& holes) { GetMountingHolesFromVudedo(reader, plated, holes); });
+            gather([&](auto& holes) { GetMountingHolesFromVudedo(reader, walk, plated, holes); });
         }
         for (const bool plated : {true, false}) {
-            gather([&](auto& holes) { GetPadHolesFromVudedo(reader, plated, holes); });
+            gather([&](auto& holes) { GetPadHolesFromVudedo(reader, walk, plated, holes); });
         }
     };
     const auto viaHoles = [&] { gather([&](auto& holes) { GetMultiLayerViaHolesFromVudedo(reader, holes); }); };
