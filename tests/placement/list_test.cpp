@@ -150,6 +150,18 @@ TEST(PlacementSorting, IsNaturalAndStableByEveryKey) {
     }
 }
 
+TEST(PlacementSorting, ANewOrderMustNameEachRecordOnce) {
+    const std::vector<int> wrong[] = {{0, 1}, {0, 1, 1}, {2, 0, 3}, {2, 0, -1}};
+    for (const std::vector<int>& order : wrong) {
+        Records list = RecordsWith(&Record::Des, {"R1", "R2", "R3"});
+        EXPECT_THROW(list.Reorder(order), std::invalid_argument);
+        EXPECT_THAT(Column(list, &Record::Des), ElementsAre("R1", "R2", "R3"));
+    }
+    Records list = RecordsWith(&Record::Des, {"R1", "R2", "R3"});
+    list.Reorder({2, 0, 1});
+    EXPECT_THAT(Column(list, &Record::Des), ElementsAre("R3", "R1", "R2"));
+}
+
 TEST(PlacementSorting, PartsGoByFileNameAndTheComplexSortOrdersLeadingZeros) {
     Records parts = RecordsWith(&Record::ActualPart, {"/a/z.part", "/z/a.part"});
     SortByPartName(parts);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <tuple>
 #include <utility>
 
 #include "base/text/text.h"
@@ -16,21 +15,41 @@ int CountRun(std::string_view text, bool fromStart, bool digits) {
                                       : std::find_if(text.rbegin(), text.rend(), endsRun) - text.rbegin());
 }
 
-/// Without leading zeros, a number orders by its length and then its digits, however long it is. Digits are
-/// compared as text, not as a double, so serial numbers of more than about 16 digits never tie.
-auto NaturalKey(std::string_view text) {
-    const std::string_view prefix = text.substr(0, CountLeadingNonDigits(text, true));
-    text.remove_prefix(prefix.size());
-    text.remove_prefix(std::min(text.find_first_not_of('0'), text.size()));
-    const int digits = CountLeadingDigits(text, true);
-    return std::tuple(prefix, digits, text.substr(0, digits), text.substr(digits));
-}
-
 }  // namespace
 
+/// Digits are compared as text, not as a double, so serial numbers of more than about 16 digits never tie.
+AlphaNumericKey::AlphaNumericKey(std::string_view text) : prefix_(text.substr(0, CountLeadingNonDigits(text, true))) {
+    text.remove_prefix(prefix_.size());
+    text.remove_prefix(std::min(text.find_first_not_of('0'), text.size()));
+    digits_ = CountLeadingDigits(text, true);
+    number_ = text.substr(0, digits_);
+    rest_ = text.substr(digits_);
+}
+
 int CompareAlphaNumeric(std::string_view a, std::string_view b) {
-    const auto order = NaturalKey(a) <=> NaturalKey(b);
+    const auto order = AlphaNumericKey(a) <=> AlphaNumericKey(b);
     return std::is_gt(order) - std::is_lt(order);
+}
+
+std::vector<int> StableOrderAlphaNumeric(std::span<const std::string> texts) {
+    struct Entry {
+        AlphaNumericKey key;
+        int index;  ///< Breaks ties, which keeps equal texts in their order.
+        std::strong_ordering operator<=>(const Entry&) const = default;
+        bool operator==(const Entry&) const = default;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(texts.size());
+    for (const std::string& text : texts) {
+        entries.push_back({AlphaNumericKey(text), static_cast<int>(entries.size())});
+    }
+    std::ranges::sort(entries);
+    std::vector<int> order;
+    order.reserve(entries.size());
+    for (const Entry& entry : entries) {
+        order.push_back(entry.index);
+    }
+    return order;
 }
 
 bool PrecedesAlphaNumeric(std::string_view a, std::string_view b) {

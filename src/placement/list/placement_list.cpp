@@ -1,8 +1,27 @@
 #include "placement/list/placement_list.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace quorvel {
+namespace {
+
+/// True when `order` holds each index below `count` once.
+bool IsPermutation(const std::vector<int>& order, int count) {
+    if (std::ssize(order) != count) {
+        return false;
+    }
+    std::vector<bool> seen(order.size());
+    for (const int index : order) {
+        if (index < 0 || index >= count || seen[index]) {
+            return false;
+        }
+        seen[index] = true;
+    }
+    return true;
+}
+
+}  // namespace
 
 void TIdfPartPlacementObjectList::AddFromList(const TIdfPartPlacementObjectList& other) {
     // By index, and counted first, because `other` may be this list.
@@ -35,6 +54,18 @@ void TIdfPartPlacementObjectList::StableSort(const RecordKey& keyOf,
     for (int i = 0; i < Count(); ++i) {
         slots_[i] = std::move(keyed[i].second);
     }
+}
+
+void TIdfPartPlacementObjectList::Reorder(const std::vector<int>& order) {
+    if (!IsPermutation(order, Count())) {
+        throw std::invalid_argument("A new order must name each record once");
+    }
+    List<Slot> reordered;
+    reordered.Reserve(Count());
+    for (const int index : order) {
+        reordered.Add(std::move(slots_[index]));
+    }
+    slots_ = std::move(reordered);
 }
 
 }  // namespace quorvel

@@ -75,6 +75,9 @@ public:
 
     /// Records of whose keys neither precedes the other keep their order.
     void StableSort(const RecordKey& keyOf, bool (*precedes)(std::string_view, std::string_view));
+    /// Puts the record that was at `order[i]` at place i. Throws std::invalid_argument, changing nothing, unless
+    /// `order` holds each index of the list once.
+    void Reorder(const std::vector<int>& order);
 
     double fDefaultHeight = 0.0;
     TStringList fSubAssemblyNameList;

@@ -1,5 +1,8 @@
 #include "placement/list/sorting.h"
 
+#include <string>
+#include <vector>
+
 #include "base/paths.h"
 #include "base/text/natural_order.h"
 
@@ -23,8 +26,13 @@ std::string SortKey(const Record& record, TSortMethod method) {
 }  // namespace
 
 void SortListAlphaNumeric(TIdfPartPlacementObjectList& list, TSortMethod method) {
-    list.StableSort([&](const Record& record) { return SortKey(record, method); },
-                    [](std::string_view a, std::string_view b) { return CompareAlphaNumeric(a, b) < 0; });
+    // Each record is read once, and each key cut once rather than at every comparison.
+    std::vector<std::string> keys;
+    keys.reserve(static_cast<std::size_t>(list.Count()));
+    for (const Record& record : list) {
+        keys.push_back(SortKey(record, method));
+    }
+    list.Reorder(StableOrderAlphaNumeric(keys));
 }
 
 void SortBydesignatorComplex(TIdfPartPlacementObjectList& list) {

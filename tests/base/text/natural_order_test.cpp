@@ -3,10 +3,38 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
+#include <random>
+#include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace quorvel {
 namespace {
+
+/// The comparison as it was before a sort could cut each key once, as the reference for the keys.
+int OldCompareAlphaNumeric(std::string_view a, std::string_view b) {
+    const auto key = [](std::string_view text) {
+        const std::string_view prefix = text.substr(0, CountLeadingNonDigits(text, true));
+        text.remove_prefix(prefix.size());
+        text.remove_prefix(std::min(text.find_first_not_of('0'), text.size()));
+        const int digits = CountLeadingDigits(text, true);
+        return std::tuple(prefix, digits, text.substr(0, digits), text.substr(digits));
+    };
+    const auto order = key(a) <=> key(b);
+    return std::is_gt(order) - std::is_lt(order);
+}
+
+/// Designators alike enough to tie often: a few prefixes, leading zeros, numbers longer than a double holds, a rest.
+std::string RandomDesignator(std::mt19937& random) {
+    static const std::vector<std::string> kPrefixes = {"", "R", "r", "RN", "U3A", "Ø"};
+    static const std::vector<std::string> kNumbers = {
+        "", "0", "00", "1", "01", "2", "10", "010", "99999999999999999999"};
+    static const std::vector<std::string> kRests = {"", "A", "a", "-1", "10", "B2"};
+    return kPrefixes[random() % kPrefixes.size()] + kNumbers[random() % kNumbers.size()] +
+           kRests[random() % kRests.size()];
+}
 
 TEST(NaturalOrder, SortsByPrefixNumberAndRest) {
     // Only the first number counts as one.
@@ -31,6 +59,24 @@ TEST(NaturalOrder, ItemsThatCompareEqualEndWhereTheExchangesLeaveThem) {
         SortStringsAlphaNumeric(items);
         EXPECT_EQ(items, expected);
     }
+}
+
+TEST(NaturalOrder, KeysCutOnceSortAsTheComparisonAndKeepTiesInOrder) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 50; ++round) {
+        std::vector<std::string> texts(200);
+        std::ranges::generate(texts, [&] { return RandomDesignator(random); });
+        std::vector<int> expected(texts.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::ranges::stable_sort(expected,
+                                 [&](int a, int b) { return OldCompareAlphaNumeric(texts[a], texts[b]) < 0; });
+        EXPECT_EQ(StableOrderAlphaNumeric(texts), expected) << round;
+        for (std::size_t i = 1; i < texts.size(); ++i) {
+            ASSERT_EQ(CompareAlphaNumeric(texts[i - 1], texts[i]), OldCompareAlphaNumeric(texts[i - 1], texts[i]))
+                << texts[i - 1] << " " << texts[i];
+        }
+    }
+    EXPECT_TRUE(StableOrderAlphaNumeric({}).empty());
 }
 
 TEST(NaturalOrder, CountsFromEitherEnd) {
