@@ -6,13 +6,7 @@
 
 #include "standin/board/shapes/lettering.h"
 #include "standin/board/shapes/shapes.h"
-
-// Boost 1.74 includes headers that it has deprecated itself, and its union warns of values that it sets.
-#define BOOST_ALLOW_DEPRECATED_HEADERS
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <boost/geometry.hpp>
-#pragma GCC diagnostic pop
+#include "tests/support/boost_geometry.h"
 
 namespace quorvel::test {
 namespace {

@@ -6,13 +6,7 @@
 #include <stdexcept>
 
 #include "tests/support/boards.h"
-
-// Boost 1.74 includes headers that it has deprecated itself.
-#define BOOST_ALLOW_DEPRECATED_HEADERS
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <boost/geometry.hpp>
-#pragma GCC diagnostic pop
+#include "tests/support/boost_geometry.h"
 
 namespace quorvel::test {
 namespace {

@@ -1,4 +1,3 @@
-#include <boost/geometry.hpp>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -6,6 +5,7 @@
 
 #include "board/coordinates.h"
 #include "geometry/vector_math.h"
+#include "tests/support/boost_geometry.h"
 #include "tests/transfer/transfer_fixture.h"
 #include "transfer/paste/placing.h"
 

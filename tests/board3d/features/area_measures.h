@@ -1,11 +1,10 @@
 // Areas of feature groups measured without the code under test, and a fixture for the groups' operations.
 #pragma once
 
-#include <boost/geometry.hpp>
-
 #include <vector>
 
 #include "tests/board3d/features/feature_fixture.h"
+#include "tests/support/boost_geometry.h"
 #include "tests/support/outlines.h"
 
 namespace quorvel::test {

@@ -79,6 +79,16 @@ protected:
         AddTrackLoop(board, MechanicalLayer(1), RectangleRing(Mils(1500), Mils(2400), Mils(1700), Mils(2600)));
         settings.FOutlineLayer = MechanicalLayer(1);
     }
+
+    /// A pad at (800, 500) mil from the origin with a slot of 100 by 40 mil, turned by `turn` degrees.
+    auto AddSlottedPad(double turn) {
+        const auto slot =
+            AddPad(board, eV6_MultiLayer, {Mils(1800), Mils(2500)}, Mils(120), Mils(80), eRounded, Mils(40), "1");
+        slot->Edit().holeType = eSlotHole;
+        slot->Edit().holeWidth = Mils(100);
+        slot->Edit().rotation = turn;
+        return slot;
+    }
 };
 
 TEST_F(OutlineReaders, TheOutlineLayerGivesTheOuterLoopFirstAndTheCutOutsAfter) {
@@ -207,11 +217,7 @@ TEST_F(OutlineReaders, SquareAndSlottedHolesBecomeIdfCutOuts) {
 TEST_F(OutlineReaders, ASlotCutOutKeepsItsRoundEndsOutwards) {
     SetOutline(board, RectangleRing(Mils(1000), Mils(2000), Mils(2500), Mils(2800)));
     for (const double turn : {0.0, 36.0, 90.0}) {
-        const auto slot =
-            AddPad(board, eV6_MultiLayer, {Mils(1800), Mils(2500)}, Mils(120), Mils(80), eRounded, Mils(40), "1");
-        slot->Edit().holeType = eSlotHole;
-        slot->Edit().holeWidth = Mils(100);
-        slot->Edit().rotation = turn;
+        const auto slot = AddSlottedPad(turn);
         TShapeList slots;
         GetSquareHoleAndSlotDataToLists(reader, slots, false);
         ASSERT_THAT(slots, SizeIs(1)) << turn;
@@ -335,11 +341,7 @@ TEST_F(ThroughHoles, ASlotRunsClockwiseWithTheAreaOfTheSlot) {
     PopulateMultiLayerObjectList(context, settings, stacks, reports);
     const double slotArea = (60 * 40 + std::numbers::pi * 20 * 20) * Mils(1) * Mils(1);
     for (const double turn : {0.0, 36.0, 90.0}) {
-        const auto slot =
-            AddPad(board, eV6_MultiLayer, {Mils(1800), Mils(2500)}, Mils(120), Mils(80), eRounded, Mils(40), "1");
-        slot->Edit().holeType = eSlotHole;
-        slot->Edit().holeWidth = Mils(100);
-        slot->Edit().rotation = turn;
+        const auto slot = AddSlottedPad(turn);
         ASSERT_TRUE(GetPadAndViaThroughHolesAndScale(reader, 1.0, false, false, 0));
         const TBoardOutlineObjectList& holes = stacks.fMultiLayerObjectList->fThroughHoles[0];
         ASSERT_EQ(holes.Count(), 4) << turn;

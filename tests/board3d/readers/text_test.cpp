@@ -1,11 +1,5 @@
 #include <gmock/gmock.h>
 
-// Boost's envelope code trips GCC's flow analysis where this file instantiates it.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <boost/geometry.hpp>
-#pragma GCC diagnostic pop
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -21,6 +15,7 @@
 #include "shell/settings/font_factors.h"
 #include "tests/board3d/features/area_measures.h"
 #include "tests/board3d/readers/reader_fixture.h"
+#include "tests/support/boost_geometry.h"
 #include "tests/support/outlines.h"
 
 namespace quorvel::test {

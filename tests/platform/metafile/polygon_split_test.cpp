@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <boost/geometry.hpp>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -9,6 +8,7 @@
 #include "platform/metafile/conversion.h"
 #include "platform/metafile/polygon_split.h"
 #include "platform/metafile/reader.h"
+#include "tests/support/boost_geometry.h"
 
 namespace quorvel {
 namespace {
