@@ -245,6 +245,38 @@ TEST_F(StackHoles, TheRigidFlexFilterKeepsWhatLiesOnTheBoardAndMayLeaveNothing) 
     EXPECT_THAT(outside, IsEmpty());
 }
 
+TEST_F(StackHoles, OnARigidFlexBoardTheHolesThatThePartHoldsKeepTheirPadPlatingAndKind) {
+    Pad("MH1", {Mils(1500), Mils(2500)});
+    Pad("MH2", {Mils(6000), Mils(7000)});
+    Pad("MH3", {Mils(2000), Mils(2500)});
+    AddVia(board, {Mils(1200), Mils(2100)}, Mils(30), Mils(12));
+    ReadStack();
+    stacks.fIsRigidFlexPcb = true;
+    stacks.fMultiLayerObjectList->fPcbProfile = RectangleOf({0, 0, Mils(1000), Mils(1000)});
+
+    TBoardOutlineObjectList holes;
+    GetMountingHolesFromVudedo(reader, true, holes);
+    GetMultiLayerViaHolesFromVudedo(reader, holes);
+    ASSERT_GE(holes.Count(), 3);
+    EXPECT_EQ(holes[0].Element, etHole);
+    EXPECT_EQ(holes[0].PadDes, "MH1");
+    EXPECT_EQ(holes[0].Centre(), (Point{Mils(500), Mils(500)}));
+    EXPECT_EQ(holes[0].Rad, Mils(20));
+    EXPECT_TRUE(holes[0].Plated && holes[0].IsMountingHole);
+    EXPECT_EQ(holes[0].IdfHoleType, htIdfMounting);
+    // MH3 straddles the part's edge, so only its half on the part is left, as the clipper cut it.
+    TBoardOutlineObjectList half;
+    for (int i = 1; i < holes.Count() - 1; ++i) {
+        half.Add(holes[i]);
+    }
+    EXPECT_NEAR(std::abs(SignedArea(half)), std::numbers::pi * Mils(20) * Mils(20) / 2, 0.01 * Mils(20) * Mils(20));
+    EXPECT_NEAR(GetTrueExtents(half).value().xh, Mils(1000), 1.0);
+    EXPECT_EQ(holes.Last().Element, etHole);
+    EXPECT_EQ(holes.Last().PadDes, "Via_" + std::to_string(holes.Count() - 1));
+    EXPECT_EQ(holes.Last().IdfHoleType, htIdfVia);
+    EXPECT_EQ(holes.fListName, "ViaHoles");
+}
+
 TEST_F(StackHoles, BlindAndBuriedViasGoToTheSlotsTheyDrill) {
     SetStack(board, {{eV6_TopLayer, eCore, Mils(10)},
                      {eV6_MidLayer1, ePrePreg, Mils(10)},

@@ -11,7 +11,8 @@ namespace quorvel {
 bool FilterShapesForRigidFlex(const BoardReader& reader, TShapeList& lists);
 
 /// Chains the holes into shapes and, when FilterShapesForRigidFlex ran on them, replaces the elements of `holeList` by
-/// those of the pieces. Its properties stay. True when the holes were replaced.
+/// those of the pieces; a hole that the part holds whole comes back as it was, with its pad, plating and kind. The
+/// list's properties stay. True when the holes were replaced.
 bool SendHolesToSpatialFilter(const BoardReader& reader, TBoardOutlineObjectList& holeList);
 
 }  // namespace quorvel
