@@ -1,6 +1,7 @@
 #include "geometry/arcs/fitting.h"
 
 #include <algorithm>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -83,6 +84,12 @@ public:
 private:
     TOutlineObject& Arc() { return fitted_.Last(); }
 
+    /// Three sides of a square are chords of its circle too, but no stroked arc turns a quarter at one chord.
+    bool IsQuarterTurnOrMore(Point centre) const {
+        constexpr double kQuarterTurnChord = std::numbers::sqrt2 * (1.0 - 1e-9);
+        return chordLength_ >= kQuarterTurnChord * PointDistance(centre, ring_[next_ + 1].Start());
+    }
+
     /// A flat cut into a circle is a chord of it too, and only its length tells it apart.
     bool NextIsFlat() const { return IsMuchLonger(ring_[next_], chordLength_, tolerance_); }
 
@@ -99,7 +106,7 @@ private:
         chordLength_ = ChordLength(ring_[next_ + 1]);
         const Point end = ring_[next_ + kChordsThatStartAnArc - 1].End();
         // The sides of any triangle are chords of a circle, but they would make an arc of no length.
-        if (NextIsFlat() || SamePoint(ring_[next_].Start(), end, 0.0)) {
+        if (NextIsFlat() || SamePoint(ring_[next_].Start(), end, 0.0) || IsQuarterTurnOrMore(*centre)) {
             return false;
         }
         fitted_.Add(ArcFromChord(ring_, next_, *centre));

@@ -10,8 +10,9 @@ namespace quorvel {
 
 /// Replaces each run of three or more chords in a closed ring of lines by an arc, or the whole ring by a circle.
 /// A chord much longer than the run's is a flat and stays a line. The ring then starts at its longest line.
-/// Coarse chords cannot be told from the sides of a regular polygon, and only a corner of 60 degrees or sharper stops
-/// an arc: a regular octagon becomes a circle, and three sides of a square notch become an arc.
+/// Coarse chords cannot be told from the sides of a regular polygon, and a corner of 60 degrees or sharper stops an
+/// arc: a regular octagon becomes a circle. No arc starts at chords that each turn a quarter or more, since no stroked
+/// arc does: so the corners of a square, such as three sides of a square notch, stay corners.
 /// With `isCircle` an arc may start at a sharp corner too.
 /// A single element, a rectangle and a list that holds anything but lines are left alone (true).
 /// False, with the lines kept, when the fitted elements do not all belong to one closed shape.

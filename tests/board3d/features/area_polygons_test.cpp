@@ -76,9 +76,6 @@ TEST(AreaPolygons, UnitingInBatchesGivesTheAreaOfOneUnion) {
 TEST(ArcRefitting, CornersThatHappenToLieOnACircleStayLinesAndStrokedArcsComeBackEitherWayRound) {
     const TBoardOutlineObjectList notched =
         PolygonOf({{0, 0}, {1e6, 0}, {1e6, 4.5e5}, {9e5, 4.5e5}, {9e5, 5.5e5}, {1e6, 5.5e5}, {1e6, 1e6}, {0, 1e6}});
-    TBoardOutlineObjectList plainFit = notched;
-    LinesToArcs(plainFit, kClipTolerance);
-    ASSERT_THAT(KindsOf(plainFit), testing::HasSubstr("A")) << "the plain fit takes the notch for an arc";
     TShapeList lists{notched};
     TBoardOutlineObjectList bump = RectangleOf({0, 0, 1e6, 1e6});
     bump.Clear();

@@ -109,10 +109,13 @@ TEST(ArcFitting, FlatsStayLines) {
     EXPECT_EQ(KindsOf(ring), "LALA");
 }
 
-TEST(ArcFitting, CoarseChordsAreFittedButNeverATriangle) {
+TEST(ArcFitting, CoarseChordsAreFittedButNeverATriangleOrTheCornersOfASquare) {
     const std::pair<TBoardOutlineObjectList, std::string> cases[] = {
         {ChordsAt({0, 45, 90, 135, 180, 225, 270, 315}), "C"},
         {ChordsAt({0, 120, 240}), "LLL"},
+        {ChordsAt({0, 90, 180, 270}), "LLLL"},
+        {PolygonOf({{0, 0}, {1e6, 0}, {1e6, 4.5e5}, {9e5, 4.5e5}, {9e5, 5.5e5}, {1e6, 5.5e5}, {1e6, 1e6}, {0, 1e6}}),
+         "LLLLLLLL"},
         {PolygonOf({{0, 0}, {900, 100}, {1500, 0}}), "LLL"},
         {PolygonOf({{0, 0}, {900, 100}, {1500, 900}}), "LLL"}};
     for (const bool isCircle : {false, true}) {

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "board3d/stacks.h"
+#include "geometry/clipping/clipper_bridge.h"
 #include "geometry/list/list_measures.h"
 #include "placement/build/rigidflex/rigid_flex.h"
 #include "tests/placement/build/build_fixture.h"
+#include "tests/support/outlines.h"
 
 namespace quorvel::test {
 namespace {
@@ -107,6 +109,37 @@ TEST_F(RigidFlexStacks, RegionNamesNeverShareAFileNorNameAnotherFolder) {
               names.FPcbAssemblyPath + ".._Flex_BoardOutline.asm");
     EXPECT_THAT(reports.FErrorReportList,
                 testing::Contains(testing::HasSubstr("Board region name not unique : rigid1")));
+}
+
+TEST_F(RigidFlexStacks, ASquareTabStaysCornersAndARoundEndBecomesAnArc) {
+    // Three sides of the tab lie on one circle; the round end is a half circle of 5 degree chords.
+    const Ring tab = {{0, Mils(600)},           {Mils(1000), Mils(600)},  {Mils(1000), Mils(900)},
+                      {Mils(2000), Mils(900)},  {Mils(2000), Mils(1900)}, {Mils(1000), Mils(1900)},
+                      {Mils(1000), Mils(1600)}, {0, Mils(1600)}};
+    Ring rounded = {{0, Mils(2000)}, {Mils(1000), Mils(2000)}};
+    for (int degrees = -85; degrees < 90; degrees += 5) {
+        const double radians = degrees * M_PI / 180.0;
+        rounded.push_back({Mils(1000) + static_cast<TCoord>(std::lround(Mils(250) * std::cos(radians))),
+                           Mils(2250) + static_cast<TCoord>(std::lround(Mils(250) * std::sin(radians)))});
+    }
+    rounded.push_back({Mils(1000), Mils(2500)});
+    rounded.push_back({0, Mils(2500)});
+    AddBoardCutout(board, tab, "RigidTab", "RigidStack");
+    AddBoardCutout(board, rounded, "FlexRound", "FlexStack");
+    PopulateRigidFlexBoardStacks(rigidFlex);
+    ASSERT_EQ(stacks.fRigidFlexBoardStacks.Count(), 4);
+
+    const TBoardOutlineObjectList& tabProfile = stacks.fRigidFlexBoardStacks[2].fPcbProfile;
+    EXPECT_EQ(KindsOf(tabProfile), "LLLLLLLL");
+    const double square = 1e3 * kCoordsPerMil * 1e3 * kCoordsPerMil;
+    EXPECT_DOUBLE_EQ(AreaOf(tabProfile), 2 * square);
+    const Box box = GetBoundingRectangle(tabProfile);
+    EXPECT_EQ(box.xh, Mils(2000) - Mils(100));
+    EXPECT_EQ(box.yh, Mils(1900) - Mils(50));
+
+    const TBoardOutlineObjectList& roundProfile = stacks.fRigidFlexBoardStacks[3].fPcbProfile;
+    ASSERT_EQ(KindsOf(roundProfile), "LALL") << KindsOf(roundProfile);
+    EXPECT_NEAR(roundProfile[1].Rad, Mils(250), 2 * kClipTolerance);
 }
 
 }  // namespace
