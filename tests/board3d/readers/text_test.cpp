@@ -136,6 +136,9 @@ TEST_F(TextReaders, StrokeTextShapesCoverTheStrokesAsCapsules) {
     }
     EXPECT_EQ(OpenShapeEntries(), 0);
     EXPECT_NEAR(NetArea(shapes), StrokeUnionArea(*text), 0.005 * StrokeUnionArea(*text));
+    // The counters, one of A, R and e and two of B and 8, run clockwise and are marked as holes.
+    EXPECT_EQ(std::ranges::count_if(shapes, [](const auto& shape) { return shape.fIsVudedoPolygonHole; }), 7);
+    EXPECT_NEAR(MarkedArea(shapes), StrokeUnionArea(*text), 0.005 * StrokeUnionArea(*text));
 }
 
 TEST_F(TextReaders, TrueTypeShapesOfTheEditorHaveTheAreaOfItsGlyphPolygon) {

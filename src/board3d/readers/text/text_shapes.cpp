@@ -7,6 +7,7 @@
 #include "board/capture/primitives.h"
 #include "board3d/readers/text/glyph_shapes.h"
 #include "geometry/assembly/shapes.h"
+#include "geometry/clipping/clipper_bridge.h"
 #include "geometry/clipping/element_shapes.h"
 #include "geometry/list/list_measures.h"
 #include "geometry/list/list_transforms.h"
@@ -94,6 +95,7 @@ void TextShapesToObjectLists(const BoardReader& reader, const TBoardOutlineObjec
                             "Failed to close shape for stroke font text on layer : " + std::string(lines.fLayerName) +
                                 " [Extrusion may fail]");
         }
+        shape.fIsVudedoPolygonHole = OutlineListArea(shape) < 0.0;
     }
     MarkAll(shapes, attributeName);
     MoveObjectsFromListsToLists(shapes, textLists);
