@@ -299,6 +299,24 @@ TEST_F(FeaturePipeline, PoursOfTwoNetsGiveAGroupForEachNamedAfterItAndKeepTheirV
     EXPECT_THAT(reports.FErrorReportList, IsEmpty());
 }
 
+TEST_F(FeaturePipeline, APourOfOnePieceIsItsOwnShapeAndNoFailure) {
+    const Ring square = RectangleRing(Mils(100), Mils(100), Mils(400), Mils(400));
+    const auto polygon = AddPolygon(board, eV6_TopLayer, square);
+    polygon->EditCommon().net = AddNet(board, "GND");
+    AddRegion(polygon, eV6_TopLayer, square, {});
+    Prepare();
+    settings.FUseSolidPolygonsForOutlining = true;
+    TShapeList shapes;
+    ASSERT_TRUE(
+        GetOutlineListsUsingVudedoPolygons(state, "TopPolygons", eV6_TopLayer, olPOLYGONS, true, true, false, shapes));
+    ASSERT_EQ(shapes.Count(), 1);
+    EXPECT_EQ(std::string(shapes.First().fListName), "GND");
+    EXPECT_TRUE(shapes.First().fIsVudedoPolygon);
+    const double area = ShapesArea(shapes).UnitedArea();
+    EXPECT_NEAR(area, 9e6 * 1e6, 0.005 * area);
+    EXPECT_THAT(reports.FErrorReportList, IsEmpty());
+}
+
 }  // namespace
 }  // namespace quorvel::test
 

@@ -153,7 +153,10 @@ bool CreateExtrudableShapesFromPolygons(FeatureState& state, TShapeList& polygon
         const std::string netName(net.First().fListNetName);
         ErrorLineSink sink(state.reports, "Polygon net " + netName + " : ");
         TShapeList united;
-        if (!ProcessPolygons(net, united, sink)) {
+        if (net.Count() == 1) {
+            // A pour of one piece is its own outline and has nothing to unite with.
+            united = std::move(net);
+        } else if (!ProcessPolygons(net, united, sink)) {
             state.reports.FErrorReportList.Add("Failed to unite the polygon pieces of net : " + netName);
             polygons.Append(std::move(net));
             continue;

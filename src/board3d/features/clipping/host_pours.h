@@ -24,8 +24,8 @@ bool GetOutlineListsUsingVudedoPolygons(FeatureState& state, const std::string& 
                                         TShapeList& shapes);
 
 /// Replaces the pour pieces by one group per net: its outline, then the union of its pieces, each named after the net
-/// and flagged as a pour. A net whose union fails keeps its pieces, with an error line that names it. True when any
-/// net was united.
+/// and flagged as a pour. A net of one piece is that piece. A net whose union fails keeps its pieces, with an error
+/// line that names it. True when any net was united.
 bool CreateExtrudableShapesFromPolygons(FeatureState& state, TShapeList& polygons);
 
 /// Fits arcs to every shape at 10000 units, with an entry that zooms to each that cannot be fitted, and, unless
