@@ -317,6 +317,30 @@ TEST_F(FeaturePipeline, APourOfOnePieceIsItsOwnShapeAndNoFailure) {
     EXPECT_THAT(reports.FErrorReportList, IsEmpty());
 }
 
+TEST_F(FeaturePipeline, APourOfRegionsWithVoidsKeepsEachRegionWithItsVoid) {
+    const auto polygon = AddPolygon(board, eV6_TopLayer, RectangleRing(Mils(100), Mils(100), Mils(900), Mils(400)));
+    polygon->EditCommon().net = AddNet(board, "GND");
+    AddRegion(polygon, eV6_TopLayer, RectangleRing(Mils(100), Mils(100), Mils(400), Mils(400)),
+              {RectangleRing(Mils(200), Mils(200), Mils(250), Mils(250))});
+    AddRegion(polygon, eV6_TopLayer, RectangleRing(Mils(600), Mils(100), Mils(900), Mils(400)),
+              {RectangleRing(Mils(700), Mils(200), Mils(800), Mils(300))});
+    Prepare();
+    settings.FUseSolidPolygonsForOutlining = true;
+    TShapeList shapes;
+    ASSERT_TRUE(
+        GetOutlineListsUsingVudedoPolygons(state, "TopPolygons", eV6_TopLayer, olPOLYGONS, true, true, false, shapes));
+    ASSERT_EQ(shapes.Count(), 4);
+    EXPECT_EQ(std::ranges::count_if(shapes, [](const auto& shape) { return shape.fIsVudedoPolygonHole; }), 2);
+    for (const TBoardOutlineObjectList& shape : shapes) {
+        EXPECT_EQ(std::string(shape.fListName), "GND");
+        EXPECT_TRUE(shape.fIsVudedoPolygon);
+    }
+    const double area = (2 * 300.0 * 300 - 50 * 50 - 100 * 100) * Mils(1) * Mils(1);
+    EXPECT_NEAR(ShapesArea(shapes).UnitedArea(), area, 0.005 * area);
+    EXPECT_NEAR(MarkedArea(shapes), area, 0.005 * area);
+    EXPECT_THAT(reports.FErrorReportList, IsEmpty());
+}
+
 }  // namespace
 }  // namespace quorvel::test
 

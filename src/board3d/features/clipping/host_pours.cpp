@@ -1,8 +1,14 @@
 #include "board3d/features/clipping/host_pours.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "base/scope_exit.h"
 #include "board/coordinates.h"
 #include "board/planes/polygon_shapes.h"
+#include "board3d/features/areas/area_clipping.h"
+#include "board3d/features/areas/area_polygons.h"
 #include "board3d/features/checkboard/check_board.h"
 #include "board3d/features/objects/object_lists.h"
 #include "geometry/arcs/fitting.h"
@@ -81,6 +87,25 @@ TShapeList ShapesWithMarkedHoles(TShapeList chained) {
     return shapes;
 }
 
+/// A net's pour as the copper that it covers: its regions united, each void a marked hole. False, saying why in
+/// `failure`, when a piece cannot be made a polygon or the union fails.
+bool UnitePour(TShapeList pieces, TShapeList& united, std::string& failure) {
+    TShapeList shapes = ShapesWithMarkedHoles(std::move(pieces));
+    if (shapes.Count() == 1) {
+        united = std::move(shapes);
+        return true;
+    }
+    const std::optional<AreaPolygons> area = ToAreaPolygons(shapes, &failure);
+    const std::optional<std::vector<ClipperPolygons>> batches = area ? UniteInBatches(*area) : std::nullopt;
+    if (!batches) {
+        return false;
+    }
+    for (const ClipperPolygons& batch : *batches) {
+        AppendAreaPieces(batch, shapes.First(), united);
+    }
+    return true;
+}
+
 void ShiftAll(TShapeList& shapes, Point offset) {
     AddOffsetToListsInObjectList(shapes, offset);
 }
@@ -151,12 +176,10 @@ bool CreateExtrudableShapesFromPolygons(FeatureState& state, TShapeList& polygon
             continue;
         }
         const std::string netName(net.First().fListNetName);
-        ErrorLineSink sink(state.reports, "Polygon net " + netName + " : ");
         TShapeList united;
-        if (net.Count() == 1) {
-            // A pour of one piece is its own outline and has nothing to unite with.
-            united = std::move(net);
-        } else if (!ProcessPolygons(net, united, sink)) {
+        std::string failure = "the polygon clipper failed";
+        if (!UnitePour(net, united, failure)) {
+            state.reports.FErrorReportList.Add("Polygon net " + netName + " : " + failure);
             state.reports.FErrorReportList.Add("Failed to unite the polygon pieces of net : " + netName);
             polygons.Append(std::move(net));
             continue;

@@ -23,8 +23,9 @@ bool GetOutlineListsUsingVudedoPolygons(FeatureState& state, const std::string& 
                                         TOutliningAction action, bool upperFeature, bool relativeToOrigin, bool verify,
                                         TShapeList& shapes);
 
-/// Replaces the pour pieces by one group per net: its outline, then the union of its pieces, each named after the net
-/// and flagged as a pour. A net of one piece is that piece. A net whose union fails keeps its pieces, with an error
+/// Replaces the pour pieces, each region's boundary followed by its voids, by one group per net: the union of its
+/// regions, solids counter-clockwise and each void a clockwise list marked fIsVudedoPolygonHole, each named after the
+/// net and flagged as a pour. A net of one piece is that piece. A net whose union fails keeps its pieces, with an error
 /// line that names it. True when any net was united.
 bool CreateExtrudableShapesFromPolygons(FeatureState& state, TShapeList& polygons);
 
