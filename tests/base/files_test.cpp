@@ -91,14 +91,8 @@ TEST_F(Files, ReplacingKeepsLinksAndPermissions) {
 }
 
 TEST_F(Files, AReadOnlyFileIsNotReplaced) {
-    // The superuser may write any file, so it acts as somebody else.
-    constexpr uid_t kNobody = 65534;
-    const uid_t user = geteuid();
     fs::permissions(folder.Path(), fs::perms::all);
-    if (user == 0 && seteuid(kNobody) != 0) {
-        GTEST_SKIP() << "There is no other user";
-    }
-    const ScopeExit restore([&] { EXPECT_EQ(seteuid(user), 0); });
+    const test::ActingAsOrdinaryUser ordinary;
 
     WriteFileText(path, "old");
     fs::permissions(path, fs::perms::owner_read);

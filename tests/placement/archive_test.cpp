@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "placement/record/step_pose.h"
 #include "tests/support/boards.h"
 #include "tests/support/editor.h"
+#include "tests/support/files.h"
 #include "tests/support/host_run.h"
 
 namespace quorvel::test {
@@ -233,13 +235,17 @@ TEST_F(StepArchiveTest, AFolderWithoutWritePermissionKeepsTheOlderArchive) {
     placement.FPartPlacementList.Add(Modelled("R1", "0603", 1));
     ASSERT_TRUE(CreateStepModelZipFile(context, placement, reports, out.Path()));
     const Bytes older = ReadFileBytes(Archive());
-    fs::permissions(out.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(out.Path(),
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     const ScopeExit restore([&] { fs::permissions(out.Path(), fs::perms::owner_all); });
-    if (::access(out.Path().c_str(), W_OK) == 0) {
-        GTEST_SKIP() << "this user may write anywhere";
-    }
     reports = {};
-    EXPECT_FALSE(CreateStepModelZipFile(context, placement, reports, out.Path()));
+    bool written = true;
+    {
+        const ActingAsOrdinaryUser ordinary;
+        ASSERT_NE(::faccessat(AT_FDCWD, out.Path().c_str(), W_OK, AT_EACCESS), 0);
+        written = CreateStepModelZipFile(context, placement, reports, out.Path());
+    }
+    EXPECT_FALSE(written);
     EXPECT_THAT(reports.FErrorReportList, testing::Contains("Error zipping step models"));
     EXPECT_THAT(reports.FStatusReportList, IsEmpty());
     EXPECT_EQ(ReadFileBytes(Archive()), older);

@@ -92,6 +92,25 @@ TEST(PlacementRecord, StartsElectricalPlacedAndWithoutShapesEitherWay) {
     EXPECT_EQ(given.Des + given.Comment, "R110k");
 }
 
+TEST(PlacementRecord, InitObjectKeepsOnlyTheNamedFieldsAndTheFootprintBecomesThePackage) {
+    Record record("R1", "0603", "10k", {1, 2}, 90, false);
+    record.Footprint = "0805";
+    record.Height = 5;
+    record.Placed = false;
+    record.OutlineList.AddLine({0, 0}, {1, 0});
+    record.SilkScreen.fListName = "Other";
+    record.InitObject();
+    EXPECT_EQ(record.Des + record.PackageName + record.Comment, "R1060310k");
+    EXPECT_EQ(Point(record.X, record.Y), (Point{1, 2}));
+    EXPECT_EQ(record.Rotation, 90);
+    EXPECT_FALSE(record.Top);
+    EXPECT_EQ(record.Footprint, "0603");
+    EXPECT_EQ(record.Height, 0);
+    EXPECT_TRUE(record.Placed);
+    EXPECT_TRUE(record.OutlineList.empty());
+    EXPECT_EQ(record.SilkScreen.fListName, "SilkScreen");
+}
+
 TEST(PlacementRecord, SideAndTypeAreSetFromTextIgnoringCase) {
     Record record;
     record.SetTopAsString("TOP");

@@ -1,5 +1,7 @@
 #include "tests/support/files.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,28 @@ TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "quorv
 TempFolder::~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+}
+
+namespace {
+
+constexpr uid_t kSuperuser = 0;
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kSuperuserGroup = 0;
+constexpr gid_t kNoGroup = 65534;
+
+}  // namespace
+
+ActingAsOrdinaryUser::ActingAsOrdinaryUser() : user_(geteuid()) {
+    // The group goes first, as only the superuser may change it.
+    if (user_ == kSuperuser && (setegid(kNoGroup) != 0 || seteuid(kNobody) != 0)) {
+        throw std::system_error(errno, std::generic_category(), "The superuser cannot act as another user");
+    }
+}
+
+ActingAsOrdinaryUser::~ActingAsOrdinaryUser() {
+    if (user_ == kSuperuser && (seteuid(kSuperuser) != 0 || setegid(kSuperuserGroup) != 0)) {
+        std::abort();  // The tests that follow would run with the wrong rights.
+    }
 }
 
 std::string SourcePath(std::string_view relative) {

@@ -1,5 +1,7 @@
-// Files for tests: a scratch folder, and the data kept in the source tree.
+// Files for tests: a scratch folder, the data kept in the source tree, and a user whose rights are those of files.
 #pragma once
+
+#include <sys/types.h>
 
 #include <string>
 #include <string_view>
@@ -20,6 +22,20 @@ public:
 
 private:
     std::string path_;
+};
+
+/// For tests of what happens where the user may not write. The superuser may write anywhere, so while a guard lives
+/// it acts as the unprivileged user "nobody"; anyone else stays who they are. Folders that the test uses must then be
+/// open to others as far as the test needs.
+class ActingAsOrdinaryUser {
+public:
+    ActingAsOrdinaryUser();
+    ~ActingAsOrdinaryUser();
+    ActingAsOrdinaryUser(const ActingAsOrdinaryUser&) = delete;
+    ActingAsOrdinaryUser& operator=(const ActingAsOrdinaryUser&) = delete;
+
+private:
+    uid_t user_;
 };
 
 /// The full path of a file given relative to the project's root.

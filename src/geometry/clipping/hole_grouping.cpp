@@ -50,15 +50,6 @@ TShapeList ChainEach(TShapeList lists, double tolerance) {
     return shapes;
 }
 
-Ring RingOfLines(const TBoardOutlineObjectList& lines) {
-    std::vector<Point> vertices;
-    vertices.reserve(lines.size());
-    for (const TOutlineObject& line : lines) {
-        vertices.push_back(line.Start());
-    }
-    return Ring(std::move(vertices));
-}
-
 Ring RingOfShape(const TBoardOutlineObjectList& shape, double tolerance) {
     // An open chain, such as the gap errors, gets no ring: having no area, it neither holds holes nor is one, and
     // comes out as a list of its own.
@@ -200,6 +191,15 @@ bool MeetInOnePiece(const ScaledShape& shape, const ScaledShape& other) {
 }
 
 }  // namespace
+
+Ring RingOfLines(const TBoardOutlineObjectList& lines) {
+    std::vector<Point> vertices;
+    vertices.reserve(lines.size());
+    for (const TOutlineObject& line : lines) {
+        vertices.push_back(line.Start());
+    }
+    return Ring(std::move(vertices));
+}
 
 bool GroupShapesWithHoles(TShapeList lists, double tolerance, TShapeList& shapes) {
     TShapeList chained = ChainEach(std::move(lists), tolerance);

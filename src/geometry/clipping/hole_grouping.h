@@ -1,9 +1,13 @@
 // Finding which shapes are holes in which.
 #pragma once
 
+#include "geometry/clipping/ring.h"
 #include "geometry/list/outline_list.h"
 
 namespace quorvel {
+
+/// The ring of a closed chain of lines: their start points, which are its corners.
+Ring RingOfLines(const TBoardOutlineObjectList& lines);
 
 /// Chains each list into shapes with `tolerance` and appends one list per outer shape, the largest first: loop 0 is
 /// the outer shape, loops 1 and up are its holes in their order in `lists`. The list has the outer shape's name and

@@ -24,6 +24,10 @@ void SwapPoints(TOutlineObject& element);
 
 /// `point` turned counter-clockwise about `pivot`. Without `offset` the result stays relative to the pivot.
 Point RotatePoint(Point point, Point pivot, double radians, bool offset = true);
+/// RotatePoint with the pivot added back: the turned point in the frame of `point`.
+inline Point RotatePointWithOffset(Point point, Point pivot, double radians) {
+    return RotatePoint(point, pivot, radians, /*offset=*/true);
+}
 
 /// Turns the ends and the centre; an arc gets its angles anew. The rotation that a text, rectangle or pad keeps in
 /// StartAngle is left to the caller. Without `offset` the pivot becomes the origin.

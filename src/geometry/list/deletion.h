@@ -14,8 +14,15 @@ inline void DeleteElementsByIndex(TBoardOutlineObjectList& list, const std::vect
     list.DeleteAll(indexes);
 }
 
+inline void DeleteElementsByIndexExt(TBoardOutlineObjectList& list, const std::vector<int>& indexes) {
+    DeleteElementsByIndex(list, indexes);
+}
+
 inline void DeleteElementsByIndexFromLists(const std::vector<int>& indexes, TShapeList& lists) {
     lists.DeleteAll(indexes);
+}
+inline void DeleteAndFreeElementsByIndexFromLists(const std::vector<int>& indexes, TShapeList& lists) {
+    DeleteElementsByIndexFromLists(indexes, lists);
 }
 
 // These give the number of lines, or arcs by their chords, that are no longer than `maxLength`.

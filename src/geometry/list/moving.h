@@ -91,6 +91,15 @@ void MoveItemsByIndex(const std::vector<int>& indexes, List<Item>& sources, List
 /// MoveItemsByIndex, except that it does nothing when `sources` is empty.
 void MoveListsByIndex(const std::vector<int>& indexes, TShapeList& sources, TShapeList& target);
 
+/// Takes every list out of `lists`, which ends empty, and gives them in their order. Deleting them is the same as
+/// letting them go, since lists are held by value.
+inline TShapeList ExtractObjectsFromObjectList(TShapeList& lists) {
+    return lists.TakeItems();
+}
+inline void DeleteObjectsFromObjectList(TShapeList& lists) {
+    lists.Clear();
+}
+
 /// Sorts `lists` by fIsVudedoPolygonHole.
 void SeparateShapesAndPolygonHoles(TShapeList& lists, TShapeList& shapes, TShapeList& holes);
 

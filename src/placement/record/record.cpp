@@ -33,7 +33,6 @@ TIdfPartPlacementObject::TIdfPartPlacementObject(std::string des, std::string pa
     : Des(std::move(des)),
       PackageName(std::move(packageName)),
       Comment(std::move(comment)),
-      Footprint(PackageName),
       X(position.x),
       Y(position.y),
       Rotation(rotation < 0.0 ? rotation + kFullTurn : rotation),
@@ -41,6 +40,20 @@ TIdfPartPlacementObject::TIdfPartPlacementObject(std::string des, std::string pa
     if (rotation == kFullTurn) {
         Rotation = 0.0;
     }
+    InitObject();
+}
+
+void TIdfPartPlacementObject::InitObject() {
+    TIdfPartPlacementObject fresh;
+    fresh.Des = std::move(Des);
+    fresh.PackageName = std::move(PackageName);
+    fresh.Comment = std::move(Comment);
+    fresh.X = X;
+    fresh.Y = Y;
+    fresh.Rotation = Rotation;
+    fresh.Top = Top;
+    fresh.Footprint = fresh.PackageName;
+    *this = std::move(fresh);
 }
 
 std::string TIdfPartPlacementObject::TopAsString() const {

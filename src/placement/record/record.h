@@ -49,6 +49,10 @@ struct TIdfPartPlacementObject {
     TIdfPartPlacementObject(std::string des, std::string packageName, std::string comment, Point position,
                             double rotation, bool top);
 
+    /// Every field but the designator, package, comment, place, rotation and side takes its default again, and the
+    /// footprint is the package. The constructor with values ends with it.
+    void InitObject();
+
     /// "Top" or "Bottom". Setting ignores case, and takes any other text for the bottom.
     std::string TopAsString() const;
     void SetTopAsString(std::string_view text);

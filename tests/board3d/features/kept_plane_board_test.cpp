@@ -45,19 +45,6 @@ protected:
         names.FBoardPartFileName = "Probe";
     }
 
-    /// The slot and side that carry `layer`.
-    std::pair<int, bool> SideOf(TV7_Layer layer) const {
-        const TMultiLayerObjectList& stack = *stacks.fMultiLayerObjectList;
-        for (int i = 0; i < stack.Count(); ++i) {
-            for (const bool upper : {true, false}) {
-                if (stack[i].Side(upper).Layer == layer) {
-                    return {i, upper};
-                }
-            }
-        }
-        return {kNotFound, true};
-    }
-
     /// The plane group of the layer's side of the stack, into `groups`.
     int BuildPlanes(TV7_Layer layer, bool verify, TShapeGroupList& groups) {
         const auto [slot, upper] = SideOf(layer);

@@ -34,6 +34,19 @@ protected:
 
     /// From mils relative to the origin.
     static TCoordPoint At(double x, double y) { return {Mils(500 + x), Mils(700 + y)}; }
+
+    /// The top group of `action` covers what the board's objects on `layer` cover, within 0.5%, and gives its area.
+    BoostArea ExpectGroupCoversItsObjects(TOutliningAction action, TV7_Layer layer) {
+        const TShapeList group = Group(action, true);
+        EXPECT_FALSE(group.empty()) << "no group";
+        const BoostArea expected = CopperOf(layer, false);
+        const BoostArea ours = ShapesArea(group);
+        const std::string name = group.empty() ? std::string() : std::string(group.First().fListName);
+        EXPECT_NEAR(ours.UnitedArea() / expected.UnitedArea(), 1.0, 0.005) << name;
+        EXPECT_LT(ours.AreaOutside(expected), 0.005 * expected.UnitedArea()) << name;
+        EXPECT_LT(expected.AreaOutside(ours), 0.005 * expected.UnitedArea()) << name;
+        return ours;
+    }
 };
 
 TEST_F(FeaturePipeline, HolesStayHolesThroughTheUnion) {
@@ -43,14 +56,8 @@ TEST_F(FeaturePipeline, HolesStayHolesThroughTheUnion) {
     AddTrackLoop(board, eV6_TopOverlay, {At(1200, 1200), At(1600, 1200), At(1600, 1600), At(1200, 1600)});
     Prepare();
     for (const auto& [action, layer] : {std::pair{olTRACKS, eV6_TopLayer}, std::pair{olOVERLAYS, eV6_TopOverlay}}) {
-        const TShapeList group = Group(action, true);
-        ASSERT_FALSE(group.empty());
-        const BoostArea expected = CopperOf(layer, false);
-        const BoostArea ours = ShapesArea(group);
-        EXPECT_NEAR(ours.SumOfAreas() / expected.UnitedArea(), 1.0, 0.005) << std::string(group.First().fListName);
-        EXPECT_NEAR(ours.UnitedArea() / expected.UnitedArea(), 1.0, 0.005) << std::string(group.First().fListName);
-        EXPECT_LT(ours.AreaOutside(expected), 0.005 * expected.UnitedArea());
-        EXPECT_LT(expected.AreaOutside(ours), 0.005 * expected.UnitedArea());
+        const BoostArea ours = ExpectGroupCoversItsObjects(action, layer);
+        EXPECT_NEAR(ours.SumOfAreas() / ours.UnitedArea(), 1.0, 0.005) << "the shapes overlap";
     }
     EXPECT_THAT(reports.FErrorReportList, IsEmpty());
 }
@@ -62,13 +69,7 @@ TEST_F(FeaturePipeline, AFullCircleArcStaysARingAndOneWhosePenReachesItsCentreAD
     AddTrack(board, eV6_TopLayer, At(300, 700), At(500, 700));  // Across the ring's hole, which it fills in part.
     Prepare();
     for (const auto& [action, layer] : {std::pair{olOVERLAYS, eV6_TopOverlay}, std::pair{olTRACKS, eV6_TopLayer}}) {
-        const TShapeList group = Group(action, true);
-        ASSERT_FALSE(group.empty());
-        const BoostArea expected = CopperOf(layer, false);
-        const BoostArea ours = ShapesArea(group);
-        EXPECT_NEAR(ours.UnitedArea() / expected.UnitedArea(), 1.0, 0.005) << std::string(group.First().fListName);
-        EXPECT_LT(ours.AreaOutside(expected), 0.005 * expected.UnitedArea());
-        EXPECT_LT(expected.AreaOutside(ours), 0.005 * expected.UnitedArea());
+        ExpectGroupCoversItsObjects(action, layer);
     }
     EXPECT_THAT(reports.FErrorReportList, IsEmpty());
 }

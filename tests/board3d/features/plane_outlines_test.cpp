@@ -23,19 +23,6 @@ protected:
         AddSplitPlane(board, eV6_InternalPlane1, RectangleRing(Mils(520), 0, Mils(1000), Mils(400)));
         PopulateMultiLayerObjectList(context, settings, stacks, reports);
     }
-
-    /// The slot and side that carry `layer`.
-    std::pair<int, bool> SideOf(TV7_Layer layer) const {
-        const TMultiLayerObjectList& stack = *stacks.fMultiLayerObjectList;
-        for (int i = 0; i < stack.Count(); ++i) {
-            for (const bool upper : {true, false}) {
-                if (stack[i].Side(upper).Layer == layer) {
-                    return {i, upper};
-                }
-            }
-        }
-        return {kNotFound, true};
-    }
 };
 
 TEST_F(PlaneOutlines, EachSplitPlaneLosesTheClearanceOfAViaThatPassesAndNoneForOneThatConnects) {

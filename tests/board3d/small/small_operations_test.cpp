@@ -12,6 +12,7 @@
 #include "shell/workspace/documents.h"
 #include "standin/file/board_file.h"
 #include "tests/board3d/board3d_fixture.h"
+#include "tests/support/files.h"
 
 namespace quorvel::test {
 namespace {
@@ -147,12 +148,19 @@ TEST_F(StepCopy, AFailedCopyStillReopensTheBoard) {
     ShowDocumentByPath(lockedFile);
     context.FBoard = GetCurrentBoard();
     ASSERT_EQ(context.FBoard->GetState_FileName(), lockedFile);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const ScopeExit unlock([&] { std::filesystem::permissions(folder, std::filesystem::perms::owner_all); });
-    if (std::ofstream(folder + "/probe").good()) {
-        GTEST_SKIP() << "Running with rights that write into any folder";
+    namespace fs = std::filesystem;
+    fs::permissions(home.Path(), fs::perms::all);
+    fs::permissions(lockedFile, fs::perms::others_read, fs::perm_options::add);
+    fs::permissions(folder,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    const ScopeExit unlock([&] { fs::permissions(folder, fs::perms::owner_all); });
+    bool copied = true;
+    {
+        const ActingAsOrdinaryUser ordinary;
+        ASSERT_FALSE(std::ofstream(folder + "/probe").good());
+        copied = SavePcbAsStepFile(context, names, reports);
     }
-    EXPECT_FALSE(SavePcbAsStepFile(context, names, reports));
+    EXPECT_FALSE(copied);
     EXPECT_THAT(reports.FErrorReportList, ElementsAre(HasSubstr("Failed to copy the board")));
     EXPECT_FALSE(FileExists(ChangeFileExt(lockedFile, ".Step")));
     ASSERT_TRUE(context.FBoard);

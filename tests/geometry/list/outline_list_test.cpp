@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "geometry/element/element_transforms.h"
 #include "geometry/list/deletion.h"
 #include "geometry/list/dumps.h"
 #include "geometry/list/list_arc_data.h"
@@ -114,6 +115,28 @@ TEST(OutlineListDeletion, ByIndexIsAllOrNothing) {
     EXPECT_THROW(DeleteElementsByIndex(list, {0, 5}), std::out_of_range);
     DeleteElementsByIndex(list, {3, 1, 3});
     EXPECT_THAT(Project(list, &TOutlineObject::X1), ElementsAre(0, 2, 4));
+    DeleteElementsByIndexExt(list, {0});
+    EXPECT_THAT(Project(list, &TOutlineObject::X1), ElementsAre(2, 4));
+
+    TShapeList lists{PointList({{0, 0}}), PointList({{1, 0}}), PointList({{2, 0}})};
+    DeleteAndFreeElementsByIndexFromLists({2, 0}, lists);
+    ASSERT_EQ(lists.Count(), 1);
+    EXPECT_EQ(lists[0].First().X1, 1);
+    const TShapeList taken = ExtractObjectsFromObjectList(lists);
+    EXPECT_EQ(taken.Count(), 1);
+    EXPECT_TRUE(lists.empty());
+    TShapeList more = taken;
+    DeleteObjectsFromObjectList(more);
+    EXPECT_TRUE(more.empty());
+}
+
+TEST(PointRotation, WithTheOffsetThePivotIsAddedBack) {
+    const Point turned = RotatePointWithOffset({2, 1}, {1, 1}, M_PI / 2);
+    EXPECT_NEAR(turned.x, 1, 1e-12);
+    EXPECT_NEAR(turned.y, 2, 1e-12);
+    const Point relative = RotatePoint({2, 1}, {1, 1}, M_PI / 2, false);
+    EXPECT_NEAR(relative.x, 0, 1e-12);
+    EXPECT_NEAR(relative.y, 1, 1e-12);
 }
 
 TEST(OutlineListDeletion, ShortLinesAndShortArcsAreSeparateMatters) {

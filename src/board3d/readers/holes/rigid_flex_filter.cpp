@@ -1,5 +1,6 @@
 #include "board3d/readers/holes/rigid_flex_filter.h"
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -11,27 +12,51 @@
 #include "geometry/element/element_arc_data.h"
 #include "geometry/list/list_transforms.h"
 #include "geometry/list/moving.h"
+#include "geometry/spatial/box_index.h"
 #include "geometry/vector_math.h"
 
 namespace quorvel {
 namespace {
 
-/// The hole of `holes`, not yet taken, that `piece` is whole: one circle about its centre with its radius.
-int WholeHoleOf(const TBoardOutlineObjectList& piece, const TBoardOutlineObjectList& holes,
-                const std::vector<bool>& taken) {
-    if (piece.Count() != 1 || !IsCircleTest(piece.First())) {
+/// The round holes of a list by their centres, so that a piece finds the hole that it is whole without a scan.
+class RoundHoles {
+public:
+    explicit RoundHoles(const TBoardOutlineObjectList& holes)
+        : holes_(holes), index_(CentreBoxes(holes)), taken_(holes.size(), false) {}
+
+    /// The hole, not yet taken, that `piece` is whole: one circle about its centre with its radius. It is then taken.
+    int TakeWholeHoleOf(const TBoardOutlineObjectList& piece) {
+        if (piece.Count() != 1 || !IsCircleTest(piece.First())) {
+            return kNotFound;
+        }
+        const TOutlineObject& circle = piece.First();
+        const Box around = Grown(BoxAround(circle.Centre(), circle.Centre()), kShapeTolerance);
+        for (const int i : index_.Overlapping(around)) {
+            if (!taken_[i] && SameValue(holes_[i].Rad, circle.Rad, kShapeTolerance)) {
+                taken_[i] = true;
+                return i;
+            }
+        }
         return kNotFound;
     }
-    const TOutlineObject& circle = piece.First();
-    for (int i = 0; i < holes.Count(); ++i) {
-        const TOutlineObject& hole = holes[i];
-        if (!taken[i] && IsCircleTest(hole) && SameValue(hole.Rad, circle.Rad, kShapeTolerance) &&
-            SamePoint(hole.Centre(), circle.Centre(), kShapeTolerance)) {
-            return i;
+
+private:
+    /// A point box at each round hole's centre; the others are never found.
+    static std::vector<Box> CentreBoxes(const TBoardOutlineObjectList& holes) {
+        constexpr double kNever = std::numeric_limits<double>::quiet_NaN();
+        std::vector<Box> boxes;
+        boxes.reserve(holes.size());
+        for (const TOutlineObject& hole : holes) {
+            boxes.push_back(IsCircleTest(hole) ? BoxAround(hole.Centre(), hole.Centre())
+                                               : Box{kNever, kNever, kNever, kNever});
         }
+        return boxes;
     }
-    return kNotFound;
-}
+
+    const TBoardOutlineObjectList& holes_;
+    BoxIndex index_;
+    std::vector<bool> taken_;
+};
 
 }  // namespace
 
@@ -69,11 +94,10 @@ bool SendHolesToSpatialFilter(const BoardReader& reader, TBoardOutlineObjectList
     // A hole that the part holds whole stays the hole that it was, with its pad, plating and kind; only the pieces of
     // holes that the part's edge cuts are the clipper's.
     const TBoardOutlineObjectList holes = holeList;
-    std::vector<bool> taken(static_cast<std::size_t>(holes.Count()), false);
+    RoundHoles round(holes);
     holeList.Clear();
     for (const TBoardOutlineObjectList& shape : shapes) {
-        if (const int whole = WholeHoleOf(shape, holes, taken); whole != kNotFound) {
-            taken[static_cast<std::size_t>(whole)] = true;
+        if (const int whole = round.TakeWholeHoleOf(shape); whole != kNotFound) {
             holeList.Add(holes[whole]);
         } else {
             AddDataFromList(holeList, shape);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/numbers.h"
-#include "geometry/clipping/ring.h"
+#include "geometry/clipping/hole_grouping.h"
 #include "geometry/list/list_transforms.h"
 #include "geometry/list/moving.h"
 #include "geometry/list/point_lists.h"
@@ -20,16 +20,6 @@ namespace {
 constexpr double kGlyphTolerance = 0.1;
 /// Glyphs are outlined at 100 times the font's size and scaled back by as much into editor units.
 constexpr int kGlyphScale = 100;
-
-/// Glyph contours are chains of lines, so their starts are their corners.
-Ring RingOfContour(const TBoardOutlineObjectList& shape) {
-    std::vector<Point> corners;
-    corners.reserve(shape.size());
-    for (const TOutlineObject& element : shape) {
-        corners.push_back(element.Start());
-    }
-    return Ring(std::move(corners));
-}
 
 /// True when `inner` lies inside `outer` and meets no edge of it.
 bool LiesWhollyInside(const Ring& outer, const Ring& inner) {
@@ -48,7 +38,7 @@ void MarkGlyphHoles(TShapeList& shapes) {
     rings.reserve(shapes.size());
     boxes.reserve(shapes.size());
     for (const TBoardOutlineObjectList& shape : shapes) {
-        rings.push_back(RingOfContour(shape));
+        rings.push_back(RingOfLines(shape));
         boxes.push_back(rings.back().Bounds());
     }
     const BoxIndex index(boxes);
