@@ -300,43 +300,39 @@ TEST_F(FeaturePipeline, PoursOfTwoNetsGiveAGroupForEachNamedAfterItAndKeepTheirV
     EXPECT_THAT(reports.FErrorReportList, IsEmpty());
 }
 
-TEST_F(FeaturePipeline, APourOfOnePieceIsItsOwnShapeAndNoFailure) {
-    const Ring square = RectangleRing(Mils(100), Mils(100), Mils(400), Mils(400));
-    const auto polygon = AddPolygon(board, eV6_TopLayer, square);
-    polygon->EditCommon().net = AddNet(board, "GND");
-    AddRegion(polygon, eV6_TopLayer, square, {});
+TEST_F(FeaturePipeline, APourOnTheHostRoadIsEachOfItsRegionsWithItsVoidsAndNoFailure) {
+    const std::vector<Ring> noVoids;
+    const struct Region {
+        Ring outline;
+        std::vector<Ring> voids;
+    } regions[] = {{RectangleRing(Mils(100), Mils(100), Mils(400), Mils(400)),
+                    {RectangleRing(Mils(200), Mils(200), Mils(250), Mils(250))}},
+                   {RectangleRing(Mils(600), Mils(100), Mils(900), Mils(400)),
+                    {RectangleRing(Mils(700), Mils(200), Mils(800), Mils(300))}},
+                   {RectangleRing(Mils(1000), Mils(100), Mils(1300), Mils(400)), noVoids}};
+    // GND has two regions with a void each, VCC one region alone.
+    const auto ground = AddPolygon(board, eV6_TopLayer, RectangleRing(Mils(100), Mils(100), Mils(900), Mils(400)));
+    ground->EditCommon().net = AddNet(board, "GND");
+    const auto supply = AddPolygon(board, eV6_TopLayer, regions[2].outline);
+    supply->EditCommon().net = AddNet(board, "VCC");
+    for (int i = 0; i < 3; ++i) {
+        AddRegion(i < 2 ? ground : supply, eV6_TopLayer, regions[i].outline, regions[i].voids);
+    }
     Prepare();
     settings.FUseSolidPolygonsForOutlining = true;
     TShapeList shapes;
     ASSERT_TRUE(
         GetOutlineListsUsingVudedoPolygons(state, "TopPolygons", eV6_TopLayer, olPOLYGONS, true, true, false, shapes));
-    ASSERT_EQ(shapes.Count(), 1);
-    EXPECT_EQ(std::string(shapes.First().fListName), "GND");
-    EXPECT_TRUE(shapes.First().fIsVudedoPolygon);
-    const double area = ShapesArea(shapes).UnitedArea();
-    EXPECT_NEAR(area, 9e6 * 1e6, 0.005 * area);
-    EXPECT_THAT(reports.FErrorReportList, IsEmpty());
-}
 
-TEST_F(FeaturePipeline, APourOfRegionsWithVoidsKeepsEachRegionWithItsVoid) {
-    const auto polygon = AddPolygon(board, eV6_TopLayer, RectangleRing(Mils(100), Mils(100), Mils(900), Mils(400)));
-    polygon->EditCommon().net = AddNet(board, "GND");
-    AddRegion(polygon, eV6_TopLayer, RectangleRing(Mils(100), Mils(100), Mils(400), Mils(400)),
-              {RectangleRing(Mils(200), Mils(200), Mils(250), Mils(250))});
-    AddRegion(polygon, eV6_TopLayer, RectangleRing(Mils(600), Mils(100), Mils(900), Mils(400)),
-              {RectangleRing(Mils(700), Mils(200), Mils(800), Mils(300))});
-    Prepare();
-    settings.FUseSolidPolygonsForOutlining = true;
-    TShapeList shapes;
-    ASSERT_TRUE(
-        GetOutlineListsUsingVudedoPolygons(state, "TopPolygons", eV6_TopLayer, olPOLYGONS, true, true, false, shapes));
-    ASSERT_EQ(shapes.Count(), 4);
+    ASSERT_EQ(shapes.Count(), 5);
     EXPECT_EQ(std::ranges::count_if(shapes, [](const auto& shape) { return shape.fIsVudedoPolygonHole; }), 2);
+    EXPECT_EQ(std::ranges::count_if(shapes, [](const auto& shape) { return shape.fListName == "VCC"; }), 1);
     for (const TBoardOutlineObjectList& shape : shapes) {
-        EXPECT_EQ(std::string(shape.fListName), "GND");
+        EXPECT_TRUE(shape.fListName == "GND" || shape.fListName == "VCC");
+        EXPECT_EQ(shape.fListNetName, shape.fListName);
         EXPECT_TRUE(shape.fIsVudedoPolygon);
     }
-    const double area = (2 * 300.0 * 300 - 50 * 50 - 100 * 100) * Mils(1) * Mils(1);
+    const double area = (3 * 300.0 * 300 - 50 * 50 - 100 * 100) * Mils(1) * Mils(1);
     EXPECT_NEAR(ShapesArea(shapes).UnitedArea(), area, 0.005 * area);
     EXPECT_NEAR(MarkedArea(shapes), area, 0.005 * area);
     EXPECT_THAT(reports.FErrorReportList, IsEmpty());
