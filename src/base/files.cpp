@@ -66,18 +66,26 @@ public:
         }
     }
 
+    OpenFile(OpenFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+    struct stat Status() const {
+        struct stat status {};
+        Checked(::fstat(descriptor_, &status));
+        return status;
+    }
+
+    /// The rest of a regular file; one that grows past `limit` while it is read is refused.
     template <typename Container>
-    Container ReadAll() {
+    Container ReadAll(std::uint64_t limit) {
         constexpr std::size_t kChunkSize = 16384;
         std::array<typename Container::value_type, kChunkSize> chunk{};
         Container content;
-        struct stat status {};
-        Checked(::fstat(descriptor_, &status));
-        if (S_ISREG(status.st_mode)) {
-            content.reserve(static_cast<std::size_t>(status.st_size));
-        }
+        content.reserve(static_cast<std::size_t>(Status().st_size));
         while (const auto count = Retried([&] { return ::read(descriptor_, chunk.data(), chunk.size()); })) {
             content.insert(content.end(), chunk.begin(), chunk.begin() + count);
+            if (content.size() > limit) {
+                throw std::system_error(EFBIG, std::generic_category());
+            }
         }
         return content;
     }
@@ -99,42 +107,73 @@ private:
     int descriptor_;
 };
 
-template <typename Container>
-Container ReadWholeFile(const std::string& path) {
-    return Attempt("read file", path, [&] { return OpenFile(path, O_RDONLY).ReadAll<Container>(); });
+std::string SizeText(std::uint64_t bytes) {
+    constexpr std::uint64_t kMegabyte = 1'000'000;
+    return bytes < kMegabyte ? fmt::format("{} bytes", bytes) : fmt::format("{:.1f} MB", double(bytes) / kMegabyte);
 }
 
-/// The name to replace once links are followed. Nothing for what can only be written in place: a device, a pipe,
-/// or a stream of the process that is redirected to a file.
-std::optional<fs::path> ReplaceableName(fs::path path) {
+/// Opens a file for reading without waiting for a writer, so that a pipe is refused rather than hangs.
+OpenFile OpenRegularFile(const std::string& path, std::uint64_t limit) {
+    OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    const struct stat status = file.Status();
+    if (S_ISDIR(status.st_mode)) {
+        throw std::system_error(EISDIR, std::generic_category());
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw FileError(fmt::format("Cannot read \"{}\": it is not a regular file", path));
+    }
+    if (static_cast<std::uint64_t>(status.st_size) > limit) {
+        throw FileError(fmt::format("Cannot read \"{}\": it holds {}, more than the {} that are read", path,
+                                    SizeText(static_cast<std::uint64_t>(status.st_size)), SizeText(limit)));
+    }
+    return file;
+}
+
+template <typename Container>
+Container ReadWholeFile(const std::string& path, std::uint64_t limit) {
+    return Attempt("read file", path, [&] { return OpenRegularFile(path, limit).ReadAll<Container>(limit); });
+}
+
+/// True for a name that leads through links to a stream of this process, such as `/dev/stdout`.
+bool IsProcessStream(fs::path path) {
+    while (fs::is_symlink(path)) {
+        const fs::path folder = fs::canonical(fs::absolute(path).parent_path());
+        if (folder.native().starts_with("/proc/")) {
+            return true;
+        }
+        path = folder / fs::read_symlink(path);
+    }
+    return false;
+}
+
+/// The name to replace: the given one, also where it is a link. Nothing for what can only be written in place: a
+/// device, a pipe, or a stream of the process that is redirected to a file.
+std::optional<fs::path> ReplaceableName(const fs::path& path) {
     // This also throws for a loop of links.
     if (const fs::file_status status = fs::status(path); fs::exists(status) && !fs::is_regular_file(status)) {
         return std::nullopt;
     }
-    while (fs::is_symlink(path)) {
-        const fs::path folder = fs::canonical(fs::absolute(path).parent_path());
-        if (folder.native().starts_with("/proc/")) {
-            return std::nullopt;
-        }
-        path = folder / fs::read_symlink(path);
+    if (IsProcessStream(path)) {
+        return std::nullopt;
     }
     return path;
 }
 
 void ReplaceFile(const fs::path& target, const std::function<void(OpenFile&)>& write) {
     constexpr mode_t kNewFileMode = 0666;  // Less the process's mask.
-    const fs::file_status old = fs::status(target);
-    if (fs::exists(old)) {
+    // A link is replaced as a new file: what it leads to is neither read nor changed.
+    const fs::file_status old = fs::symlink_status(target);
+    if (fs::is_regular_file(old)) {
         // Renaming alone would overwrite a read-only file.
         Checked(::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS));
     }
 
     std::random_device random;
     const fs::path temporary = target.parent_path() / fmt::format(".quorvel-{:08x}{:08x}.tmp", random(), random());
-    OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL, fs::exists(old) ? S_IRUSR | S_IWUSR : kNewFileMode);
+    OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL, fs::is_regular_file(old) ? S_IRUSR | S_IWUSR : kNewFileMode);
     try {
         write(file);
-        if (fs::exists(old)) {
+        if (fs::is_regular_file(old)) {
             file.SetPermissions(old.permissions() & fs::perms::all);
         }
         file.FlushAndClose();
@@ -185,12 +224,16 @@ void ForceDirectories(const std::string& path) {
     Attempt("create folder", path, [&] { fs::create_directories(path); });
 }
 
-Bytes ReadFileBytes(const std::string& path) {
-    return ReadWholeFile<Bytes>(path);
+Bytes ReadFileBytes(const std::string& path, std::uint64_t limit) {
+    return ReadWholeFile<Bytes>(path, limit);
 }
 
-std::string ReadFileText(const std::string& path) {
-    return ReadWholeFile<std::string>(path);
+std::string ReadFileText(const std::string& path, std::uint64_t limit) {
+    return ReadWholeFile<std::string>(path, limit);
+}
+
+void RequireRegularFile(const std::string& path, std::uint64_t limit) {
+    Attempt("read file", path, [&] { OpenRegularFile(path, limit); });
 }
 
 std::string LoadText(const std::string& path) {

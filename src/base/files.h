@@ -27,15 +27,24 @@ TStringList SortedEntryNames(const std::string& folder);
 /// Makes the folder and those above it.
 void ForceDirectories(const std::string& path);
 
-Bytes ReadFileBytes(const std::string& path);
-std::string ReadFileText(const std::string& path);
+/// No limit on the size of a file that is read.
+inline constexpr std::uint64_t kAnySize = UINTMAX_MAX;
+
+/// Only a regular file is read: a folder, a pipe or a device is refused by name before a byte is read, so that a
+/// FIFO cannot hang a run nor a device fill the memory. A file of more than `limit` bytes is refused with its size.
+Bytes ReadFileBytes(const std::string& path, std::uint64_t limit = kAnySize);
+std::string ReadFileText(const std::string& path, std::uint64_t limit = kAnySize);
+/// Throws the FileError that reading would give for what is not a regular file, or one larger than `limit`.
+void RequireRegularFile(const std::string& path, std::uint64_t limit = kAnySize);
 /// A text file as UTF-8: a byte-order mark for UTF-8 or UTF-16 is honoured and removed.
 std::string LoadText(const std::string& path);
 /// The lines of LoadText.
 TStringList LoadLines(const std::string& path);
 
 // These write a temporary file beside the target and rename it, so a failure leaves the target as it was.
-// A replaced file keeps its permissions, a link is followed, and a device or pipe is written in place.
+// A replaced file keeps its permissions. A link is itself replaced by the new file, never written through; a linked
+// folder on the way is used where it points. A device, a pipe or a redirected stream of the process
+// (`/dev/stdout`) is written in place.
 void WriteFileBytes(const std::string& path, ByteView bytes);
 void WriteFileText(const std::string& path, std::string_view text);
 void SaveLines(const std::string& path, const TStringList& lines);

@@ -74,9 +74,10 @@ void CheckWritable(const std::string& path) {
         }
         return;
     }
-    // A link is replaced where it leads.
-    const fs::path target = fs::exists(status) ? fs::canonical(path) : fs::absolute(path);
-    if (!writable(target.parent_path()) || (fs::exists(status) && !writable(target))) {
+    // A link is itself replaced, in its own folder; a regular file must also be writable.
+    const fs::path target = fs::absolute(path);
+    const bool link = fs::is_symlink(fs::symlink_status(target, ignored));
+    if (!writable(target.parent_path()) || (!link && fs::exists(status) && !writable(target))) {
         refuse(errno);
     }
 }

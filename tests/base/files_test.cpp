@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -76,18 +77,50 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(EntryCount(), 1);
 }
 
-TEST_F(Files, ReplacingKeepsLinksAndPermissions) {
+TEST_F(Files, ALinkIsReplacedNeverWrittenThrough) {
+    const std::string elsewhere = folder / "elsewhere.txt";
+    WriteFileText(elsewhere, "precious");
     const std::string link = folder / "link";
-    fs::create_symlink("a.txt", link);
-    WriteFileText(link, "through a dangling link");
-    const fs::perms permissions = fs::perms::owner_all | fs::perms::group_write;
-    fs::permissions(path, permissions);
+    fs::create_symlink("elsewhere.txt", link);
+    const std::string dangling = folder / "dangling";
+    fs::create_symlink("nothing-here", dangling);
 
     SaveLines(link, {"new"});
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(ReadFileText(path), "new\n");
-    EXPECT_EQ(fs::status(path).permissions(), permissions);
-    EXPECT_EQ(EntryCount(), 2);
+    WriteFileText(dangling, "new too");
+    EXPECT_FALSE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFileText(link), "new\n");
+    EXPECT_EQ(ReadFileText(elsewhere), "precious");
+    EXPECT_EQ(ReadFileText(dangling), "new too");
+    EXPECT_FALSE(FileExists(folder / "nothing-here"));
+}
+
+TEST_F(Files, ReplacingKeepsPermissionsAndUsesALinkedFolderWhereItPoints) {
+    fs::create_directory(folder / "real");
+    fs::create_directory_symlink("real", folder / "linked");
+    const std::string inside = folder / "real/a.txt";
+    WriteFileText(inside, "old");
+    const fs::perms permissions = fs::perms::owner_all | fs::perms::group_write;
+    fs::permissions(inside, permissions);
+
+    WriteFileText(folder / "linked/a.txt", "new");
+    EXPECT_EQ(ReadFileText(inside), "new");
+    EXPECT_EQ(fs::status(inside).permissions(), permissions);
+}
+
+TEST_F(Files, OnlyRegularFilesAreReadAndALimitIsKept) {
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    for (const std::string& odd : {pipe, std::string("/dev/zero"), std::string("/dev/null")}) {
+        SCOPED_TRACE(odd);
+        EXPECT_THAT([&] { ReadFileBytes(odd); },
+                    ThrowsMessage<FileError>(AllOf(HasSubstr(odd), HasSubstr("not a regular file"))));
+        EXPECT_THROW(RequireRegularFile(odd), FileError);
+    }
+    WriteFileText(path, std::string(2000, 'x'));
+    EXPECT_EQ(ReadFileText(path, 2000).size(), 2000U);
+    EXPECT_THAT([&] { ReadFileText(path, 1999); },
+                ThrowsMessage<FileError>(AllOf(HasSubstr(path), HasSubstr("2000 bytes"))));
+    EXPECT_NO_THROW(RequireRegularFile(path));
 }
 
 TEST_F(Files, AReadOnlyFileIsNotReplaced) {

@@ -174,6 +174,24 @@ std::string ToUtf8(std::u16string_view text) {
     return result;
 }
 
+std::string ValidUtf8(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    while (!text.empty()) {
+        AppendUtf8(result, TakeCharacter(text));
+    }
+    return result;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    return ValidUtf8(text) == text;
+}
+
+bool HasControlCharacter(std::string_view text) {
+    constexpr char kDelete = 0x7F;
+    return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < ' ' || c == kDelete; });
+}
+
 int CharacterCount(std::string_view text) {
     return static_cast<int>(ToUtf32(text).size());
 }

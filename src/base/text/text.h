@@ -38,6 +38,12 @@ std::u16string ToUtf16(std::string_view text);
 std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
 
+/// Text from outside as valid UTF-8: each malformed sequence becomes U+FFFD; valid text is returned as it is.
+std::string ValidUtf8(std::string_view text);
+bool IsValidUtf8(std::string_view text);
+/// True when the text holds a control character (below a blank, or DEL), NUL among them.
+bool HasControlCharacter(std::string_view text);
+
 /// The number of characters, not bytes.
 int CharacterCount(std::string_view text);
 

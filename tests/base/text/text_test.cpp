@@ -45,5 +45,21 @@ TEST(Text, MalformedInputIsReplacedWithoutSwallowingWhatFollows) {
     EXPECT_EQ(ToUtf8(std::u16string{0xDC00, 0xD800, u'z', 0xD800}), "\uFFFD\uFFFDz\uFFFD");
 }
 
+TEST(Text, OutsideTextBecomesValidUtf8) {
+    for (const std::string bad : {"\x80", "\xE2\x82", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
+        EXPECT_FALSE(IsValidUtf8("R" + bad));
+        EXPECT_EQ(ValidUtf8("R" + bad + "1"), "R\uFFFD1");
+    }
+    EXPECT_EQ(ValidUtf8("\xFF\xFE\xC3"), "\uFFFD\uFFFD\uFFFD");
+    for (const std::string good : {"", "10 k", "Ω µ \uFFFD \U0001F600"}) {
+        EXPECT_TRUE(IsValidUtf8(good));
+        EXPECT_EQ(ValidUtf8(good), good);
+    }
+    EXPECT_TRUE(HasControlCharacter(std::string_view("R\0001", 3)));
+    EXPECT_TRUE(HasControlCharacter("a\tb"));
+    EXPECT_TRUE(HasControlCharacter("\x7F"));
+    EXPECT_FALSE(HasControlCharacter("Header 1x2 \u00A0"));
+}
+
 }  // namespace
 }  // namespace quorvel
