@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cmath>
 #include <limits>
 
 #include "platform/metafile/conversion.h"
@@ -144,6 +146,96 @@ TEST(MetafileInterpreter, RecordsBecomeObjects) {
         {"ends on one ray mean a circle",
          {{kEmrArc, {-9, 9, 9, -9, 0, 9, 0, 9}}, {kEmrArc, {-9, 9, 9, -9, 3, 4, 6, 8}}},
          {"arc (0,0) r9 0-360 w0", "arc (0,0) r9 0-360 w0"}},
+        {"curves and polylines that are not drawn still move the pen",
+         {{kEmrPolyBezierTo16, {0, 0, 0, 0, 3, Shorts(30, 40), Shorts(70, 40), Shorts(100, 0)}},
+          {kEmrLineTo, {100, 100}},
+          {kEmrPolylineTo, {0, 0, 0, 0, 2, 5, 5, 120, 100}},
+          {kEmrLineTo, {120, 0}},
+          {kEmrPolyBezierTo, {0, 0, 0, 0, 3, 1, 1, 2, 2, -40, 0}},
+          {kEmrLineTo, {-40, 10}},
+          {kEmrPolyDraw16, {0, 0, 0, 0, 2, Shorts(1, 1), Shorts(-7, 3), 0x0206}},
+          {kEmrLineTo, {0, 0}}},
+         {"track (100,0) (100,100) w0", "track (120,100) (120,0) w0", "track (-40,0) (-40,10) w0",
+          "track (-7,3) (0,0) w0"}},
+        {"curves that the device refuses leave the pen",
+         {{kEmrMoveTo, {1, 1}},
+          {kEmrPolyBezierTo16, {0, 0, 0, 0, 2, Shorts(30, 40), Shorts(70, 40)}},
+          {kEmrLineTo, {2, 2}}},
+         {"track (1,1) (2,2) w0"}},
+        {"an arc drawn from the pen ends it where the arc ends",
+         {{kEmrArcTo, {-10, 10, 10, -10, 10, 0, 0, -5}},
+          {kEmrLineTo, {0, 0}},
+          {kEmrArcTo, {-10, 20, 10, -20, 10, 0, 3, 3}},
+          {kEmrLineTo, {0, 0}},
+          {kEmrAngleArc, {0, 0, 20, std::bit_cast<std::int32_t>(30.0F), std::bit_cast<std::int32_t>(60.0F)}},
+          {kEmrLineTo, {5, 5}}},
+         {"track (0,-10) (0,0) w0", "track (9,9) (0,0) w0", "track (0,-20) (5,5) w0"}},
+        {"restoring a kept state brings back its point",
+         {{kEmrMoveTo, {1, 2}},
+          {kEmrSaveDc, {}},
+          {kEmrMoveTo, {5, 5}},
+          {kEmrSaveDc, {}},
+          {kEmrMoveTo, {7, 7}},
+          {kEmrRestoreDc, {-2}},
+          {kEmrLineTo, {3, 4}},
+          {kEmrRestoreDc, {-1}},
+          {kEmrLineTo, {9, 9}},
+          {kEmrSaveDc, {}},
+          {kEmrSaveDc, {}},
+          {kEmrMoveTo, {0, 0}},
+          {kEmrRestoreDc, {1}},
+          {kEmrLineTo, {8, 8}}},
+         {"track (1,2) (3,4) w0", "track (3,4) (9,9) w0", "track (9,9) (8,8) w0"}},
+        {"a filled path of lines is a region, and a stroked one makes what its records make",
+         {{kEmrBeginPath, {}},
+          {kEmrMoveTo, {0, 0}},
+          {kEmrLineTo, {10, 0}},
+          {kEmrPolylineTo16, {0, 0, 0, 0, 3, Shorts(10, 10), Shorts(10, 10), Shorts(0, 0)}},
+          {kEmrCloseFigure, {}},
+          {kEmrEndPath, {}},
+          {kEmrLineTo, {0, 5}},
+          {kEmrStrokeAndFillPath, {0, 0, 0, 0}},
+          {kEmrBeginPath, {}},
+          {kEmrLineTo, {0, 9}},
+          {kEmrArc, {-9, 9, 9, -9, 9, 0, 0, 9}},
+          {kEmrPolyBezierTo16, {0, 0, 0, 0, 3, Shorts(1, 1), Shorts(2, 2), Shorts(3, 3)}},
+          {kEmrEndPath, {}},
+          {kEmrStrokePath, {0, 0, 0, 0}}},
+         {"track (0,0) (0,5) w0", "region (0,0) (10,0) (10,10)", "track (0,5) (0,9) w0", "arc (0,0) r9 0-90 w0"}},
+        {"a filled path of other figures, or a path used otherwise, makes nothing",
+         {{kEmrBeginPath, {}},
+          {kEmrLineTo, {10, 0}},
+          {kEmrLineTo, {0, 10}},
+          {kEmrMoveTo, {20, 0}},
+          {kEmrLineTo, {30, 0}},
+          {kEmrLineTo, {20, 9}},
+          {kEmrEndPath, {}},
+          {kEmrFillPath, {0, 0, 0, 0}},
+          {kEmrBeginPath, {}},
+          {kEmrLineTo, {10, 0}},
+          {kEmrPolygon16, {0, 0, 0, 0, 3, 0, Shorts(1, 0), Shorts(0, 1)}},
+          {kEmrEndPath, {}},
+          {kEmrFillPath, {0, 0, 0, 0}},
+          {kEmrBeginPath, {}},
+          {kEmrLineTo, {10, 0}},
+          {kEmrLineTo, {0, 10}},
+          {kEmrEndPath, {}},
+          {kEmrWidenPath, {}},
+          {kEmrStrokePath, {0, 0, 0, 0}},
+          {kEmrBeginPath, {}},
+          {kEmrLineTo, {10, 0}},
+          {kEmrAbortPath, {}},
+          {kEmrFillPath, {0, 0, 0, 0}},
+          {kEmrBeginPath, {}},
+          {kEmrLineTo, {10, 0}},
+          {kEmrEndPath, {}},
+          {kEmrSelectClipPath, {1}},
+          {kEmrStrokePath, {0, 0, 0, 0}},
+          {kEmrBeginPath, {}},
+          {kEmrLineTo, {10, 0}},
+          {kEmrFillPath, {0, 0, 0, 0}},
+          {kEmrEndPath, {}}},
+         {}},
         {"a turned text of odd length", {Arial(-100, 909), kAbc}, {"text (29,60) h79 w0 at 90 abc"}},
         {"turns past a full circle either way come within one",
          {Arial(-100, kMost), kAbc, Arial(-100, -900), kAbc, Arial(-100, kLeast), kAbc, Arial(-100, 7200), kAbc},
@@ -152,6 +244,82 @@ TEST(MetafileInterpreter, RecordsBecomeObjects) {
     };
     for (const auto& [what, records, objects] : cases) {
         EXPECT_THAT(Objects(MakeEmf(records)), ElementsAreArray(objects)) << what;
+    }
+}
+
+TEST(MetafileInterpreter, AFilledPathCutsItsCurvesIntoChordsThatKeepCloseToThem) {
+    // A quarter of a circle of 1000 mils as one cubic curve, which strays from the circle by at most 0.27 mil.
+    constexpr double kRadius = 1000.0;
+    constexpr double kCurveError = 0.27;
+    constexpr double kChordError = 0.1;
+    const int control = static_cast<int>(std::lround(0.5523 * kRadius));
+    const std::vector<Emr> records{
+        {kEmrBeginPath, {}},
+        {kEmrMoveTo, {0, 0}},
+        {kEmrLineTo, {1000, 0}},
+        {kEmrPolyBezierTo16, {0, 0, 0, 0, 3, Shorts(1000, control), Shorts(control, 1000), Shorts(0, 1000)}},
+        {kEmrCloseFigure, {}},
+        {kEmrEndPath, {}},
+        {kEmrFillPath, {0, 0, 0, 0}}};
+    std::vector<RegionProperties> regions;
+    InterpretMetafile(MakeEmf(records), {}, {},
+                      [&](const MetafileObject& object) { regions.push_back(std::get<RegionProperties>(object)); });
+    ASSERT_EQ(regions.size(), 1u);
+    const std::vector<TCoordPoint>& contour = regions[0].contour;
+    ASSERT_GT(contour.size(), 10u);
+    ASSERT_LT(contour.size(), 200u) << "no more chords than the error needs";
+    EXPECT_EQ(contour[0], (TCoordPoint{0, 0}));
+    EXPECT_EQ(contour[1], (TCoordPoint{1000 * kCoordsPerMil, 0}));
+    EXPECT_EQ(contour.back(), (TCoordPoint{0, 1000 * kCoordsPerMil}));
+    const auto fromCentre = [](double x, double y) { return std::hypot(x, y) / kCoordsPerMil; };
+    for (std::size_t i = 2; i < contour.size(); ++i) {
+        const TCoordPoint a = contour[i - 1];
+        const TCoordPoint b = contour[i];
+        EXPECT_NEAR(fromCentre(b.X, b.Y), kRadius, kCurveError) << i;
+        EXPECT_NEAR(fromCentre((a.X + b.X) / 2.0, (a.Y + b.Y) / 2.0), kRadius, kCurveError + kChordError) << i;
+    }
+}
+
+TEST(MetafileInterpreter, CountsTheDrawingRecordsThatItDoesNotRead) {
+    const Emr curve{kEmrPolyBezierTo16, {0, 0, 0, 0, 3, Shorts(1, 1), Shorts(2, 2), Shorts(3, 0)}};
+    const Emr line{kEmrLineTo, {0, 5}};
+    const Emr begin{kEmrBeginPath, {}};
+    const Emr end{kEmrEndPath, {}};
+    const Emr fill{kEmrFillPath, {0, 0, 0, 0}};
+    struct Case {
+        const char* what;
+        std::vector<Emr> records;
+        UnreadCounts unread;  // curves, polylines, paths, poly-polygons, bitmaps, ANSI texts, others
+    };
+    const std::vector<Case> cases{
+        {"what is read", {line, {kEmrPolyline16, {0, 0, 0, 0, 2, 0, Shorts(1, 1)}}}, {}},
+        {"curves",
+         {{kEmrPolyBezier16, {0, 0, 0, 0, 4, 0, 0, 0, 0}},
+          curve,
+          {kEmrArcTo, {-9, 9, 9, -9, 9, 0, 0, 9}},
+          {kEmrAngleArc, {0, 0, 5, 0, 0}},
+          {kEmrPolyDraw16, {0, 0, 0, 0, 1, Shorts(1, 1), 2}}},
+         {5, 0, 0, 0, 0, 0, 0}},
+        {"polylines",
+         {{kEmrPolyline, {0, 0, 0, 0, 2, 0, 0, 9, 9}}, {kEmrPolylineTo, {0, 0, 0, 0, 1, 9, 9}}},
+         {0, 2, 0, 0, 0, 0, 0}},
+        {"the rest",
+         {{kEmrPolyPolygon16, {0, 0, 0, 0, 1, 3, 3, 0, Shorts(1, 0), Shorts(0, 1)}},
+          {kEmrStretchDibits, std::vector<std::int32_t>(20)},
+          {kEmrAnsiText, {0, 0, 9, 9, 1, 0, 0, 5, 5, 1, 76, 0, 0, 0, 0, 0, 0, Shorts('A', 0)}},
+          {EmrType{71}, {0, 0, 0, 0, 0, 0}}},
+         {0, 0, 0, 1, 1, 1, 1}},
+        {"a filled path that is read counts nothing", {begin, line, curve, end, fill}, {}},
+        {"one that is not counts once",
+         {begin, line, curve, {kEmrMoveTo, {7, 7}}, line, curve, end, fill},
+         {0, 0, 1, 0, 0, 0, 0}},
+        {"a stroke counts its curves",
+         {begin, line, curve, curve, end, {kEmrStrokePath, {0, 0, 0, 0}}},
+         {2, 0, 0, 0, 0, 0, 0}},
+        {"a path that is not used counts nothing", {begin, curve, {kEmrAbortPath, {}}, begin, curve, end}, {}},
+    };
+    for (const auto& [what, records, unread] : cases) {
+        EXPECT_EQ(InterpretMetafile(MakeEmf(records), {}, {}, [](const MetafileObject&) {}).unread, unread) << what;
     }
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 
+#include "base/bezier.h"
 #include "base/numbers.h"
 #include "base/text/text.h"
 #include "platform/fonts/font_library.h"
@@ -44,17 +46,6 @@ struct SizedFace {
 
 GlyphPoint ToPoint(const FT_Vector* vector) {
     return {static_cast<double>(vector->x), static_cast<double>(vector->y)};
-}
-
-/// The point at `t` of the Bézier curve with these control points.
-template <std::size_t count>
-GlyphPoint PointOnCurve(std::array<GlyphPoint, count> points, double t) {
-    for (std::size_t left = count - 1; left > 0; --left) {
-        for (std::size_t i = 0; i < left; ++i) {
-            points[i] = {std::lerp(points[i].x, points[i + 1].x, t), std::lerp(points[i].y, points[i + 1].y, t)};
-        }
-    }
-    return points[0];
 }
 
 double SignedArea(std::span<const GlyphPoint> points) {
@@ -123,19 +114,10 @@ private:
         }
     }
 
-    // n equal steps of a curve of degree d stray at most d(d - 1) / 8n² times its largest second difference.
     template <std::size_t count>
     void AddCurve(const std::array<GlyphPoint, count>& curve) {
-        double bend = 0.0;
-        for (std::size_t i = 0; i + 2 < count; ++i) {
-            bend = std::max(bend, std::hypot(curve[i].x - 2.0 * curve[i + 1].x + curve[i + 2].x,
-                                             curve[i].y - 2.0 * curve[i + 1].y + curve[i + 2].y));
-        }
-        const double steps = std::ceil(std::sqrt((count - 1) * (count - 2) * bend / (8.0 * chordError_)));
-        for (int step = 1; step < steps; ++step) {
-            Add(PointOnCurve(curve, step / steps));
-        }
-        Add(curve.back());
+        AddCurveChords(curve, chordError_, std::numeric_limits<double>::infinity(),
+                       [this](GlyphPoint point) { Add(point); });
     }
 
     double chordError_;

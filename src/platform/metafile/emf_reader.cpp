@@ -1,3 +1,5 @@
+#include <bit>
+#include <cmath>
 #include <optional>
 
 #include "platform/metafile/byte_stream.h"
@@ -74,6 +76,68 @@ TextRecord ReadText(ByteReader& fields) {
     return {fields.ReadPoint<std::int32_t>(), ReadReferencedText(fields)};
 }
 
+AngleArcRecord ReadAngleArc(ByteReader& fields) {
+    const CanvasPoint centre = fields.ReadPoint<std::int32_t>();
+    const std::uint32_t radius = fields.U32();
+    const auto start = std::bit_cast<float>(fields.U32());
+    const auto sweep = std::bit_cast<float>(fields.U32());
+    if (!std::isfinite(start) || !std::isfinite(sweep)) {
+        ThrowDamagedMetafile("an arc's angle is not a number");
+    }
+    return {centre, radius, start, sweep};
+}
+
+/// What kind a drawing record is that has no type of its own; nothing for the records that draw nothing.
+std::optional<MetafileRecord> Unread(EmfType type) {
+    using enum EmfType;
+    switch (type) {
+    case PolyBezier:
+    case PolyBezier16:
+    case Chord: return UnreadRecord{UnreadKind::Curve};
+    case PolyPolyline:
+    case PolyPolygon:
+    case PolyPolyline16:
+    case PolyPolygon16: return UnreadRecord{UnreadKind::PolyPolygon};
+    case BitBlt:
+    case StretchBlt:
+    case MaskBlt:
+    case PlgBlt:
+    case SetDibitsToDevice:
+    case StretchDibits:
+    case AlphaBlend:
+    case TransparentBlt: return UnreadRecord{UnreadKind::Bitmap};
+    case AnsiTextOut:
+    case AnsiPolyTextOut: return UnreadRecord{UnreadKind::AnsiText};
+    case SetPixel:
+    case ExtFloodFill:
+    case FillRegion:
+    case FrameRegion:
+    case InvertRegion:
+    case PaintRegion:
+    case PolyTextOut:
+    case SmallTextOut:
+    case GradientFill: return UnreadRecord{UnreadKind::Other};
+    default: return std::nullopt;
+    }
+}
+
+std::optional<MetafileRecord> DecodePath(EmfType type) {
+    using enum EmfType;
+    switch (type) {
+    case BeginPath: return PathRecord{PathStep::Begin};
+    case EndPath: return PathRecord{PathStep::End};
+    case CloseFigure: return PathRecord{PathStep::CloseFigure};
+    case FillPath: return PathRecord{PathStep::Fill};
+    case StrokeAndFillPath: return PathRecord{PathStep::StrokeAndFill};
+    case StrokePath: return PathRecord{PathStep::Stroke};
+    case FlattenPath: return PathRecord{PathStep::Flatten};
+    case WidenPath: return PathRecord{PathStep::Widen};
+    case SelectClipPath: return PathRecord{PathStep::Clip};
+    case AbortPath: return PathRecord{PathStep::Abort};
+    default: return Unread(type);
+    }
+}
+
 // Braced lists are evaluated from left to right, which is the order of the fields.
 std::optional<MetafileRecord> Decode(EmfType type, ByteReader& fields) {
     const auto point = [&] { return fields.ReadPoint<std::int32_t>(); };
@@ -106,7 +170,17 @@ std::optional<MetafileRecord> Decode(EmfType type, ByteReader& fields) {
     case EmfType::Arc:
     case EmfType::Pie: return ArcRecord{box(), point(), point(), type == EmfType::Pie};
     case EmfType::TextOut: return ReadText(fields);
-    default: return std::nullopt;
+    case EmfType::PolylineTo: return PenRunRecord{PenRun::Lines, ReadFigurePoints<std::int32_t>(fields)};
+    case EmfType::PolylineTo16: return PenRunRecord{PenRun::Lines, ReadFigurePoints<std::int16_t>(fields)};
+    case EmfType::PolyBezierTo: return PenRunRecord{PenRun::Curves, ReadFigurePoints<std::int32_t>(fields)};
+    case EmfType::PolyBezierTo16: return PenRunRecord{PenRun::Curves, ReadFigurePoints<std::int16_t>(fields)};
+    case EmfType::PolyDraw: return PenRunRecord{PenRun::Mixed, ReadFigurePoints<std::int32_t>(fields)};
+    case EmfType::PolyDraw16: return PenRunRecord{PenRun::Mixed, ReadFigurePoints<std::int16_t>(fields)};
+    case EmfType::ArcTo: return ArcToRecord{box(), point(), point()};
+    case EmfType::AngleArc: return ReadAngleArc(fields);
+    case EmfType::SaveState: return SaveStateRecord{};
+    case EmfType::RestoreState: return RestoreStateRecord{fields.I32()};
+    default: return DecodePath(type);
     }
 }
 

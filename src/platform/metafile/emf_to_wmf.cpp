@@ -163,6 +163,10 @@ public:
 
     void operator()(const TextRecord& record) { AddFigure(WmfType::TextOut, record.text, record.reference); }
 
+    /// Curves, paths, states and the records that are not read are not carried.
+    template <typename Record>
+    void operator()(const Record&) {}
+
 private:
     std::int16_t Short(double length) {
         reach_ = std::max(reach_, std::abs(length));

@@ -15,7 +15,8 @@ using RecordHandler = std::function<void(const MetafileRecord&)>;
 bool IsEmf(ByteView file);
 
 // All of these throw MetafileError for a damaged file, which may be after some records were handled.
-// Records that MetafileRecord has no type for are passed over.
+// A drawing record that MetafileRecord has no type for comes as an UnreadRecord of its kind; other records that
+// it has no type for are passed over.
 
 EmfHeader ReadEmfHeader(ByteView file);
 void ReadEmfRecords(ByteView file, const RecordHandler& handle);

@@ -149,9 +149,63 @@ struct TextRecord {
     std::u16string text;
 };
 
+/// What the pen draws from the current point through `points`, where it ends.
+enum class PenRun {
+    Lines,   ///< One line to each point.
+    Curves,  ///< Cubic Bézier curves of three points each: two control points and an end.
+    Mixed,   ///< Lines, curves and moves, by a type for each point.
+};
+
+struct PenRunRecord {
+    PenRun run;
+    std::vector<CanvasPoint> points;
+};
+
+/// A line from the current point to where the arc of ArcRecord starts, then that arc; the pen ends where it ends.
+struct ArcToRecord {
+    CanvasRect box;
+    CanvasPoint start;
+    CanvasPoint end;
+};
+
+/// A line from the current point to where the arc starts, then the arc. Angles are degrees, counter-clockwise
+/// from the x axis, with y down.
+struct AngleArcRecord {
+    CanvasPoint centre;
+    std::uint32_t radius = 0;
+    float startAngle = 0.0F;
+    float sweepAngle = 0.0F;
+};
+
+/// The steps of a path: the figures that the records between Begin and End make are not drawn until a later
+/// record fills or strokes them, and not at all when it aborts the path or clips to it.
+enum class PathStep { Begin, End, CloseFigure, Fill, StrokeAndFill, Stroke, Abort, Clip, Flatten, Widen };
+
+struct PathRecord {
+    PathStep step;
+};
+
+/// Keeps the state of the device, the current point among it, for a later RestoreStateRecord.
+struct SaveStateRecord {};
+
+/// Below 0: so many states back from the last kept. Above: the state kept as that one, counting from 1.
+struct RestoreStateRecord {
+    std::int32_t which = -1;
+};
+
+/// The kinds of drawing records that have no type of their own here.
+enum class UnreadKind { Curve, Polyline, Path, PolyPolygon, Bitmap, AnsiText, Other };
+inline constexpr std::size_t kUnreadKinds = 7;
+
+/// A drawing record that is passed over.
+struct UnreadRecord {
+    UnreadKind kind;
+};
+
 using MetafileRecord = std::variant<ModeRecord, MappingRecord, CreateToolRecord, SelectToolRecord, DeleteToolRecord,
                                     MoveToRecord, LineToRecord, PolylineRecord, PolygonRecord, RectangleRecord,
-                                    EllipseRecord, RoundRectRecord, ArcRecord, TextRecord>;
+                                    EllipseRecord, RoundRectRecord, ArcRecord, TextRecord, PenRunRecord, ArcToRecord,
+                                    AngleArcRecord, PathRecord, SaveStateRecord, RestoreStateRecord, UnreadRecord>;
 
 /// The device whose pixels a picture's viewport counts. By default a screen of 96 pixels to the inch.
 struct ReferenceDevice {

@@ -61,6 +61,30 @@ LogicalFont ReadFont(ByteReader& fields) {
     return font;
 }
 
+/// What kind a drawing record is that has no type of its own; nothing for the records that draw nothing.
+std::optional<MetafileRecord> Unread(WmfType type) {
+    using enum WmfType;
+    switch (type) {
+    case Chord: return UnreadRecord{UnreadKind::Curve};
+    case PolyPolygon: return UnreadRecord{UnreadKind::PolyPolygon};
+    case BitBlt:
+    case DibBitBlt:
+    case StretchBlt:
+    case DibStretchBlt:
+    case SetDibToDevice:
+    case StretchDib: return UnreadRecord{UnreadKind::Bitmap};
+    case FloodFill:
+    case ExtFloodFill:
+    case SetPixel:
+    case FillRegion:
+    case FrameRegion:
+    case PaintRegion:
+    case InvertRegion:
+    case PatBlt: return UnreadRecord{UnreadKind::Other};
+    default: return std::nullopt;
+    }
+}
+
 // Braced lists are evaluated from left to right, which is the order of the fields.
 std::optional<MetafileRecord> Decode(WmfType type, ByteReader fields, HandleTable& handles) {
     switch (type) {
@@ -95,7 +119,7 @@ std::optional<MetafileRecord> Decode(WmfType type, ByteReader fields, HandleTabl
     case WmfType::Pie: return ReadArc(fields, type == WmfType::Pie);
     case WmfType::TextOut: return ReadTextOut(fields);
     case WmfType::ExtTextOut: return ReadExtTextOut(fields);
-    default: return std::nullopt;
+    default: return Unread(type);
     }
 }
 

@@ -44,6 +44,9 @@ public:
         }
     }
     void operator()(const TextRecord& record) { canvas_.TextOut(record.reference, record.text); }
+    /// The records that the format has not, and those that are not read.
+    template <typename Record>
+    void operator()(const Record&) {}
 
 private:
     TMetafileCanvas& canvas_;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "base/text/text.h"
@@ -11,6 +13,7 @@
 #include "platform/fonts/fonts.h"
 #include "platform/metafile/mapping.h"
 #include "platform/metafile/reader.h"
+#include "transfer/paste/path_figures.h"
 
 namespace quorvel {
 namespace {
@@ -37,6 +40,44 @@ Point HalfAxesOf(const FigureBox& box) {
     return {std::abs(box.right - box.left) / 2.0, std::abs(box.top - box.bottom) / 2.0};
 }
 
+/// Throws std::range_error for a point beyond the format's coordinates.
+CanvasPoint ToCanvasPoint(Point point) {
+    const TCoordPoint rounded = ToCoordPoint(point);
+    return {rounded.X, rounded.Y};
+}
+
+/// Whether a record draws something other than the lines and curves of a path's figures.
+template <typename Record>
+constexpr bool kDrawsOtherFigures = std::is_same_v<Record, PolylineRecord> || std::is_same_v<Record, PolygonRecord> ||
+                                    std::is_same_v<Record, RectangleRecord> || std::is_same_v<Record, EllipseRecord> ||
+                                    std::is_same_v<Record, RoundRectRecord> || std::is_same_v<Record, ArcRecord> ||
+                                    std::is_same_v<Record, TextRecord> || std::is_same_v<Record, ArcToRecord> ||
+                                    std::is_same_v<Record, AngleArcRecord> || std::is_same_v<Record, UnreadRecord>;
+
+bool DrawsOtherFigures(const MetafileRecord& record) {
+    return std::visit(
+        []<typename Record>(const Record& typed) {
+            if constexpr (std::is_same_v<Record, PenRunRecord>) {
+                return typed.run == PenRun::Mixed;
+            } else {
+                return kDrawsOtherFigures<Record>;
+            }
+        },
+        record);
+}
+
+/// A path from its beginning to the record that uses it.
+struct Path {
+    explicit Path(double chordError) : figures(chordError) {}
+
+    PathFigures figures;
+    std::vector<MetafileObject> strokes;  ///< What its records make, for a stroke.
+    UnreadCounts unread{};                ///< What a stroke leaves out.
+    bool ended = false;
+    bool plain = true;     ///< Only lines and curves, so that a fill can make a region of it.
+    bool widened = false;  ///< Its figures became the outline of their stroke, which is not known here.
+};
+
 /// Works in reals and converts last, so a value too large for the board throws std::range_error and never wraps.
 class Interpreter {
 public:
@@ -44,9 +85,12 @@ public:
                 const MetafileObjectHandler& emit)
         : placement_(placement), emit_(emit), state_(state) {}
 
-    Interpretation Result() const { return {state_, fontFailed_}; }
+    Interpretation Result() const { return {state_, fontFailed_, unread_}; }
 
     void MetafileRecordProc(const MetafileRecord& record) {
+        if (PathIsOpen() && DrawsOtherFigures(record)) {
+            path_->plain = false;
+        }
         std::visit([this](const auto& typed) { Handle(typed); }, record);
     }
 
@@ -80,15 +124,102 @@ private:
         state_.fontRotation = (kDegreesPerTurn - degrees) % kDegreesPerTurn;
     }
 
-    void Handle(const MoveToRecord& record) { state_.currentPoint = record.point; }
+    void Handle(const MoveToRecord& record) {
+        if (PathIsOpen()) {
+            path_->figures.EndFigure();
+        }
+        state_.currentPoint = record.point;
+    }
 
     void Handle(const LineToRecord& record) {
         AddTrack(AsPoint(state_.currentPoint), AsPoint(record.point));
+        if (PathIsOpen()) {
+            path_->figures.AddLines(state_.currentPoint, {&record.point, 1});
+        }
         state_.currentPoint = record.point;
+    }
+
+    // Not drawn, unless as part of a path's figure.
+    void Handle(const PenRunRecord& record) {
+        constexpr std::size_t kPointsPerCurve = 3;
+        const bool curves = record.run == PenRun::Curves;
+        CountUnread(record.run == PenRun::Lines ? UnreadKind::Polyline : UnreadKind::Curve);
+        if (record.points.empty() || (curves && record.points.size() % kPointsPerCurve != 0)) {
+            if (PathIsOpen()) {
+                path_->plain = false;  // a record that the device refuses
+            }
+            return;
+        }
+        if (PathIsOpen() && record.run == PenRun::Lines) {
+            path_->figures.AddLines(state_.currentPoint, record.points);
+        } else if (PathIsOpen() && curves) {
+            path_->figures.AddCurves(state_.currentPoint, record.points);
+        }
+        state_.currentPoint = record.points.back();
+    }
+
+    void Handle(const ArcToRecord& record) {
+        CountUnread(UnreadKind::Curve);
+        const FigureBox box = Restored(record.box);
+        const auto [a, b] = HalfAxesOf(box);
+        const Point centre = CentreOf(box);
+        const Point towards = AsPoint(record.end) - centre;
+        // Where the ray through the end meets the ellipse.
+        const double angle = std::atan2(b == 0.0 ? 0.0 : towards.y / b, a == 0.0 ? 0.0 : towards.x / a);
+        state_.currentPoint = ToCanvasPoint(centre + Point{a * std::cos(angle), b * std::sin(angle)});
+    }
+
+    void Handle(const AngleArcRecord& record) {
+        CountUnread(UnreadKind::Curve);
+        const double angle = DegToRad(static_cast<double>(record.startAngle) + record.sweepAngle);
+        const Point end{std::cos(angle), -std::sin(angle)};
+        state_.currentPoint = ToCanvasPoint(AsPoint(record.centre) + end * static_cast<double>(record.radius));
+    }
+
+    void Handle(const SaveStateRecord&) { keptPoints_.push_back(state_.currentPoint); }
+
+    void Handle(const RestoreStateRecord& record) {
+        const auto kept = static_cast<std::int64_t>(keptPoints_.size());
+        const std::int64_t which = record.which < 0 ? kept + record.which + 1 : record.which;
+        if (which >= 1 && which <= kept) {
+            state_.currentPoint = keptPoints_[which - 1];
+            keptPoints_.resize(which - 1);
+        }
+    }
+
+    void Handle(const UnreadRecord& record) { CountUnread(record.kind); }
+
+    void Handle(const PathRecord& record) {
+        switch (record.step) {
+        case PathStep::Begin: path_.emplace(kShapeTolerance / placement_.scale); break;
+        case PathStep::End:
+            if (path_) {
+                path_->ended = true;
+            }
+            break;
+        case PathStep::CloseFigure:
+            if (PathIsOpen()) {
+                path_->figures.EndFigure();
+            }
+            break;
+        case PathStep::Fill:
+        case PathStep::StrokeAndFill: UsePath(&Interpreter::Fill); break;
+        case PathStep::Stroke: UsePath(&Interpreter::Stroke); break;
+        case PathStep::Widen:
+            if (PathIsEnded()) {
+                path_->plain = false;
+                path_->widened = true;
+            }
+            break;
+        case PathStep::Flatten: break;  // curves are cut into chords in any case
+        case PathStep::Abort:
+        case PathStep::Clip: path_.reset(); break;
+        }
     }
 
     void Handle(const PolylineRecord& record) {
         if (!record.hasShortPoints) {
+            CountUnread(UnreadKind::Polyline);
             return;
         }
         for (std::size_t i = 1; i < record.points.size(); ++i) {
@@ -105,15 +236,15 @@ private:
         for (const CanvasPoint point : record.points) {
             region.contour.push_back(ToBoard(AsPoint(point)));
         }
-        emit_(std::move(region));
+        Emit(std::move(region));
     }
 
     void Handle(const RectangleRecord& record) {
         if (state_.filled) {
             const FigureBox box = Restored(record.box);
-            emit_(FillProperties{.corner1 = ToBoard({box.right, box.bottom}),
-                                 .corner2 = ToBoard({box.left, box.top}),
-                                 .layer = placement_.layer});
+            Emit(FillProperties{.corner1 = ToBoard({box.right, box.bottom}),
+                                .corner2 = ToBoard({box.left, box.top}),
+                                .layer = placement_.layer});
         }
     }
 
@@ -124,10 +255,10 @@ private:
             return;
         }
         if (state_.filled) {
-            emit_(PadProperties{.location = ToBoard(CentreOf(box), std::max(a, b)),
-                                .xSize = ToLength(2.0 * a),
-                                .ySize = ToLength(2.0 * b),
-                                .layer = placement_.layer});
+            Emit(PadProperties{.location = ToBoard(CentreOf(box), std::max(a, b)),
+                               .xSize = ToLength(2.0 * a),
+                               .ySize = ToLength(2.0 * b),
+                               .layer = placement_.layer});
         } else {
             AddArc(CentreOf(box), (a + b) / 2.0, 0.0, kFullTurn);
         }
@@ -175,12 +306,12 @@ private:
         const Point toBaseline = Rounded(Point{std::sin(radians), std::cos(radians)} * state_.fontDescent);
         // A character is about as wide as it is high.
         const double length = static_cast<double>(record.text.size()) * state_.fontHeight;
-        emit_(TextProperties{.location = ToBoard(AsPoint(record.reference) + toBaseline, length),
-                             .size = ToLength(state_.fontHeight),
-                             .width = ToLength(state_.penWidth),
-                             .rotation = kFullTurn - state_.fontRotation,
-                             .layer = placement_.layer,
-                             .text = ToUtf8(record.text)});
+        Emit(TextProperties{.location = ToBoard(AsPoint(record.reference) + toBaseline, length),
+                            .size = ToLength(state_.fontHeight),
+                            .width = ToLength(state_.penWidth),
+                            .rotation = kFullTurn - state_.fontRotation,
+                            .layer = placement_.layer,
+                            .text = ToUtf8(record.text)});
     }
 
     FontMetrics GetMetafileFontMetrics(const LogicalFont& font) {
@@ -192,22 +323,82 @@ private:
         }
     }
 
+    bool PathIsOpen() const { return path_ && !path_->ended; }
+    bool PathIsEnded() const { return path_ && path_->ended; }
+
+    /// Waits in an open path for the record that uses it.
+    void Emit(MetafileObject object) {
+        if (PathIsOpen()) {
+            path_->strokes.push_back(std::move(object));
+        } else {
+            emit_(object);
+        }
+    }
+
+    void CountUnread(UnreadKind kind) { ++(PathIsOpen() ? path_->unread : unread_)[static_cast<std::size_t>(kind)]; }
+
+    /// A path is used once, and only after it ends.
+    void UsePath(void (Interpreter::*use)(const Path&)) {
+        if (PathIsEnded()) {
+            const Path path = std::move(*path_);
+            path_.reset();
+            (this->*use)(path);
+        }
+    }
+
+    void Stroke(const Path& path) {
+        if (path.widened) {
+            ++unread_[static_cast<std::size_t>(UnreadKind::Path)];
+            return;
+        }
+        for (const MetafileObject& object : path.strokes) {
+            emit_(object);
+        }
+        for (std::size_t kind = 0; kind < kUnreadKinds; ++kind) {
+            unread_[kind] += path.unread[kind];
+        }
+    }
+
+    void Fill(const Path& path) {
+        const auto& figures = path.figures.Figures();
+        if (!path.plain || figures.size() > 1) {
+            ++unread_[static_cast<std::size_t>(UnreadKind::Path)];
+            return;
+        }
+        if (figures.empty()) {
+            return;
+        }
+        RegionProperties region{.layer = placement_.layer};
+        for (const Point point : figures.front()) {
+            const TCoordPoint corner = ToBoard(point);
+            if (region.contour.empty() || corner != region.contour.back()) {
+                region.contour.push_back(corner);
+            }
+        }
+        if (region.contour.size() > 1 && region.contour.front() == region.contour.back()) {
+            region.contour.pop_back();
+        }
+        if (region.contour.size() >= static_cast<std::size_t>(kFewestCorners)) {
+            emit_(std::move(region));
+        }
+    }
+
     // The rest takes metafile units.
 
     void AddTrack(Point start, Point end) {
-        emit_(TrackProperties{.start = ToBoard(start, PenRadius()),
-                              .end = ToBoard(end, PenRadius()),
-                              .width = ToLength(state_.penWidth),
-                              .layer = placement_.layer});
+        Emit(TrackProperties{.start = ToBoard(start, PenRadius()),
+                             .end = ToBoard(end, PenRadius()),
+                             .width = ToLength(state_.penWidth),
+                             .layer = placement_.layer});
     }
 
     void AddArc(Point centre, double radius, double startAngle, double endAngle) {
-        emit_(ArcProperties{.centre = ToBoard(centre, radius + PenRadius()),
-                            .radius = ToLength(radius),
-                            .width = ToLength(state_.penWidth),
-                            .startAngle = startAngle,
-                            .endAngle = endAngle,
-                            .layer = placement_.layer});
+        Emit(ArcProperties{.centre = ToBoard(centre, radius + PenRadius()),
+                           .radius = ToLength(radius),
+                           .width = ToLength(state_.penWidth),
+                           .startAngle = startAngle,
+                           .endAngle = endAngle,
+                           .layer = placement_.layer});
     }
 
     double PenRadius() const { return state_.penWidth / 2.0; }
@@ -231,6 +422,9 @@ private:
     const MetafileObjectHandler& emit_;
     MetafileDrawingState state_;
     bool fontFailed_ = false;
+    UnreadCounts unread_{};
+    std::optional<Path> path_;
+    std::vector<CanvasPoint> keptPoints_;  ///< With each kept state of the device.
 };
 
 }  // namespace

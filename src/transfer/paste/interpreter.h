@@ -1,6 +1,7 @@
 // The drawing records of an enhanced metafile as descriptions of board objects. Nothing here touches a board.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <variant>
@@ -46,14 +47,27 @@ using MetafileObject =
 
 using MetafileObjectHandler = std::function<void(const MetafileObject&)>;
 
+/// Drawing records that made nothing because they are not read, by UnreadKind.
+using UnreadCounts = std::array<int, kUnreadKinds>;
+
 struct Interpretation {
     MetafileDrawingState state;  ///< After the last record.
     bool fontFailed = false;     ///< A font could not be measured, and its texts have a default height.
+    UnreadCounts unread{};
 };
 
 /// Gives `handle` the objects in the order of the records. Throws MetafileError, perhaps after some of them, when
 /// the metafile is damaged or an object would leave the board's coordinate range. The same arguments always give the
 /// same objects, so a run that ignores them tells whether the metafile can be placed.
+///
+/// Every record that moves the pen moves the current point, also when it is not read: polylines and curves drawn
+/// from the current point end it at their last point, an arc drawn from it at the arc's end, and restoring a kept
+/// state of the device brings back the point kept with it.
+///
+/// What the records of a path make waits for the record that uses the path. A stroke makes it. A fill makes a path
+/// of one figure, drawn with moves, lines and Bézier curves, into a region as a polygon is, its curves cut into
+/// chords within 0.1 mil; a fill of any other path makes nothing and counts as one unread path. A path that is
+/// aborted, clipped to or never used makes nothing.
 Interpretation InterpretMetafile(ByteView emf, const MetafilePlacement& placement, const MetafileDrawingState& state,
                                  const MetafileObjectHandler& handle);
 

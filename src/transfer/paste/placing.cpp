@@ -1,9 +1,14 @@
 #include "transfer/paste/placing.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "base/paths.h"
 #include "board/access/changes.h"
 #include "board/access/current.h"
 #include "host/client/session.h"
@@ -11,6 +16,8 @@
 #include "platform/metafile/conversion.h"
 #include "platform/metafile/reader.h"
 #include "shell/messages/boxes.h"
+#include "shell/messages/message_panel.h"
+#include "shell/messages/message_texts.h"
 #include "transfer/refusals.h"
 
 namespace quorvel {
@@ -46,6 +53,52 @@ struct ObjectMaker {
     const BoardPtr& board;
 };
 
+constexpr int kStatusImage = 3;
+
+/// "3 curves, 1 path", by UnreadKind, or nothing when every drawing record was read.
+std::string DescribeUnread(const UnreadCounts& unread) {
+    static constexpr std::array<const char*, kUnreadKinds> kNames{"curve",  "polyline",  "path",         "poly-polygon",
+                                                                  "bitmap", "ANSI text", "other drawing"};
+    TStringList counts;
+    for (std::size_t kind = 0; kind < kUnreadKinds; ++kind) {
+        if (unread[kind] > 0) {
+            counts.Add(fmt::format("{} {}{}", unread[kind], kNames[kind], unread[kind] == 1 ? "" : "s"));
+        }
+    }
+    return Join(counts, ", ");
+}
+
+/// One status line in the Messages panel, when some drawing records were not read.
+void ReportUnread(const UnreadCounts& unread, const std::string& source) {
+    if (const std::string counts = DescribeUnread(unread); !counts.empty()) {
+        TMessagePanelList messages;
+        messages.AddEntry(msg::kStatus, source, kStatusImage, "Not read from the picture: " + counts);
+        messages.WriteToPanel();
+    }
+}
+
+UnreadCounts Sum(UnreadCounts counts, const UnreadCounts& more) {
+    std::ranges::transform(counts, more, counts.begin(), std::plus());
+    return counts;
+}
+
+/// The drawing records of a 16-bit metafile that its conversion passes over.
+UnreadCounts UnreadInWmf(ByteView wmf) {
+    UnreadCounts unread{};
+    ReadWmfRecords(wmf, [&](const MetafileRecord& record) {
+        if (const auto* passed = std::get_if<UnreadRecord>(&record)) {
+            ++unread[static_cast<std::size_t>(passed->kind)];
+        }
+    });
+    return unread;
+}
+
+/// A metafile in the enhanced format, with what was passed over on the way there.
+struct Loaded {
+    Bytes emf;
+    UnreadCounts unread{};
+};
+
 MetafilePlacement PlacementOn(const IPCB_Board& board, int scale) {
     return {.origin = {board.GetState_XOrigin(), board.GetState_YOrigin()},
             .scale = scale,
@@ -53,26 +106,28 @@ MetafilePlacement PlacementOn(const IPCB_Board& board, int scale) {
 }
 
 /// The enhanced metafile that `load` gives, once a dry run has shown that all of it can be placed and that it
-/// makes at least one object. Otherwise nothing, after an error or information box.
+/// makes at least one object. Otherwise nothing, after an error or information box. Either way, when it can be
+/// read, a status line from `source` counts what it holds that is not read.
 std::optional<Bytes> LoadPlaceable(const BoardPtr& board, int scale, MetafileDrawingState& state,
-                                   const std::function<Bytes()>& load) {
+                                   const std::string& source, const std::function<Loaded()>& load) {
     if (!RequireBoard(board)) {
         return std::nullopt;
     }
     try {
-        Bytes emf = load();
+        Loaded loaded = load();
         std::size_t objects = 0;
         const auto count = [&](const MetafileObject&) { ++objects; };
-        const Interpretation dryRun = InterpretMetafile(emf, PlacementOn(*board, scale), state, count);
+        const Interpretation dryRun = InterpretMetafile(loaded.emf, PlacementOn(*board, scale), state, count);
         if (dryRun.fontFailed) {
             ShowError("Get Text Height Failed");
         }
+        ReportUnread(Sum(loaded.unread, dryRun.unread), source);
         if (objects == 0) {
             state = dryRun.state;  // its tools serve the next metafile, as those of any other would
             ShowNothingToPlace();
             return std::nullopt;
         }
-        return emf;
+        return std::move(loaded.emf);
     } catch (const MetafileError& error) {
         ShowNothingPlaced(error);
         return std::nullopt;
@@ -99,8 +154,8 @@ void SelectCreatedObjects(const PrimitiveList& created) {
 }  // namespace
 
 void PasteMetafileFromClipboard(const BoardPtr& board, int scale, MetafileDrawingState& state) {
-    const auto emf = LoadPlaceable(board, scale, state, [] {
-        return Desktop().GetClipboard().Get(ClipboardFormat::kEnhancedMetafile).value_or(Bytes());
+    const auto emf = LoadPlaceable(board, scale, state, "Clipboard", [] {
+        return Loaded{Desktop().GetClipboard().Get(ClipboardFormat::kEnhancedMetafile).value_or(Bytes())};
     });
     if (emf) {
         const ChangeBracket bracket;
@@ -110,9 +165,9 @@ void PasteMetafileFromClipboard(const BoardPtr& board, int scale, MetafileDrawin
 }
 
 void PlaceMetafileFile(const BoardPtr& board, const std::string& fileName, int scale, MetafileDrawingState& state) {
-    const auto emf = LoadPlaceable(board, scale, state, [&] {
+    const auto emf = LoadPlaceable(board, scale, state, ExtractFileName(fileName), [&] {
         Bytes file = ReadFileBytes(fileName);
-        return IsEmf(file) ? std::move(file) : WmfToEmf(file);
+        return IsEmf(file) ? Loaded{std::move(file)} : Loaded{WmfToEmf(file), UnreadInWmf(file)};
     });
     if (emf) {
         CreateObjects(board, *emf, scale, state);
