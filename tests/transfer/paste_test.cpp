@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <random>
@@ -13,6 +16,8 @@ namespace quorvel::test {
 namespace {
 
 using enum ClipboardFormat;
+using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -128,8 +133,145 @@ TEST_F(Paste, APictureOfRecordsThatAreNotReadSaysSoAndChangesNothing) {
         const MessageBox nothing{BoxKind::kInformation, kNothingToPlace};
         EXPECT_THAT(desktop.boxes, ElementsAre(nothing, nothing)) << testing::PrintToString(records);
     }
-    EXPECT_THAT(journal.Texts(), IsEmpty());
+    // Only the status lines of what was not read reach the editor.
+    EXPECT_THAT(journal.Texts(), Each(AnyOf("BeginUpdate", "EndUpdate", "ShowMessageView")));
+    EXPECT_EQ(CountOf(board), 0);
     EXPECT_EQ(drawingState.penWidth, 7) << "the tools of a picture that placed nothing still serve the next";
+}
+
+TEST_F(Paste, OneStatusLineCountsTheDrawingRecordsThatWereNotRead) {
+    const Emr curve{EmrType{85}, {0, 0, 9, 9, 4, 0, 0, Shorts(3, 3), Shorts(6, 6)}};
+    const Emr bitmap{EmrType{81}, std::vector<std::int32_t>(20)};
+    const Emr line{kEmrLineTo, {5, 5}};
+    clipboard = {{kEnhancedMetafile, MakeEmf({curve, line, bitmap, curve})}};
+    PasteInto();
+    WriteFileBytes(home / "curves.emf", MakeEmf({curve}));
+    PlaceMetafileFile(board, home / "curves.emf", kCoordsPerMil, drawingState);
+    PlaceSample("inkscape.wmf");  // three poly-polygons
+    PlaceSample("shapes.emf");
+
+    std::vector<std::string> lines;
+    for (const MessageItem& item : panel.Items()) {
+        lines.push_back(fmt::format("{} | {} | {}", item.Class, item.Source, item.MessageText));
+    }
+    EXPECT_THAT(lines, ElementsAre("Status | Clipboard | Not read from the picture: 2 curves, 1 bitmap",
+                                   "Status | curves.emf | Not read from the picture: 1 curve",
+                                   "Status | inkscape.wmf | Not read from the picture: 3 poly-polygons"));
+    EXPECT_THAT(desktop.boxes, ElementsAre(MessageBox{BoxKind::kInformation, kNothingToPlace}));
+}
+
+namespace bg = boost::geometry;
+using Spot = bg::model::d2::point_xy<double>;
+
+/// A line that a metafile draws with a round pen, in its own units.
+struct PenLine {
+    bg::model::segment<Spot> centre;
+    double width = 0.0;
+};
+
+/// What the records of a metafile say of its size, read without the code under test.
+struct Drawing {
+    double pixelsPerUnit = 0.0;  ///< Of the screen whose pixels its viewport counts.
+    bool yUp = false;
+    std::vector<PenLine> lines;  ///< Of its 16-bit polylines.
+};
+
+Drawing ReadDrawing(ByteView emf) {
+    Drawing drawing;
+    CanvasPoint window;
+    CanvasPoint viewport;
+    int penWidth = 0;
+    const auto point = [](std::int32_t field) { return Spot(static_cast<std::int16_t>(field), field >> 16); };
+    for (const Emr& record : SplitEmf(emf)) {
+        const std::vector<std::int32_t>& f = record.fields;
+        switch (record.type) {
+        case kEmrWindowExtent: window = {f[0], f[1]}; break;
+        case kEmrViewportExtent: viewport = {f[0], f[1]}; break;
+        case kEmrPen: penWidth = f[2]; break;
+        case kEmrPolyline16:
+            for (int i = 1; i < f[4]; ++i) {
+                drawing.lines.push_back({{point(f[4 + i]), point(f[5 + i])}, static_cast<double>(penWidth)});
+            }
+            break;
+        default: break;
+        }
+    }
+    drawing.pixelsPerUnit = std::abs(static_cast<double>(viewport.x) / window.x);
+    drawing.yUp = window.y < 0;
+    return drawing;
+}
+
+TEST_F(Paste, ADrawingThatLibreOfficeDrawSavedFromOurCopyComesBackOnTheLinesOfTheCopyAtItsScale) {
+    // Eight tracks of examples/blinker.json as copied, and that copy opened in LibreOffice Draw and saved again,
+    // where each line became a filled path of two half circles and two lines.
+    const Drawing copy = ReadDrawing(SampleMetafile("blinker-tracks.emf"));
+    const Bytes saved = SampleMetafile("blinker-tracks-libreoffice.emf");
+    const Drawing back = ReadDrawing(saved);
+    ASSERT_THAT(copy.lines, SizeIs(8));
+    ASSERT_TRUE(copy.yUp);
+    ASSERT_FALSE(back.yUp);
+    // Both put their window on the same screen: the copy one pixel to a mil, the saved file 2540 units to 96
+    // pixels, an inch, so that its unit is 0.01 mm.
+    const double scale = copy.pixelsPerUnit / back.pixelsPerUnit;  // units of the saved file to a copy's
+    EXPECT_NEAR(scale, 2540.0 / 96.0, 1e-9);
+
+    PlaceSample("blinker-tracks-libreoffice.emf");
+    EXPECT_EQ(CountOf<IPCB_Track>(board), 0) << "no open track from a filled outline";
+    const auto regions = ObjectsOf<IPCB_Region>(board);
+    ASSERT_THAT(regions, SizeIs(copy.lines.size()));
+
+    // The saved file puts the drawing somewhere on its page: its bounds give where.
+    bg::model::box<Spot> drawn = bg::make_inverse<bg::model::box<Spot>>();
+    for (const PenLine& line : copy.lines) {
+        for (const Spot end : {line.centre.first, line.centre.second}) {
+            bg::expand(drawn, Spot(end.x() - line.width / 2, end.y() - line.width / 2));
+            bg::expand(drawn, Spot(end.x() + line.width / 2, end.y() + line.width / 2));
+        }
+    }
+    bg::model::box<Spot> pasted = bg::make_inverse<bg::model::box<Spot>>();
+    for (const auto& region : regions) {
+        for (const TCoordPoint corner : PointsOf(region->MainContour())) {
+            bg::expand(pasted, Spot(CoordToMils(corner.X), CoordToMils(corner.Y)));
+        }
+    }
+    // Mirrored, as the saved file has y down.
+    const Spot offset(pasted.min_corner().x() - scale * drawn.min_corner().x(),
+                      pasted.max_corner().y() + scale * drawn.min_corner().y());
+    const auto inCopy = [&](Spot onBoard) {
+        return Spot((onBoard.x() - offset.x()) / scale, (offset.y() - onBoard.y()) / scale);
+    };
+    const auto offOutline = [&](Spot onBoard) {
+        double nearest = std::numeric_limits<double>::infinity();
+        for (const PenLine& line : copy.lines) {
+            nearest = std::min(nearest, std::abs(bg::distance(inCopy(onBoard), line.centre) - line.width / 2));
+        }
+        return nearest;
+    };
+
+    // Each corner and the middle of each edge lie on the outline of a line of the copy, within three units of the
+    // saved file and the chords of its half circles; and together they cover what the copy's lines cover.
+    const double tolerance = 3.0 / scale + 0.1;
+    double area = 0.0;
+    for (const auto& region : regions) {
+        const Ring contour = PointsOf(region->MainContour());
+        bg::model::ring<Spot> ring;
+        for (std::size_t i = 0; i < contour.size(); ++i) {
+            const TCoordPoint a = contour[i];
+            const TCoordPoint b = contour[(i + 1) % contour.size()];
+            const Spot corner(CoordToMils(a.X), CoordToMils(a.Y));
+            ring.push_back(corner);
+            ASSERT_LE(offOutline(corner), tolerance) << bg::wkt(inCopy(corner));
+            const Spot middle(CoordToMils(a.X + b.X) / 2, CoordToMils(a.Y + b.Y) / 2);
+            ASSERT_LE(offOutline(middle), tolerance) << bg::wkt(inCopy(middle));
+        }
+        ring.push_back(ring.front());
+        area += std::abs(bg::area(ring));
+    }
+    double covered = 0.0;
+    for (const PenLine& line : copy.lines) {
+        covered += bg::length(line.centre) * line.width + std::numbers::pi * line.width * line.width / 4;
+    }
+    EXPECT_NEAR(area / (scale * scale), covered, 0.005 * covered);
 }
 
 /// Where the size of the first record after the header lies, in either format.
