@@ -335,7 +335,7 @@ private:
         }
     }
 
-    void CountUnread(UnreadKind kind) { ++(PathIsOpen() ? path_->unread : unread_)[static_cast<std::size_t>(kind)]; }
+    void CountUnread(UnreadKind kind) { ++CountOf(PathIsOpen() ? path_->unread : unread_, kind); }
 
     /// A path is used once, and only after it ends.
     void UsePath(void (Interpreter::*use)(const Path&)) {
@@ -348,7 +348,7 @@ private:
 
     void Stroke(const Path& path) {
         if (path.widened) {
-            ++unread_[static_cast<std::size_t>(UnreadKind::Path)];
+            ++CountOf(unread_, UnreadKind::Path);
             return;
         }
         for (const MetafileObject& object : path.strokes) {
@@ -362,7 +362,7 @@ private:
     void Fill(const Path& path) {
         const auto& figures = path.figures.Figures();
         if (!path.plain || figures.size() > 1) {
-            ++unread_[static_cast<std::size_t>(UnreadKind::Path)];
+            ++CountOf(unread_, UnreadKind::Path);
             return;
         }
         if (figures.empty()) {

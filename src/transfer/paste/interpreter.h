@@ -50,6 +50,10 @@ using MetafileObjectHandler = std::function<void(const MetafileObject&)>;
 /// Drawing records that made nothing because they are not read, by UnreadKind.
 using UnreadCounts = std::array<int, kUnreadKinds>;
 
+inline int& CountOf(UnreadCounts& counts, UnreadKind kind) {
+    return counts[static_cast<std::size_t>(kind)];
+}
+
 struct Interpretation {
     MetafileDrawingState state;  ///< After the last record.
     bool fontFailed = false;     ///< A font could not be measured, and its texts have a default height.

@@ -8,7 +8,8 @@
 namespace quorvel {
 namespace {
 
-/// Enough for a curve across a whole board to stay within a mil; the rest only costs.
+/// Keeps a curve whose control points bend by 8.7 inches within 0.1 mil, and one of 87 inches within a mil, while a
+/// hostile file of curves takes at most some 340 times its size in memory.
 constexpr double kMostChordsPerCurve = 256.0;
 
 Point AsPoint(CanvasPoint point) {

@@ -87,7 +87,7 @@ UnreadCounts UnreadInWmf(ByteView wmf) {
     UnreadCounts unread{};
     ReadWmfRecords(wmf, [&](const MetafileRecord& record) {
         if (const auto* passed = std::get_if<UnreadRecord>(&record)) {
-            ++unread[static_cast<std::size_t>(passed->kind)];
+            ++CountOf(unread, passed->kind);
         }
     });
     return unread;
