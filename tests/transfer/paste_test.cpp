@@ -286,7 +286,8 @@ std::size_t FirstRecordSize(ByteView file) {
 
 TEST_F(Paste, EveryDamagedSampleEndsInAnErrorTheInformationOrObjects) {
     std::mt19937 random(21);
-    const std::vector<std::string> names{"shapes.emf", "shapes.wmf", "inkscape.emf", "inkscape.wmf", "libreoffice.emf"};
+    const std::vector<std::string> names{"shapes.emf",   "shapes.wmf",      "inkscape.emf",
+                                         "inkscape.wmf", "libreoffice.emf", "blinker-tracks-libreoffice.emf"};
     std::map<std::string, int> endings;
     for (int mutation = 0; mutation < 400; ++mutation) {
         Bytes file = SampleMetafile(names[mutation % names.size()]);
