@@ -153,7 +153,7 @@ struct TextRecord {
 enum class PenRun {
     Lines,   ///< One line to each point.
     Curves,  ///< Cubic Bézier curves of three points each: two control points and an end.
-    Mixed,   ///< Lines, curves and moves, by a type for each point.
+    Mixed,   ///< Lines, curves and moves, by a type for each point that is not kept here.
 };
 
 struct PenRunRecord {
@@ -168,8 +168,8 @@ struct ArcToRecord {
     CanvasPoint end;
 };
 
-/// A line from the current point to where the arc starts, then the arc. Angles are degrees, counter-clockwise
-/// from the x axis, with y down.
+/// A line from the current point to where the arc starts, then the arc. Angles are degrees; the arc ends at
+/// (x + r cos a, y - r sin a) for a = start + sweep.
 struct AngleArcRecord {
     CanvasPoint centre;
     std::uint32_t radius = 0;

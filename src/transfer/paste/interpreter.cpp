@@ -354,9 +354,7 @@ private:
         for (const MetafileObject& object : path.strokes) {
             emit_(object);
         }
-        for (std::size_t kind = 0; kind < kUnreadKinds; ++kind) {
-            unread_[kind] += path.unread[kind];
-        }
+        unread_ = Sum(unread_, path.unread);
     }
 
     void Fill(const Path& path) {

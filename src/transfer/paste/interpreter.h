@@ -1,6 +1,7 @@
 // The drawing records of an enhanced metafile as descriptions of board objects. Nothing here touches a board.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -52,6 +53,11 @@ using UnreadCounts = std::array<int, kUnreadKinds>;
 
 inline int& CountOf(UnreadCounts& counts, UnreadKind kind) {
     return counts[static_cast<std::size_t>(kind)];
+}
+
+inline UnreadCounts Sum(UnreadCounts counts, const UnreadCounts& more) {
+    std::ranges::transform(counts, more, counts.begin(), std::plus());
+    return counts;
 }
 
 struct Interpretation {

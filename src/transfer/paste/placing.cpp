@@ -77,11 +77,6 @@ void ReportUnread(const UnreadCounts& unread, const std::string& source) {
     }
 }
 
-UnreadCounts Sum(UnreadCounts counts, const UnreadCounts& more) {
-    std::ranges::transform(counts, more, counts.begin(), std::plus());
-    return counts;
-}
-
 /// The drawing records of a 16-bit metafile that its conversion passes over.
 UnreadCounts UnreadInWmf(ByteView wmf) {
     UnreadCounts unread{};
