@@ -149,6 +149,8 @@ TEST_F(Paste, OneStatusLineCountsTheDrawingRecordsThatWereNotRead) {
     PlaceMetafileFile(board, home / "curves.emf", kCoordsPerMil, drawingState);
     PlaceSample("inkscape.wmf");  // three poly-polygons
     PlaceSample("shapes.emf");
+    clipboard = {{kMetafilePicture, SampleMetafile("inkscape.wmf")}};
+    PasteInto();
 
     std::vector<std::string> lines;
     for (const MessageItem& item : panel.Items()) {
@@ -156,7 +158,8 @@ TEST_F(Paste, OneStatusLineCountsTheDrawingRecordsThatWereNotRead) {
     }
     EXPECT_THAT(lines, ElementsAre("Status | Clipboard | Not read from the picture: 2 curves, 1 bitmap",
                                    "Status | curves.emf | Not read from the picture: 1 curve",
-                                   "Status | inkscape.wmf | Not read from the picture: 3 poly-polygons"));
+                                   "Status | inkscape.wmf | Not read from the picture: 3 poly-polygons",
+                                   "Status | Clipboard | Not read from the picture: 3 poly-polygons"));
     EXPECT_THAT(desktop.boxes, ElementsAre(MessageBox{BoxKind::kInformation, kNothingToPlace}));
 }
 

@@ -94,6 +94,10 @@ struct Loaded {
     UnreadCounts unread{};
 };
 
+Loaded FromWmf(ByteView wmf) {
+    return {WmfToEmf(wmf), UnreadInWmf(wmf)};
+}
+
 MetafilePlacement PlacementOn(const IPCB_Board& board, int scale) {
     return {.origin = {board.GetState_XOrigin(), board.GetState_YOrigin()},
             .scale = scale,
@@ -150,7 +154,12 @@ void SelectCreatedObjects(const PrimitiveList& created) {
 
 void PasteMetafileFromClipboard(const BoardPtr& board, int scale, MetafileDrawingState& state) {
     const auto emf = LoadPlaceable(board, scale, state, "Clipboard", [] {
-        return Loaded{Desktop().GetClipboard().Get(ClipboardFormat::kEnhancedMetafile).value_or(Bytes())};
+        const Clipboard& clipboard = Desktop().GetClipboard();
+        if (std::optional<Bytes> held = clipboard.Held(ClipboardFormat::kEnhancedMetafile)) {
+            return Loaded{std::move(*held)};
+        }
+        const std::optional<Bytes> wmf = clipboard.Held(ClipboardFormat::kMetafilePicture);
+        return wmf ? FromWmf(*wmf) : Loaded{};
     });
     if (emf) {
         const ChangeBracket bracket;
@@ -162,7 +171,7 @@ void PasteMetafileFromClipboard(const BoardPtr& board, int scale, MetafileDrawin
 void PlaceMetafileFile(const BoardPtr& board, const std::string& fileName, int scale, MetafileDrawingState& state) {
     const auto emf = LoadPlaceable(board, scale, state, ExtractFileName(fileName), [&] {
         Bytes file = ReadFileBytes(fileName);
-        return IsEmf(file) ? Loaded{std::move(file)} : Loaded{WmfToEmf(file), UnreadInWmf(file)};
+        return IsEmf(file) ? Loaded{std::move(file)} : FromWmf(file);
     });
     if (emf) {
         CreateObjects(board, *emf, scale, state);
