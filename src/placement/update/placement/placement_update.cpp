@@ -63,7 +63,7 @@ bool CheckPlaces(const PlacementUpdate& update) {
     for (const TPartPlacementObject& record : update.placement.FPartPlacementList) {
         if (WritesPlace(record.UpdateAction) &&
             !(Representable(record.X + origin.x) && Representable(record.Y + origin.y) &&
-              std::isfinite(record.Rotation))) {
+              std::abs(record.Rotation) <= kLargestPlacementNumber)) {
             update.reports.FErrorReportList.Add("Placement not applied : " + record.Des +
                                                 " has a coordinate that is not finite or out of range");
             good = false;
@@ -173,9 +173,9 @@ bool ApplyRecord(const PlacementUpdate& update, int index, std::vector<int>& mis
 
 }  // namespace
 
-TIdfPartPlacementObjectList ReadAssemblyPlacement(const std::string& fileName) {
+TIdfPartPlacementObjectList ReadAssemblyPlacement(const std::string& fileName, TStringList& status) {
     TIdfPartPlacementObjectList assembly;
-    PopulateFromCsvFile(assembly, fileName);
+    PopulateFromCsvFile(assembly, fileName, status);
     for (TIdfPartPlacementObject& record : assembly) {
         if (record.Footprint.empty()) {
             record.Footprint = record.PackageName;

@@ -17,14 +17,15 @@ struct PlacementUpdate {
 };
 
 /// An assembly's placement list file (see SavePlaceListToCsvFile) as records whose footprint is the package that the
-/// file names, as for any record made from a package. Throws FileError as PopulateFromCsvFile does.
-TIdfPartPlacementObjectList ReadAssemblyPlacement(const std::string& fileName);
+/// file names, as for any record made from a package. Lines that repeat a designator are named in `status`, and a
+/// bad line throws FileError, as PopulateFromCsvFile does.
+TIdfPartPlacementObjectList ReadAssemblyPlacement(const std::string& fileName, TStringList& status);
 
 /// Applies every record's action in one change bracket: uaMOVE moves, uaPLACE creates and uaCHANGEPART gives the
 /// component the assembly's footprint name; uaCHANGESIDE is only reported, and the other actions change nothing. The
 /// board's components that the assembly lacks (uaDELETE) are listed under "The following components do not exist in
-/// the Assembly:", never removed. Every place is checked first: one that is not finite or out of the editor's range
-/// gets an error line, and then nothing changes. An error of the editor ends the batch with an error line that
+/// the Assembly:", never removed. Every place is checked first: one that is not finite or out of the editor's range,
+/// or a rotation beyond kLargestPlacementNumber, gets an error line, and then nothing changes. An error of the editor ends the batch with an error line that
 /// names the component and those changed before it.
 void ApplyUpdatePlacementFromAssembly(const PlacementUpdate& update);
 
