@@ -195,7 +195,10 @@ TEST(PlacementFile, ABadLineIsNamedAndAddsNothing) {
         {"C,p,c,,1,2,-1e308,4,True\r\n", "the rotation -1E308 is not a number from -1E20 to 1E20"},
         {"C,p,c,,1,2,3,1e21,True\r\n", "the height 1E21"},
         {"\xFF\xFE\xC3,p,c,,1,2,3,4,True\r\n", "the designator \"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\" is not UTF-8"},
-        {std::string("R\0" "1,p,c,,1,2,3,4,True\r\n", 22), "the designator holds the control character 0x00"},
+        {std::string("R\0"
+                     "1,p,c,,1,2,3,4,True\r\n",
+                     22),
+         "the designator holds the control character 0x00"},
         {"C,p,\"c\x7F\",,1,2,3,4,True\r\n", "the comment holds the control character 0x7F"},
         {"C,\"p\"q,c,,1,2,3,4,True\r\n", "\"q\" follows the closing double quote"},
     };
@@ -218,8 +221,9 @@ TEST(PlacementFile, ABadLineIsNamedAndAddsNothing) {
     // A quote that never closes takes the rest of the file, so it is the last line here.
     WriteFileText(folder / "list.csv", good + "C,p,\"c,,1,2,3,4,True\r\n");
     Records list;
-    EXPECT_THAT([&] { Populate(list, folder / "list.csv"); },
-                testing::ThrowsMessage<FileError>(HasSubstr("line 4: a double quote opens an item and is never closed")));
+    EXPECT_THAT(
+        [&] { Populate(list, folder / "list.csv"); },
+        testing::ThrowsMessage<FileError>(HasSubstr("line 4: a double quote opens an item and is never closed")));
     EXPECT_THROW(Populate(list, folder / "missing.csv"), FileError);
     EXPECT_EQ(list.Count(), 0);
 }
@@ -232,7 +236,12 @@ TEST(PlacementFile, WhatCouldNotBeReadBackIsRefusedBeforeTheFileIsTouched) {
         [](Record& record) { record.Height = std::numeric_limits<double>::infinity(); },
         [](Record& record) { record.Rotation = -1e308; },
         [](Record& record) { record.X = 2e20; },
-        [](Record& record) { record.Comment = std::string("R\0" "1", 3); },
+        [](Record& record) {
+            record.Comment = std::string(
+                "R\0"
+                "1",
+                3);
+        },
         [](Record& record) { record.PartConfig = "\xC3"; },
     };
     for (const auto& fault : faults) {

@@ -128,8 +128,8 @@ std::string NumberFault(std::string_view name, double value) {
 /// Why the record's items cannot be written and read back, or empty.
 std::string RecordFault(const TIdfPartPlacementObject& record) {
     const std::pair<std::string_view, const std::string*> texts[] = {
-        {"designator", &record.Des},       {"package", &record.PackageName},  {"comment", &record.Comment},
-        {"actual part", &record.ActualPart}, {"part name", &record.PartName}, {"configuration", &record.PartConfig}};
+        {"designator", &record.Des},         {"package", &record.PackageName}, {"comment", &record.Comment},
+        {"actual part", &record.ActualPart}, {"part name", &record.PartName},  {"configuration", &record.PartConfig}};
     for (const auto& [name, text] : texts) {
         if (std::string fault = TextFault(name, *text); !fault.empty()) {
             return fault;
@@ -240,9 +240,10 @@ bool PopulateFromCsvFile(TIdfPartPlacementObjectList& list, const std::string& f
             TIdfPartPlacementObject record;
             ObjectFromItems(record, std::move(items), format);
             if (const auto [first, isNew] = firstLines.try_emplace(record.Des, line); !isNew) {
-                repeats.Add(fmt::format("{}, line {}: the designator \"{}\" is on line {} already; only that line is "
-                                        "taken",
-                                        fileName, line, record.Des, first->second));
+                repeats.Add(
+                    fmt::format("{}, line {}: the designator \"{}\" is on line {} already; only that line is "
+                                "taken",
+                                fileName, line, record.Des, first->second));
                 continue;
             }
             records.Add(std::move(record));
