@@ -245,6 +245,12 @@ TEST_F(CreatedComponentTest, ABottomComponentIsBuiltOnTopAndThenFlipped) {
     }
     EXPECT_EQ(component->Name()->GetState_Text(), "Q7");
     EXPECT_EQ(component->Comment()->GetState_Text(), "BC847");
+    // The texts stand where they are put after the turn: the designator on the place, the comment below it.
+    EXPECT_EQ(component->Name()->GetState_XLocation(), 150000);
+    EXPECT_EQ(component->Name()->GetState_YLocation(), 200000);
+    EXPECT_EQ(component->Comment()->GetState_XLocation(), 150000);
+    EXPECT_EQ(component->Comment()->GetState_YLocation(), 200000 - component->Name()->GetState_Size());
+    EXPECT_EQ(component->Comment()->GetState_Rotation(), component->Name()->GetState_Rotation());
 }
 
 }  // namespace

@@ -145,12 +145,13 @@ ComponentPtr BuildComponent(const PlacementUpdate& update, const TIdfPartPlaceme
                                      .shape = eRectangular});
     component->SetState_ComponentKind(record.IsElectrical ? eComponentKind_Standard : eComponentKind_Mechanical);
     component->SetState_Pattern(record.Footprint);
-    LabelComponent(*component, record, place);
-    // Rotation and side come last, so that the members turn and cross over with the component.
+    // Rotation and side come before the texts: the members turn and cross over with the component, and the texts,
+    // turned and mirrored with it, are then put at its place and below it, not round it.
     component->SetState_Rotation(record.Rotation);
     if (!record.Top) {
         component->SetState_V7Layer(eV6_BottomLayer);
     }
+    LabelComponent(*component, record, place);
     return component;
 }
 
