@@ -195,10 +195,7 @@ TEST(PlacementFile, ABadLineIsNamedAndAddsNothing) {
         {"C,p,c,,1,2,-1e308,4,True\r\n", "the rotation -1E308 is not a number from -1E20 to 1E20"},
         {"C,p,c,,1,2,3,1e21,True\r\n", "the height 1E21"},
         {"\xFF\xFE\xC3,p,c,,1,2,3,4,True\r\n", "the designator \"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\" is not UTF-8"},
-        {std::string("R\0"
-                     "1,p,c,,1,2,3,4,True\r\n",
-                     22),
-         "the designator holds the control character 0x00"},
+        {"R" + std::string(1, '\0') + "1,p,c,,1,2,3,4,True\r\n", "the designator holds the control character 0x00"},
         {"C,p,\"c\x7F\",,1,2,3,4,True\r\n", "the comment holds the control character 0x7F"},
         {"C,\"p\"q,c,,1,2,3,4,True\r\n", "\"q\" follows the closing double quote"},
     };
@@ -236,12 +233,7 @@ TEST(PlacementFile, WhatCouldNotBeReadBackIsRefusedBeforeTheFileIsTouched) {
         [](Record& record) { record.Height = std::numeric_limits<double>::infinity(); },
         [](Record& record) { record.Rotation = -1e308; },
         [](Record& record) { record.X = 2e20; },
-        [](Record& record) {
-            record.Comment = std::string(
-                "R\0"
-                "1",
-                3);
-        },
+        [](Record& record) { record.Comment = "R" + std::string(1, '\0') + "1"; },
         [](Record& record) { record.PartConfig = "\xC3"; },
     };
     for (const auto& fault : faults) {
@@ -309,8 +301,7 @@ TEST(PlacementFile, ARepeatedDesignatorKeepsTheFirstLineAndSaysSo) {
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list.GetPartRecord(0).PackageName, "0603");
     EXPECT_EQ(list.GetPartRecord(0).X, 1);
-    EXPECT_THAT(status,
-                ElementsAre(path + ", line 3: the designator \"R1\" is on line 1 already; only that line is taken"));
+    EXPECT_THAT(status, ElementsAre(path + ", line 3: the designator \"R1\" is on line 1 already, which is taken"));
 }
 
 }  // namespace

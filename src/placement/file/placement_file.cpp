@@ -240,10 +240,8 @@ bool PopulateFromCsvFile(TIdfPartPlacementObjectList& list, const std::string& f
             TIdfPartPlacementObject record;
             ObjectFromItems(record, std::move(items), format);
             if (const auto [first, isNew] = firstLines.try_emplace(record.Des, line); !isNew) {
-                repeats.Add(
-                    fmt::format("{}, line {}: the designator \"{}\" is on line {} already; only that line is "
-                                "taken",
-                                fileName, line, record.Des, first->second));
+                repeats.Add(fmt::format("{}, line {}: the designator \"{}\" is on line {} already, which is taken",
+                                        fileName, line, record.Des, first->second));
                 continue;
             }
             records.Add(std::move(record));
