@@ -40,6 +40,28 @@ TEST(FormPlacementFiles, AListFileLoadsGroupsAndSavesAgain) {
     EXPECT_EQ(python.out, "3 a \"b\" 370\n");
 }
 
+/// Each board's list, saved, read back into the list after its own records and saved again, gives the same lines twice.
+TEST(FormPlacementFiles, WhatTheListFileWriterWritesReadsBackToTheSameItems) {
+    TStringList boards = {SourcePath("examples/blinker.json")};
+    if (SampleFolder()) {
+        for (const char* sample : {"coldfire.json", "usb-hub.json", "programmer.json", "tube-amp.json"}) {
+            boards.Add(SamplePath(sample));
+        }
+    }
+    for (const std::string& board : boards) {
+        const TempFolder home;
+        const ProgramRun run = RunProgram({BinaryPath("quorvel-form"), "--home", home / "home", "--board", board,
+                                           "CheckForSelectedComps", "PrepareGlobalPlacementList:false",
+                                           "SavePlaceListToCsvFile:" + home / "once.csv",
+                                           "PopulateFromCsvFile:" + home / "once.csv",
+                                           "SavePlaceListToCsvFile:" + home / "twice.csv"});
+        ASSERT_EQ(run.status, 0) << board << run;
+        const std::string once = ReadFileText(home / "once.csv");
+        EXPECT_GT(once.size(), 0) << board;
+        EXPECT_EQ(ReadFileText(home / "twice.csv"), once + once) << board;
+    }
+}
+
 /// Compares the saved board's components with the assembly's list as Python's csv module reads it, the first row of
 /// each designator: prints the number of those that stand elsewhere, the designators that no component has, and the
 /// differences. The board is read as strict UTF-8.
