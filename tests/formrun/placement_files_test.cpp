@@ -50,11 +50,10 @@ TEST(FormPlacementFiles, WhatTheListFileWriterWritesReadsBackToTheSameItems) {
     }
     for (const std::string& board : boards) {
         const TempFolder home;
-        const ProgramRun run = RunProgram({BinaryPath("quorvel-form"), "--home", home / "home", "--board", board,
-                                           "CheckForSelectedComps", "PrepareGlobalPlacementList:false",
-                                           "SavePlaceListToCsvFile:" + home / "once.csv",
-                                           "PopulateFromCsvFile:" + home / "once.csv",
-                                           "SavePlaceListToCsvFile:" + home / "twice.csv"});
+        const ProgramRun run =
+            RunProgram({BinaryPath("quorvel-form"), "--home", home / "home", "--board", board, "CheckForSelectedComps",
+                        "PrepareGlobalPlacementList:false", "SavePlaceListToCsvFile:" + home / "once.csv",
+                        "PopulateFromCsvFile:" + home / "once.csv", "SavePlaceListToCsvFile:" + home / "twice.csv"});
         ASSERT_EQ(run.status, 0) << board << run;
         const std::string once = ReadFileText(home / "once.csv");
         EXPECT_GT(once.size(), 0) << board;
@@ -112,19 +111,19 @@ TEST(FormPlacementFiles, AnAssemblysListFileIsAppliedAsPythonReadsItOrRefusedWit
          "line 8: the designator \"N\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\" is not UTF-8 text"},
         {"NUL", std::string(kBlinkerList) + "R" + nul + "1,0805,,,500000,500000,0,0,True\r\n", 1,
          "line 8: the designator holds the control character 0x00"},
-        {"huge rotation", std::string(kBlinkerList) + "D1,LED 3 mm,,LED_3_mm,7000000,3000000,-1e308,100000,True\r\n",
-         1, "line 8: the rotation -1E308 is not a number"},
+        {"huge rotation", std::string(kBlinkerList) + "D1,LED 3 mm,,LED_3_mm,7000000,3000000,-1e308,100000,True\r\n", 1,
+         "line 8: the rotation -1E308 is not a number"},
         {"repeated designator", std::string(kBlinkerList) + "J1,Header 1x2,,,9000000,9000000,180,0,True\r\n", 0,
          "line 8: the designator \"J1\" is on line 1 already, which is taken"},
     };
     for (const auto& row : cases) {
         const TempFolder home;
         WriteFileText(home / "assembly.csv", row.list);
-        const ProgramRun run = RunProgram(
-            {BinaryPath("quorvel-form"), "--home", home / "home", "--board", SourcePath("examples/blinker.json"),
-             "CheckForSelectedComps", "PrepareGlobalPlacementList:false",
-             "ComparePlacementListsForVudedo:" + home / "assembly.csv" + ",true,true,0",
-             "ApplyUpdatePlacementFromAssembly", "--save", home / "saved.json"});
+        const ProgramRun run = RunProgram({BinaryPath("quorvel-form"), "--home", home / "home", "--board",
+                                           SourcePath("examples/blinker.json"), "CheckForSelectedComps",
+                                           "PrepareGlobalPlacementList:false",
+                                           "ComparePlacementListsForVudedo:" + home / "assembly.csv" + ",true,true,0",
+                                           "ApplyUpdatePlacementFromAssembly", "--save", home / "saved.json"});
         EXPECT_EQ(run.status, row.status) << row.name << run;
         EXPECT_THAT(run.out + run.err, HasSubstr(row.says)) << row.name << run;
         if (row.status != 0) {
@@ -134,7 +133,8 @@ TEST(FormPlacementFiles, AnAssemblysListFileIsAppliedAsPythonReadsItOrRefusedWit
         const ProgramRun reopened =
             RunProgram({BinaryPath("quorvel-form"), "--home", home / "home", "--board", home / "saved.json", "--info"});
         EXPECT_EQ(reopened.status, 0) << row.name << reopened;
-        const ProgramRun python = RunProgram({"python3", "-c", kCheckApplied, home / "assembly.csv", home / "saved.json"});
+        const ProgramRun python =
+            RunProgram({"python3", "-c", kCheckApplied, home / "assembly.csv", home / "saved.json"});
         EXPECT_EQ(python.status, 0) << row.name << python;
         EXPECT_EQ(python.out, "0\n") << row.name;
     }
@@ -145,8 +145,12 @@ TEST(FormPlacementFiles, TheReadmesPlacementRoadSavesTheSameBytesEachTimeAndRead
     std::string saved[2];
     for (std::string& bytes : saved) {
         const TempFolder home;
-        const TStringList form = {BinaryPath("quorvel-form"), "--home", home / "home", "--board",
-                                  SourcePath("examples/blinker.json"), "CheckForSelectedComps",
+        const TStringList form = {BinaryPath("quorvel-form"),
+                                  "--home",
+                                  home / "home",
+                                  "--board",
+                                  SourcePath("examples/blinker.json"),
+                                  "CheckForSelectedComps",
                                   "PrepareGlobalPlacementList:false"};
         TStringList save = form;
         save.Append({"SavePlaceListToCsvFile:" + home / "blinker.csv"});
