@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
-#include <map>
+#include <unordered_map>
 #include <stdexcept>
 
 #include "base/files.h"
@@ -106,13 +106,16 @@ bool IsRefusedControl(unsigned char c) {
 
 /// Why the text cannot stand in a file or a board, or empty.
 std::string TextFault(std::string_view name, std::string_view text) {
-    if (!IsValidUtf8(text)) {
-        return fmt::format("the {} \"{}\" is not UTF-8 text", name, ValidUtf8(text));
-    }
+    constexpr unsigned char kFirstNotAscii = 0x80;
+    bool ascii = true;
     for (const unsigned char c : text) {
         if (IsRefusedControl(c)) {
             return fmt::format("the {} holds the control character 0x{:02X}", name, c);
         }
+        ascii = ascii && c < kFirstNotAscii;
+    }
+    if (!ascii && !IsValidUtf8(text)) {
+        return fmt::format("the {} \"{}\" is not UTF-8 text", name, ValidUtf8(text));
     }
     return {};
 }
@@ -166,13 +169,12 @@ double ReadNumber(std::string_view name, std::string_view text, TFormatSettings 
     throw std::invalid_argument(fmt::format("the {} \"{}\" is not a number", name, ValidUtf8(text)));
 }
 
-/// As ObjectFromCsvLine, from the items of the line.
-void ObjectFromItems(TIdfPartPlacementObject& record, TStringList items, TFormatSettings format) {
+/// As ObjectFromCsvLine, from the items of the line, but `read` may be left half set when it throws.
+void ObjectFromItems(TIdfPartPlacementObject& read, TStringList items, TFormatSettings format) {
     if (items.Count() < kRequiredItems) {
         throw std::invalid_argument(
             fmt::format("{} items where at least {} are needed", items.Count(), kRequiredItems));
     }
-    TIdfPartPlacementObject read = record;
     read.X = ReadNumber("x", items[4], format);
     read.Y = ReadNumber("y", items[5], format);
     read.Rotation = ReadNumber("rotation", items[6], format);
@@ -191,7 +193,6 @@ void ObjectFromItems(TIdfPartPlacementObject& record, TStringList items, TFormat
     if (const std::string fault = RecordFault(read); !fault.empty()) {
         throw std::invalid_argument(fault);
     }
-    record = std::move(read);
 }
 
 }  // namespace
@@ -209,7 +210,9 @@ void ObjectFromCsvLine(TIdfPartPlacementObject& record, std::string_view line, T
     if (!reader.AtEnd()) {
         throw std::invalid_argument("the text holds more than one line");
     }
-    ObjectFromItems(record, std::move(items), format);
+    TIdfPartPlacementObject read = record;
+    ObjectFromItems(read, std::move(items), format);
+    record = std::move(read);
 }
 
 void SavePlaceListToCsvFile(const TIdfPartPlacementObjectList& list, const std::string& fileName,
@@ -229,7 +232,7 @@ bool PopulateFromCsvFile(TIdfPartPlacementObjectList& list, const std::string& f
     const std::string text = LoadText(fileName);
     List<TIdfPartPlacementObject> records;
     TStringList repeats;
-    std::map<std::string, int, std::less<>> firstLines;
+    std::unordered_map<std::string, int> firstLines;
     for (CsvReader reader(text); !reader.AtEnd();) {
         const int line = reader.Line();
         try {
