@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 #include "base/files.h"
 #include "base/text/fields.h"
@@ -106,6 +108,10 @@ bool IsRefusedControl(unsigned char c) {
 
 /// Why the text cannot stand in a file or a board, or empty.
 std::string TextFault(std::string_view name, std::string_view text) {
+    constexpr unsigned char kDelete = 0x7F;
+    if (std::ranges::all_of(text, [](unsigned char c) { return c >= ' ' && c < kDelete; })) {
+        return {};  // Printable ASCII, as nearly every item is.
+    }
     constexpr unsigned char kFirstNotAscii = 0x80;
     bool ascii = true;
     for (const unsigned char c : text) {
@@ -231,27 +237,31 @@ bool PopulateFromCsvFile(TIdfPartPlacementObjectList& list, const std::string& f
                          TFormatSettings format) {
     const std::string text = LoadText(fileName);
     List<TIdfPartPlacementObject> records;
-    TStringList repeats;
-    std::unordered_map<std::string, int> firstLines;
+    std::vector<int> lineOf;
     for (CsvReader reader(text); !reader.AtEnd();) {
         const int line = reader.Line();
         try {
             TStringList items = reader.NextRecord();
-            if (items.empty()) {
-                continue;
+            if (!items.empty()) {
+                ObjectFromItems(records[records.Add({})], std::move(items), format);
+                lineOf.push_back(line);
             }
-            TIdfPartPlacementObject record;
-            ObjectFromItems(record, std::move(items), format);
-            if (const auto [first, isNew] = firstLines.try_emplace(record.Des, line); !isNew) {
-                repeats.Add(fmt::format("{}, line {}: the designator \"{}\" is on line {} already, which is taken",
-                                        fileName, line, record.Des, first->second));
-                continue;
-            }
-            records.Add(std::move(record));
         } catch (const std::invalid_argument& error) {
             throw FileError(fmt::format("{}, line {}: {}", fileName, line, error.what()));
         }
     }
+    TStringList repeats;
+    std::vector<int> repeated;
+    std::unordered_map<std::string_view, int> firsts;
+    firsts.reserve(records.size());
+    for (int i = 0; i < records.Count(); ++i) {
+        if (const auto [first, isNew] = firsts.try_emplace(records[i].Des, i); !isNew) {
+            repeats.Add(fmt::format("{}, line {}: the designator \"{}\" is on line {} already, which is taken",
+                                    fileName, lineOf[i], records[i].Des, lineOf[first->second]));
+            repeated.push_back(i);
+        }
+    }
+    records.DeleteAll(repeated);
     const int countBefore = list.Count();
     const int lines = records.Count();
     for (TIdfPartPlacementObject& record : records) {
