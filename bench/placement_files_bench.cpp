@@ -101,7 +101,8 @@ void PlacementFiles(benchmark::State& state) {
         StartCold(state);
         SavePlaceListToCsvFile(list, file);
         TIdfPartPlacementObjectList loaded;
-        PopulateFromCsvFile(loaded, file);
+        TStringList status;
+        PopulateFromCsvFile(loaded, file, status);
         StepModelEntries entries;
         PopulateStepData(list, "Main.PcbDoc", "OPENCASCADE", entries);
         PopulateDesListsByComment(list);

@@ -38,7 +38,7 @@ public:
         }
         const bool succeeded = calls.empty() || RunOnForm(calls);
         WriteLists();
-        session_.Finish(*board, succeeded);
+        session_.Finish(succeeded);
         return succeeded;
     }
 

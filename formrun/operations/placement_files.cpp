@@ -29,7 +29,7 @@ std::vector<FormOperation> FileOperations() {
         {"PopulateFromCsvFile",
          {{"aFilename", ArgKind::kText}},
          [](FormRun& run, const Arguments& arguments) -> Result {
-             return PopulateFromCsvFile(ListOf(run), arguments.Text(0));
+             return PopulateFromCsvFile(ListOf(run), arguments.Text(0), run.form.reports.FStatusReportList);
          },
          "appends a record for each line of a placement list file"},
     };

@@ -48,7 +48,8 @@ std::vector<FormOperation> ComparisonOperations() {
           {"aByDesignator", ArgKind::kFlag},
           {"aTolerance", ArgKind::kNumber}},
          [](FormRun& run, const Arguments& arguments) -> Result {
-             const TIdfPartPlacementObjectList assembly = ReadAssemblyPlacement(arguments.Text(0));
+             const TIdfPartPlacementObjectList assembly =
+                 ReadAssemblyPlacement(arguments.Text(0), run.form.reports.FStatusReportList);
              // Its result, that something differs, is no failure.
              ComparePlacementListsForVudedo(run.form.placement.FPartPlacementList, assembly,
                                             {.tolerance = arguments.Number(3),

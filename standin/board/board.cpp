@@ -1,6 +1,8 @@
 #include "standin/board/board.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 
 #include "standin/board/iterator.h"
 #include "standin/board/shapes/chain.h"
@@ -137,11 +139,57 @@ void PcbBoard::Attach(PcbObject& object) {
     }
     object.board_ = weak_from_this();
     objects_.Add(object.shared_from_this());
+    NoteUniqueId(object);
     if (index_) {
         index_->Enqueue(object);
     }
     if (const PcbGroup* group = object.AsGroup()) {
         group->ForEachPart([this](PcbObject& part) { Attach(part); });
+    }
+}
+
+SharedText PcbBoard::NewUniqueId(const PcbObject& object) {
+    LearnUniqueIds();
+    // Past the slots, so that a second choice is no other object's first.
+    constexpr std::uint64_t kStep = std::uint64_t{1} << 32;
+    for (std::uint64_t number = object.boardSlot_;; number += kStep) {
+        std::string id = UniqueIdOf(number);
+        if (uniqueIds_.try_emplace(id, &object).second) {
+            return id;
+        }
+    }
+}
+
+void PcbBoard::LearnUniqueIds() {
+    if (std::exchange(knowsUniqueIds_, true)) {
+        return;
+    }
+    const std::function<void(PcbObject&)> learn = [&](PcbObject& object) {
+        if (!object.Common().uniqueId.empty()) {
+            uniqueIds_.try_emplace(object.Common().uniqueId.str(), &object);
+        }
+        if (const PcbGroup* group = object.AsGroup()) {
+            group->ForEachPart(learn);
+        }
+    };
+    learn(*outline_);
+    for (const ObjectPtr& object : objects_.Items()) {
+        learn(*object);
+    }
+    if (library_) {
+        for (const ObjectPtr& footprint : library_->Footprints().Items()) {
+            learn(*footprint);
+        }
+    }
+}
+
+void PcbBoard::NoteUniqueId(PcbObject& object) {
+    if (!knowsUniqueIds_ || object.Common().uniqueId.empty()) {
+        return;
+    }
+    const auto [known, isNew] = uniqueIds_.try_emplace(object.Common().uniqueId.str(), &object);
+    if (!isNew && known->second != &object) {
+        object.common_.uniqueId = NewUniqueId(object);
     }
 }
 

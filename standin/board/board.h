@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/pcb/board.h"
@@ -150,6 +151,15 @@ private:
     void Detach(PcbObject& object);
     std::optional<TCoordPoint> Pick(const std::string& prompt) const;
 
+    // Unique ids are given when they are first asked for, from where the object stands, so that the same board and
+    // the same commands give the same ids; none is ever one that another object of the board or its file has.
+    /// A new id for `object`, which has none.
+    SharedText NewUniqueId(const PcbObject& object);
+    /// Learns the ids that the objects of the board and its library have, the first time a new one is needed.
+    void LearnUniqueIds();
+    /// Notes the id of an object that comes onto the board; one that another object has already is replaced.
+    void NoteUniqueId(PcbObject& object);
+
     std::shared_ptr<EditorContext> context_;
     std::string fileName_;
     BoardData data_;
@@ -160,6 +170,9 @@ private:
     mutable std::unique_ptr<SpatialIndex> index_;
     mutable std::map<TV7_Layer, std::weak_ptr<IPCB_LayerObject>> layerHandles_;
     mutable std::map<int, std::weak_ptr<IPCB_LayerStack>> stackHandles_;
+    /// Each id that an object of the board has or had, once LearnUniqueIds has run.
+    std::unordered_map<std::string, const PcbObject*> uniqueIds_;
+    bool knowsUniqueIds_ = false;
 };
 
 }  // namespace quorvel::standin

@@ -88,6 +88,11 @@ ServerDocumentPtr DocumentModule::Find(const std::string& path) const {
     return index == kNotFound ? nullptr : open_[index];
 }
 
+std::shared_ptr<PcbBoard> DocumentModule::BoardAt(const std::string& path) const {
+    const int index = open_.IndexWhere([&](const DocumentHandle& document) { return document->Path() == path; });
+    return index == kNotFound ? nullptr : open_[index]->Board();
+}
+
 void DocumentModule::Show(const ServerDocumentPtr& document) {
     if (const DocumentHandle own = Own(document)) {
         server_.GetJournal().Record("ShowDocument " + own->Path());

@@ -23,6 +23,8 @@ public:
     ServerDocumentPtr Open(const std::string& kind, const std::string& path);
     /// Null when there is none.
     ServerDocumentPtr Find(const std::string& path) const;
+    /// The board of the open document of that file; null when there is none, or it holds no board.
+    std::shared_ptr<PcbBoard> BoardAt(const std::string& path) const;
     void Show(const ServerDocumentPtr& document);
     /// When it was in front, the one that was shown before it comes back.
     void Close(const ServerDocumentPtr& document);

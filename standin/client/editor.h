@@ -38,6 +38,8 @@ public:
 
     /// Makes one of the server's boards an open document, and the current board.
     std::shared_ptr<PcbBoard> OpenBoard(std::shared_ptr<PcbBoard> board);
+    /// The board of the open document of that file, or null.
+    std::shared_ptr<PcbBoard> BoardOpenAt(const std::string& path) const { return documents_->BoardAt(path); }
     ServerRecord& AddServerRecord(std::string name);
     void AddModule(ServerModulePtr module) { modules_.Add(std::move(module)); }
 

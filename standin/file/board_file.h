@@ -20,6 +20,7 @@ void SaveBoard(const PcbBoard& board, const std::string& path);
 std::string BoardToText(const PcbBoard& board);
 
 /// Objects one at a time as the board file holds them, each with all that it holds: the same text for the same state.
+/// Unique ids are left out: one is given when it is first asked for, which changes nothing that a user sees.
 class ObjectTexts {
 public:
     explicit ObjectTexts(const PcbBoard& board);

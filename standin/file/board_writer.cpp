@@ -12,7 +12,9 @@ namespace {
 
 class BoardWriter {
 public:
-    BoardWriter(const PcbBoard& board, const TextSink& sink) : board_(board), json_(sink) {}
+    /// Without `withIds`, no unique id is written.
+    BoardWriter(const PcbBoard& board, const TextSink& sink, bool withIds = true)
+        : board_(board), json_(sink), withIds_(withIds) {}
 
     void WriteBoard() {
         const auto library = board_.Library();
@@ -216,13 +218,26 @@ private:
             Member("net", common.net->GetState_Name());
         }
         WriteFields(object.Data(), defaults.Data());
-        WriteFields(common, defaults.Common());
+        if (withIds_ || common.uniqueId.empty()) {
+            WriteFields(common, defaults.Common());
+        } else {
+            WriteFields(WithoutId(common), defaults.Common());
+        }
+    }
+
+    static CommonData WithoutId(CommonData common) {
+        common.uniqueId = {};
+        return common;
+    }
+
+    bool SameCommon(const CommonData& a, const CommonData& b) const {
+        return withIds_ ? a == b : WithoutId(a) == WithoutId(b);
     }
 
     /// Nothing when the part is as it would be anyway.
     template <typename Holder>
     void WritePart(std::string_view key, const Holder& part, const Holder& defaults) {
-        if (part.Data() != defaults.Data() || part.Common() != defaults.Common()) {
+        if (part.Data() != defaults.Data() || !SameCommon(part.Common(), defaults.Common())) {
             json_.Key(key);
             json_.Open('{');
             WriteState(part, defaults);
@@ -277,6 +292,7 @@ private:
 
     const PcbBoard& board_;
     JsonWriter json_;
+    bool withIds_;
     int depth_ = 1;
     std::map<TObjectId, ObjectPtr> prototypes_;
 };
@@ -292,7 +308,9 @@ void SaveBoard(const PcbBoard& board, const std::string& path) {
 }
 
 struct ObjectTexts::Writer {
-    explicit Writer(const PcbBoard& board) : writer(board, [this](std::string_view piece) { text += piece; }) {}
+    explicit Writer(const PcbBoard& board)
+        : writer(
+              board, [this](std::string_view piece) { text += piece; }, /*withIds=*/false) {}
 
     std::string text;
     BoardWriter writer;

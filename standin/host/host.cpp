@@ -23,13 +23,13 @@ public:
     bool Run() {
         CheckCommandNames();
         session_.CheckOutputs();
-        const std::shared_ptr<PcbBoard> board = session_.OpenBoard();
+        session_.OpenBoard();
         session_.PrepareSettings(!options_.commands.empty());
         if (options_.list) {
             session_.GetConsole().Print(LinesToText(plugin_->GetCommandNames()));
         }
         const bool succeeded = RunCommands();
-        session_.Finish(*board, succeeded);
+        session_.Finish(succeeded);
         return succeeded;
     }
 

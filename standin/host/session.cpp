@@ -151,6 +151,9 @@ bool EditorSession::RunAndTellChanges(std::string_view name, const std::function
         snapshot_.emplace(*board_);
     }
     const bool succeeded = run();
+    if (const auto reopened = editor_.BoardOpenAt(board_->GetState_FileName()); reopened) {
+        board_ = reopened;
+    }
     BoardSnapshot after(*board_);
     if (const std::string changes = after.ChangesSince(*snapshot_); !changes.empty()) {
         console_.Print(fmt::format("{}: {}\n", name, changes));
@@ -172,12 +175,12 @@ void EditorSession::PrepareSettings(bool readBack) {
     }
 }
 
-void EditorSession::Finish(const PcbBoard& board, bool succeeded) {
-    if (succeeded && options_.save) {
-        SaveBoard(board, *options_.save);
+void EditorSession::Finish(bool succeeded) {
+    if (board_ && succeeded && options_.save) {
+        SaveBoard(*board_, *options_.save);
     }
-    if (options_.view) {
-        SaveBoardView(board, *options_.view);
+    if (board_ && options_.view) {
+        SaveBoardView(*board_, *options_.view);
     }
     if (windows_ && windows_->OwnsClipboard()) {
         console_.PrintError("Serving the clipboard until another program takes it over");

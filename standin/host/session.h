@@ -29,13 +29,14 @@ public:
     /// --info prints it. Throws FileError, and UsageError for a layer that the board does not have.
     std::shared_ptr<PcbBoard> OpenBoard();
     /// Runs one command or operation and prints a line of what it added, changed and removed on the board, by kind
-    /// and layer, when it did: "PlaceQuorvelGraphic: added 805 fills on Top Overlay". Gives what `run` gives.
+    /// and layer, when it did: "PlaceQuorvelGraphic: added 805 fills on Top Overlay". Gives what `run` gives. When it
+    /// closed the board and opened its file again, the session goes on with the board opened.
     bool RunAndTellChanges(std::string_view name, const std::function<bool()>& run);
     /// Stores the --set values. With `readBack`, also reads the file, so that a damaged one is reported.
     void PrepareSettings(bool readBack);
-    /// Saves the board when `succeeded` and --save asks for it, and draws it when --view does; then serves the
-    /// desktop's clipboard while it holds what a command put there.
-    void Finish(const PcbBoard& board, bool succeeded);
+    /// Saves the session's board when `succeeded` and --save asks for it, and draws it when --view does; then serves
+    /// the desktop's clipboard while it holds what a command put there.
+    void Finish(bool succeeded);
 
     Editor& GetEditor() { return editor_; }
     AnsweringDesktop& GetDesktop() { return desktop_; }

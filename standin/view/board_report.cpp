@@ -165,7 +165,7 @@ TStringList BoardInfo(const PcbBoard& board) {
     return lines;
 }
 
-BoardSnapshot::BoardSnapshot(const PcbBoard& board) : board_(&board) {
+BoardSnapshot::BoardSnapshot(const PcbBoard& board) : board_(&board), shape_(board.Outline().Data()) {
     ObjectTexts texts(board);
     for (const ObjectPtr& object : board.Objects().Items()) {
         if (IsOnALayer(*object)) {
@@ -177,26 +177,54 @@ BoardSnapshot::BoardSnapshot(const PcbBoard& board) : board_(&board) {
 }
 
 std::string BoardSnapshot::ChangesSince(const BoardSnapshot& before) const {
-    std::vector<std::pair<TObjectId, TV7_Layer>> added;
-    std::vector<std::pair<TObjectId, TV7_Layer>> changed;
-    std::vector<std::pair<TObjectId, TV7_Layer>> removed;
+    Objects added;
+    Objects changed;
+    Objects removed;
+    // Those that are not the same object are paired by content.
+    std::map<std::tuple<TObjectId, std::uint32_t, std::size_t>, int> unpaired;
+    std::vector<const Entry*> newcomers;
     for (const Entry& entry : entries_) {
         const auto found = before.indices_.find(entry.object.get());
         if (found == before.indices_.end()) {
-            added.emplace_back(entry.kind, entry.layer);
+            newcomers.push_back(&entry);
         } else if (before.entries_[found->second].state != entry.state) {
             changed.emplace_back(entry.kind, entry.layer);
         }
     }
+    std::vector<const Entry*> leavers;
     for (const Entry& entry : before.entries_) {
         if (!indices_.contains(entry.object.get())) {
-            removed.emplace_back(entry.kind, entry.layer);
+            leavers.push_back(&entry);
+            ++unpaired[entry.Key()];
+        }
+    }
+    std::map<std::tuple<TObjectId, std::uint32_t, std::size_t>, int> paired;
+    for (const Entry* entry : newcomers) {
+        if (int& spare = unpaired[entry->Key()]; spare > 0) {
+            --spare;
+            ++paired[entry->Key()];
+        } else {
+            added.emplace_back(entry->kind, entry->layer);
+        }
+    }
+    for (const Entry* entry : leavers) {
+        if (int& pair = paired[entry->Key()]; pair > 0) {
+            --pair;
+        } else {
+            removed.emplace_back(entry->kind, entry->layer);
         }
     }
     std::vector<std::string> parts;
     for (const auto& [what, objects] : {std::pair{"added", &added}, {"changed", &changed}, {"removed", &removed}}) {
+        std::vector<std::string> items;
+        if (objects == &changed && !(shape_ == before.shape_)) {
+            items.emplace_back("the board shape");
+        }
         if (!objects->empty()) {
-            parts.push_back(fmt::format("{} {}", what, Describe(*board_, *objects)));
+            items.push_back(Describe(*board_, *objects));
+        }
+        if (!items.empty()) {
+            parts.push_back(fmt::format("{} {}", what, fmt::join(items, ", ")));
         }
     }
     return fmt::format("{}", fmt::join(parts, "; "));

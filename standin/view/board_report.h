@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/text/string_list.h"
@@ -14,13 +15,16 @@ namespace quorvel::standin {
 /// their number by kind, and each component with its place.
 TStringList BoardInfo(const PcbBoard& board);
 
-/// Every object of a board and the state it had when this was made.
+/// Every object of a board and the state it had when this was made, and the board's shape.
 class BoardSnapshot {
 public:
     explicit BoardSnapshot(const PcbBoard& board);
 
     /// "added 805 fills on Top Overlay; removed 2 tracks on Top Layer": objects by kind and layer, added, changed and
-    /// removed since `before`. Empty when none was.
+    /// removed since `before`, with "the board shape" first among those changed when it was. Empty when none was.
+    /// An object is the one it was when it is the same object; of the others, one that has its kind, layer and state
+    /// stands for one that had them, so that a board that was closed and opened again, or an object removed and
+    /// made again as it was, is no change. A unique id that was given in between is no change either.
     std::string ChangesSince(const BoardSnapshot& before) const;
 
 private:
@@ -29,11 +33,15 @@ private:
         TObjectId kind;
         TV7_Layer layer;
         std::size_t state;  ///< A hash of its text in the board file.
+
+        auto Key() const { return std::tuple(kind, layer.ID, state); }
     };
+    using Objects = std::vector<std::pair<TObjectId, TV7_Layer>>;
 
     const PcbBoard* board_;
     std::vector<Entry> entries_;
     std::map<const PcbObject*, std::size_t> indices_;
+    PolygonData shape_;
 };
 
 }  // namespace quorvel::standin

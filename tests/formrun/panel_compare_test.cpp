@@ -132,6 +132,24 @@ TEST_F(FormPanelTest, TheStepCopyIsTheBoardFileAndTheFormGoesOnWithTheReopenedBo
     EXPECT_THAT(again.err, HasSubstr("exists already")) << again;
 }
 
+/// The board that SavePcbAsStepFile closes and opens again is the one the run goes on with, unchanged.
+TEST(FormStepCopy, TheBoardOpenedAgainIsNoChangeAndIsTheOneDrawn) {
+    const TempFolder home;
+    const std::string board = home / "blinker.json";
+    WriteFileText(board, ReadFileText(SourcePath("examples/blinker.json")));
+    const auto run = [&](const TStringList& operations, const std::string& view) {
+        TStringList command = {BinaryPath("quorvel-form"), "--home", home / "home", "--board", board, "--view", view};
+        command.Append(operations);
+        return RunProgram(command);
+    };
+    const ProgramRun copied = run({"SavePcbAsStepFile"}, home / "copied.svg");
+    EXPECT_THAT(copied.out, HasSubstr("SavePcbAsStepFile: False\n")) << copied;
+    EXPECT_THAT(copied.out, testing::Not(testing::ContainsRegex("SavePcbAsStepFile: (added|changed|removed)")))
+        << copied;
+    EXPECT_EQ(run({}, home / "plain.svg").status, 0);
+    EXPECT_EQ(ReadFileText(home / "copied.svg"), ReadFileText(home / "plain.svg"));
+}
+
 TEST_F(FormPanelTest, AGapCheckRunLeavesTheSourceBoardAsItWas) {
     QUORVEL_SKIP_WITHOUT_SAMPLES();
     const std::string board = Derive("usb-hub.json", "hub.json");

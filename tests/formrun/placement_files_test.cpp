@@ -13,6 +13,7 @@ namespace quorvel::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(FormPlacementFiles, AListFileLoadsGroupsAndSavesAgain) {
     const TempFolder home;
@@ -37,6 +38,135 @@ TEST(FormPlacementFiles, AListFileLoadsGroupsAndSavesAgain) {
                                           home / "out.csv", home / "lists.json"});
     EXPECT_EQ(python.status, 0) << python;
     EXPECT_EQ(python.out, "3 a \"b\" 370\n");
+}
+
+/// Each board's list, saved, read back into the list after its own records and saved again, gives the same lines twice.
+TEST(FormPlacementFiles, WhatTheListFileWriterWritesReadsBackToTheSameItems) {
+    TStringList boards = {SourcePath("examples/blinker.json")};
+    if (SampleFolder()) {
+        for (const char* sample : {"coldfire.json", "usb-hub.json", "programmer.json", "tube-amp.json"}) {
+            boards.Add(SamplePath(sample));
+        }
+    }
+    for (const std::string& board : boards) {
+        const TempFolder home;
+        const ProgramRun run =
+            RunProgram({BinaryPath("quorvel-form"), "--home", home / "home", "--board", board, "CheckForSelectedComps",
+                        "PrepareGlobalPlacementList:false", "SavePlaceListToCsvFile:" + home / "once.csv",
+                        "PopulateFromCsvFile:" + home / "once.csv", "SavePlaceListToCsvFile:" + home / "twice.csv"});
+        ASSERT_EQ(run.status, 0) << board << run;
+        const std::string once = ReadFileText(home / "once.csv");
+        EXPECT_GT(once.size(), 0) << board;
+        EXPECT_EQ(ReadFileText(home / "twice.csv"), once + once) << board;
+    }
+}
+
+/// Compares the saved board's components with the assembly's list as Python's csv module reads it, the first row of
+/// each designator: prints the number of those that stand elsewhere, the designators that no component has, and the
+/// differences. The board is read as strict UTF-8.
+constexpr char kCheckApplied[] = R"(
+import csv, json, sys
+rows = {}
+with open(sys.argv[1], newline='', encoding='utf-8') as f:
+    for row in csv.reader(f):
+        if row and row[0] not in rows:
+            rows[row[0]] = row
+with open(sys.argv[2], encoding='utf-8') as f:
+    board = json.load(f)
+ox, oy = board.get('origin', [0, 0])
+bad = []
+for o in board['objects']:
+    if o['kind'] == 'component' and o['designator'] in rows:
+        r = rows.pop(o['designator'])
+        want = (round(float(r[4]) + ox), round(float(r[5]) + oy), float(r[6]), r[1])
+        have = (o['x'], o['y'], float(o.get('rotation', 0)), r[1] if o['pattern'] == r[1] else o['pattern'])
+        if want != have:
+            bad.append('%s %s != %s' % (o['designator'], have, want))
+print(len(bad), *sorted(rows), *bad)
+)";
+
+/// Blinker's own placement list, as SavePlaceListToCsvFile writes it.
+constexpr std::string_view kBlinkerList =
+    "J1,\"Header 1x2\",,Header_1x2,1600000,6500000,0,100000,True,Header_1x2,Default\r\n"
+    "U1,SO-8,,SO-8,7000000,6500000,0,100000,True,SO-8,Default\r\n"
+    "C1,0805,,0805,3700000,8600000,0,100000,True,0805,Default\r\n"
+    "R1,0805,,0805,10300000,8600000,0,100000,True,0805,Default\r\n"
+    "R2,0805,,0805,10300000,6350000,0,100000,True,0805,Default\r\n"
+    "C2,0805,,0805,10300000,4100000,0,100000,True,0805,Default\r\n"
+    "R3,0805,,0805,4300000,4700000,0,100000,True,0805,Default\r\n";
+
+TEST(FormPlacementFiles, AnAssemblysListFileIsAppliedAsPythonReadsItOrRefusedWithNothingSaved) {
+    const std::string nul(1, '\0');
+    const struct {
+        std::string_view name;
+        std::string list;
+        int status;
+        std::string_view says;
+    } cases[] = {
+        {"unquoted blanks", std::string(kBlinkerList) + "D1,LED 3 mm,,LED_3_mm,7100000,3000000,90,100000,True,,\r\n", 0,
+         "ApplyUpdatePlacementFromAssembly: changed 1 component on Top Layer"},
+        {"blank lines", "\r\n" + std::string(kBlinkerList) + "\r\nNEW1,0805,10 k,,500000,500000,45,0,False\r\n\r\n", 0,
+         "ApplyUpdatePlacementFromAssembly: added"},
+        {"not UTF-8", std::string(kBlinkerList) + "N\xFF\xFE\xC3,0805,,,500000,500000,0,0,True\r\n", 1,
+         "line 8: the designator \"N\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\" is not UTF-8 text"},
+        {"NUL", std::string(kBlinkerList) + "R" + nul + "1,0805,,,500000,500000,0,0,True\r\n", 1,
+         "line 8: the designator holds the control character 0x00"},
+        {"huge rotation", std::string(kBlinkerList) + "D1,LED 3 mm,,LED_3_mm,7000000,3000000,-1e308,100000,True\r\n", 1,
+         "line 8: the rotation -1E308 is not a number"},
+        {"repeated designator", std::string(kBlinkerList) + "J1,Header 1x2,,,9000000,9000000,180,0,True\r\n", 0,
+         "line 8: the designator \"J1\" is on line 1 already, which is taken"},
+    };
+    for (const auto& row : cases) {
+        const TempFolder home;
+        WriteFileText(home / "assembly.csv", row.list);
+        const ProgramRun run = RunProgram({BinaryPath("quorvel-form"), "--home", home / "home", "--board",
+                                           SourcePath("examples/blinker.json"), "CheckForSelectedComps",
+                                           "PrepareGlobalPlacementList:false",
+                                           "ComparePlacementListsForVudedo:" + home / "assembly.csv" + ",true,true,0",
+                                           "ApplyUpdatePlacementFromAssembly", "--save", home / "saved.json"});
+        EXPECT_EQ(run.status, row.status) << row.name << run;
+        EXPECT_THAT(run.out + run.err, HasSubstr(row.says)) << row.name << run;
+        if (row.status != 0) {
+            EXPECT_FALSE(FileExists(home / "saved.json")) << row.name;
+            continue;
+        }
+        const ProgramRun reopened =
+            RunProgram({BinaryPath("quorvel-form"), "--home", home / "home", "--board", home / "saved.json", "--info"});
+        EXPECT_EQ(reopened.status, 0) << row.name << reopened;
+        const ProgramRun python =
+            RunProgram({"python3", "-c", kCheckApplied, home / "assembly.csv", home / "saved.json"});
+        EXPECT_EQ(python.status, 0) << row.name << python;
+        EXPECT_EQ(python.out, "0\n") << row.name;
+    }
+}
+
+/// The README's road: the board's placement saved as a list file, then that file applied back to the board.
+TEST(FormPlacementFiles, TheReadmesPlacementRoadSavesTheSameBytesEachTimeAndReadingIdsChangesNothing) {
+    std::string saved[2];
+    for (std::string& bytes : saved) {
+        const TempFolder home;
+        const TStringList form = {BinaryPath("quorvel-form"),
+                                  "--home",
+                                  home / "home",
+                                  "--board",
+                                  SourcePath("examples/blinker.json"),
+                                  "CheckForSelectedComps",
+                                  "PrepareGlobalPlacementList:false"};
+        TStringList save = form;
+        save.Append({"SavePlaceListToCsvFile:" + home / "blinker.csv"});
+        const ProgramRun list = RunProgram(save);
+        ASSERT_EQ(list.status, 0) << list;
+        EXPECT_THAT(list.out, Not(HasSubstr("PrepareGlobalPlacementList: changed"))) << list;
+        TStringList apply = form;
+        apply.Append({"ComparePlacementListsForVudedo:" + home / "blinker.csv" + ",true,true,0", "SetTopPartsToMove",
+                      "SetBottomPartsToMove", "ApplyUpdatePlacementFromAssembly", "--save", home / "placed.json"});
+        const ProgramRun placed = RunProgram(apply);
+        ASSERT_EQ(placed.status, 0) << placed;
+        EXPECT_THAT(placed.out, Not(HasSubstr(": changed"))) << placed;
+        bytes = ReadFileText(home / "placed.json");
+    }
+    EXPECT_EQ(saved[0], saved[1]);
+    EXPECT_THAT(saved[0], HasSubstr("\"id\":"));
 }
 
 /// A copy of usb-hub in which every component of its first three footprints has a body with a STEP model.

@@ -4,9 +4,11 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "base/files.h"
+#include "base/text/text.h"
 #include "placement/board_placement.h"
 #include "tests/support/files.h"
 #include "tests/support/host_run.h"
@@ -73,6 +75,14 @@ TStringList PythonCsvItems(const std::string& path) {
     return TextToLines(run.out);
 }
 
+/// Reads the file into the list, where no line is expected to repeat another's designator.
+bool Populate(TIdfPartPlacementObjectList& list, const std::string& path, TFormatSettings format = {}) {
+    TStringList status;
+    const bool read = PopulateFromCsvFile(list, path, status, format);
+    EXPECT_THAT(status, testing::IsEmpty());
+    return read;
+}
+
 std::string Hexed(const TStringList& items) {
     std::string line;
     for (const std::string& item : items) {
@@ -103,7 +113,7 @@ TEST(PlacementFile, HardRecordsComeBackAndPythonReadsTheSameItems) {
     EXPECT_THAT(bytes, HasSubstr("True,r,Default\r\n\"C,2\""));
 
     TPartPlacementObjectList loaded;
-    ASSERT_TRUE(PopulateFromCsvFile(loaded, path));
+    ASSERT_TRUE(Populate(loaded, path));
     ASSERT_EQ(loaded.Count(), list.Count());
     const TStringList python = PythonCsvItems(path);
     ASSERT_EQ(python.Count(), list.Count());
@@ -135,7 +145,7 @@ TEST(PlacementFile, ByteOrderMarksReadTheSame) {
     for (const std::string& content : {plain, "\xEF\xBB\xBF" + plain, littleEndian, bigEndian}) {
         WriteFileText(folder / "list.csv", content);
         Records list;
-        ASSERT_TRUE(PopulateFromCsvFile(list, folder / "list.csv"));
+        ASSERT_TRUE(Populate(list, folder / "list.csv"));
         ASSERT_EQ(list.Count(), 1);
         EXPECT_THAT(ItemsOf(list.GetPartRecord(0)),
                     ElementsAre("R1", "0603", "a \xC2\xB5", "", "1", "2", "3", "4", "True", "", ""));
@@ -150,7 +160,7 @@ TEST(PlacementFile, ADecimalCommaIsQuotedAndReadBack) {
     SavePlaceListToCsvFile(list, folder / "list.csv", comma);
     EXPECT_EQ(ReadFileText(folder / "list.csv"), "R1,0603,,,\"1,5\",\"-2,25\",90,1E-6,True,,\r\n");
     Records loaded;
-    ASSERT_TRUE(PopulateFromCsvFile(loaded, folder / "list.csv", comma));
+    ASSERT_TRUE(Populate(loaded, folder / "list.csv", comma));
     EXPECT_EQ(ItemsOf(loaded.GetPartRecord(0), comma), ItemsOf(list.GetPartRecord(0), comma));
 }
 
@@ -161,7 +171,7 @@ TEST(PlacementFile, ShortLinesSidesAsNumbersAndAppending) {
     Records list;
     list.AddPartbyDes("X1");
     list.AddPartbyDes("X2");
-    ASSERT_TRUE(PopulateFromCsvFile(list, folder / "list.csv"));
+    ASSERT_TRUE(Populate(list, folder / "list.csv"));
     ASSERT_EQ(list.Count(), 5);
     EXPECT_TRUE(list.GetPartRecord(2).Top);
     EXPECT_FALSE(list.GetPartRecord(3).Top);
@@ -175,44 +185,123 @@ TEST(PlacementFile, ABadLineIsNamedAndAddsNothing) {
     const TempFolder folder;
     // The first record spans lines 1 and 2, so the bad one starts on line 4.
     const std::string good = "A,\"two\r\nlines\",c,,1,2,3,4,True\r\nB,p,c,,1,2,3,4,True\r\n";
-    const std::string badLines[] = {
-        "C,p,c,,1,2,3,4\r\n",       // Eight items.
-        "\r\n",                     // None.
-        "C,p,c,,1,x,3,4,True\r\n",  // No number.
-        "C,p,c,,1,2,3,4,Yes\r\n",   // No side.
+    const struct {
+        std::string line;
+        std::string_view says;
+    } badLines[] = {
+        {"C,p,c,,1,2,3,4\r\n", "8 items where at least 9"},
+        {"C,p,c,,1,x,3,4,True\r\n", "the y \"x\" is not a number"},
+        {"C,p,c,,1,2,3,4,Yes\r\n", "\"Yes\" is not a side"},
+        {"C,p,c,,1,2,-1e308,4,True\r\n", "the rotation -1E308 is not a number from -1E20 to 1E20"},
+        {"C,p,c,,1,2,3,1e21,True\r\n", "the height 1E21"},
+        {"\xFF\xFE\xC3,p,c,,1,2,3,4,True\r\n", "the designator \"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\" is not UTF-8"},
+        {"R" + std::string(1, '\0') + "1,p,c,,1,2,3,4,True\r\n", "the designator holds the control character 0x00"},
+        {"C,p,\"c\x7F\",,1,2,3,4,True\r\n", "the comment holds the control character 0x7F"},
+        {"C,\"p\"q,c,,1,2,3,4,True\r\n", "\"q\" follows the closing double quote"},
     };
-    for (const std::string& bad : badLines) {
+    for (const auto& [bad, says] : badLines) {
         WriteFileText(folder / "list.csv", good + bad + good);
         Records list;
         list.AddPartbyDes("X1");
+        TStringList status;
         try {
-            PopulateFromCsvFile(list, folder / "list.csv");
+            PopulateFromCsvFile(list, folder / "list.csv", status);
             ADD_FAILURE() << bad;
         } catch (const FileError& error) {
-            EXPECT_THAT(error.what(), HasSubstr("line 4")) << bad;
+            EXPECT_THAT(error.what(), HasSubstr("line 4: ")) << bad;
+            EXPECT_THAT(error.what(), HasSubstr(says)) << bad;
+            EXPECT_TRUE(IsValidUtf8(error.what())) << bad;
         }
         EXPECT_EQ(list.Count(), 1) << bad;
+        EXPECT_THAT(status, testing::IsEmpty());
     }
+    // A quote that never closes takes the rest of the file, so it is the last line here.
+    WriteFileText(folder / "list.csv", good + "C,p,\"c,,1,2,3,4,True\r\n");
     Records list;
-    EXPECT_THROW(PopulateFromCsvFile(list, folder / "missing.csv"), FileError);
+    EXPECT_THAT(
+        [&] { Populate(list, folder / "list.csv"); },
+        testing::ThrowsMessage<FileError>(HasSubstr("line 4: a double quote opens an item and is never closed")));
+    EXPECT_THROW(Populate(list, folder / "missing.csv"), FileError);
+    EXPECT_EQ(list.Count(), 0);
 }
 
-TEST(PlacementFile, ANumberThatIsNotFiniteIsRefusedBeforeTheFileIsTouched) {
+TEST(PlacementFile, WhatCouldNotBeReadBackIsRefusedBeforeTheFileIsTouched) {
     const TempFolder folder;
     WriteFileText(folder / "list.csv", "old");
-    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    const std::function<void(Record&)> faults[] = {
+        [](Record& record) { record.Height = std::numeric_limits<double>::quiet_NaN(); },
+        [](Record& record) { record.Height = std::numeric_limits<double>::infinity(); },
+        [](Record& record) { record.Rotation = -1e308; },
+        [](Record& record) { record.X = 2e20; },
+        [](Record& record) { record.Comment = "R" + std::string(1, '\0') + "1"; },
+        [](Record& record) { record.PartConfig = "\xC3"; },
+    };
+    for (const auto& fault : faults) {
         Records list = HardRecords();
-        list.GetPartRecord(2).Height = bad;
+        fault(list.GetPartRecord(2));
         try {
             SavePlaceListToCsvFile(list, folder / "list.csv");
             ADD_FAILURE();
         } catch (const std::invalid_argument& error) {
-            EXPECT_THAT(error.what(), HasSubstr("#U3"));
+            EXPECT_THAT(error.what(), HasSubstr("#U3 cannot be written"));
         }
         EXPECT_EQ(ReadFileText(folder / "list.csv"), "old");
     }
     SavePlaceListToCsvFile(Records(), folder / "list.csv");
     EXPECT_EQ(ReadFileText(folder / "list.csv"), "");
+}
+
+/// Lines as Python's csv.writer and spreadsheets write them: quotes only where needed, so blanks stand unquoted.
+TEST(PlacementFile, StandardCsvIsReadAsPythonReadsIt) {
+    const TempFolder folder;
+    const std::string path = folder / "list.csv";
+    WriteFileText(path,
+                  "R1,0603,10 k,C:\\Parts\\r.prt,805,1030,90,100000,True,r,Default\r\n"
+                  "\r\n"
+                  "J1,Header 1x2, lead,trail ,1600000,6500000,-90,0,False\r\n"
+                  "C1,\"0805, \"\"big\"\"\",\"two\nlines\",x\"y,1E-6,-2.5,370,1E20,true,,\n"
+                  "\n");
+    const TStringList expected[] = {
+        {"R1", "0603", "10 k", "C:\\Parts\\r.prt", "805", "1030", "90", "100000", "True", "r", "Default"},
+        {"J1", "Header 1x2", " lead", "trail ", "1600000", "6500000", "-90", "0", "False"},
+        {"C1", "0805, \"big\"", "two\nlines", "x\"y", "1E-6", "-2.5", "370", "1E20", "true", "", ""},
+    };
+    TStringList python;
+    for (const std::string& row : PythonCsvItems(path)) {
+        if (!row.empty()) {  // Python gives an empty line no items.
+            python.Add(row);
+        }
+    }
+    Records list;
+    ASSERT_TRUE(Populate(list, path));
+    ASSERT_EQ(list.Count(), 3);
+    ASSERT_EQ(python.Count(), 3);
+    for (int i = 0; i < list.Count(); ++i) {
+        EXPECT_EQ(python[i], Hexed(expected[i])) << i;
+        const Record& record = list.GetPartRecord(i);
+        const TStringList& items = expected[i];
+        EXPECT_THAT((TStringList{record.Des, record.PackageName, record.Comment, record.ActualPart}),
+                    ElementsAre(items[0], items[1], items[2], items[3]))
+            << i;
+        EXPECT_THAT((std::vector{record.X, record.Y, record.Rotation, record.Height}),
+                    ElementsAre(StrToFloat(items[4]), StrToFloat(items[5]), StrToFloat(items[6]), StrToFloat(items[7])))
+            << i;
+        EXPECT_EQ(record.Top, SameText(items[8], "True")) << i;
+        EXPECT_EQ(record.PartName, items.Count() > 9 ? items[9] : "") << i;
+    }
+}
+
+TEST(PlacementFile, ARepeatedDesignatorKeepsTheFirstLineAndSaysSo) {
+    const TempFolder folder;
+    const std::string path = folder / "list.csv";
+    WriteFileText(path, "R1,0603,,,1,2,3,4,True\r\nC1,0805,,,5,6,7,8,True\r\nR1,0805,,,9,9,9,9,False\r\n");
+    Records list;
+    TStringList status;
+    EXPECT_TRUE(PopulateFromCsvFile(list, path, status));
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetPartRecord(0).PackageName, "0603");
+    EXPECT_EQ(list.GetPartRecord(0).X, 1);
+    EXPECT_THAT(status, ElementsAre(path + ", line 3: the designator \"R1\" is on line 1 already, which is taken"));
 }
 
 }  // namespace

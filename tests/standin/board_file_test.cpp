@@ -1,10 +1,13 @@
 // The board file and the view.
 #include "standin/file/board_file.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <set>
 
 #include "standin/view/svg_view.h"
 #include "tests/support/boards.h"
@@ -118,6 +121,28 @@ TEST_F(StandinBoardFile, TheInterfacesShowWhatWasRead) {
     EXPECT_EQ(component->GetState_DefaultPCB3DModel(), "lib/r.step|A");
     component->SetState_DefaultPCB3DModel("b.step");
     EXPECT_THAT(BoardToText(*board), HasSubstr(R"("b.step")"));
+}
+
+/// An id is given from the object's place, so the same board gives the same ids, but never one that the file has.
+TEST_F(StandinBoardFile, IdsAskedForAreTheSameEachTimeAndNeverOnesOfTheFile) {
+    const std::string text = fmt::format(R"({{"kind": "board", "objects": [
+        {{"kind": "track", "x2": 10}}, {{"kind": "track", "x2": 20, "id": "{}"}},
+        {{"kind": "component", "designator": "R1", "pattern": "0603", "objects": [{{"kind": "pad", "name": "1"}}]}}]}})",
+                                         UniqueIdOf(0));
+    const auto idsOf = [&] {
+        const auto board = ParseBoard(server, text);
+        std::vector<std::string> ids;
+        for (const auto& object : ObjectsOf<IPCB_Primitive>(board)) {
+            ids.push_back(object->GetState_UniqueId());
+        }
+        ParseBoard(server, BoardToText(*board));  // Opens again: no two objects have one id.
+        return ids;
+    };
+    const std::vector<std::string> ids = idsOf();
+    ASSERT_GE(ids.size(), 4);
+    EXPECT_EQ(std::ranges::count(ids, UniqueIdOf(0)), 1);  // The first track's own choice, which the file holds.
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size());
+    EXPECT_EQ(idsOf(), ids);
 }
 
 TEST_F(StandinBoardFile, TheExampleOfTheDocumentOpensAsTheBoardItDescribes) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "standin/board/server.h"
+#include "standin/board/shapes/shapes.h"
 #include "tests/support/boards.h"
 
 namespace quorvel::standin {
@@ -61,6 +62,45 @@ TEST_F(BoardReport, ChangesAreToldByWhatHappenedKindAndLayer) {
               "added 805 fills, 1 track on Top Overlay, 1 text on Top Layer; changed 1 track on Top Layer; "
               "removed 1 arc on Bottom Layer");
     EXPECT_TRUE(kept->IsOnBoard());
+}
+
+TEST_F(BoardReport, AnIdGivenOnAskingIsNoChange) {
+    const auto track = AddTrack(board, eV6_TopLayer, At(0, 0), At(100, 0));
+    const auto r1 = AddComponent(board, "R1", At(300, 400), eV6_TopLayer, 0, "0603");
+    const BoardSnapshot before(*board);
+    const std::string trackId = track->GetState_UniqueId();
+    EXPECT_EQ(r1->GetState_UniqueId().size(), 12);
+    EXPECT_NE(r1->GetState_UniqueId(), trackId);
+    EXPECT_EQ(track->GetState_UniqueId(), trackId);
+    EXPECT_EQ(BoardSnapshot(*board).ChangesSince(before), "");
+}
+
+TEST_F(BoardReport, TheSameContentOnABoardOpenedAgainIsNoChange) {
+    const auto fill = [](const std::shared_ptr<PcbBoard>& target) {
+        AddTrack(target, eV6_TopLayer, At(0, 0), At(100, 0));
+        AddTrack(target, eV6_TopLayer, At(0, 0), At(100, 0));
+        AddComponent(target, "R1", At(300, 400), eV6_TopLayer, 0, "0603");
+    };
+    fill(board);
+    const BoardSnapshot before(*board);
+    const std::shared_ptr<PcbBoard> reopened = server.NewBoard();
+    reopened->Edit().origin = board->Data().origin;
+    fill(reopened);
+    EXPECT_EQ(BoardSnapshot(*reopened).ChangesSince(before), "");
+
+    // Of two equal tracks, one is still there; what differs is told as before.
+    board->Remove(ToObject(ObjectsOf<IPCB_Track>(board)[0]));
+    AddArc(reopened, eV6_TopLayer, At(0, 0), Mils(50));
+    EXPECT_EQ(BoardSnapshot(*reopened).ChangesSince(BoardSnapshot(*board)), "added 1 track, 1 arc on Top Layer");
+}
+
+TEST_F(BoardReport, TheBoardShapeIsToldWhenItChanges) {
+    const BoardSnapshot before(*board);
+    board->Outline().Edit().outline = LineSegments({At(0, 0), At(1000, 0), At(1000, 500), At(0, 500)});
+    AddTrack(board, eV6_Mechanical1, At(0, 0), At(1000, 0));
+    EXPECT_EQ(BoardSnapshot(*board).ChangesSince(before), "added 1 track on Mechanical 1; changed the board shape");
+    const BoardSnapshot shaped(*board);
+    EXPECT_EQ(BoardSnapshot(*board).ChangesSince(shaped), "");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <random>
+#include <cstdint>
 
 #include "standin/board/board.h"
 #include "standin/board/iterator.h"
@@ -44,19 +44,11 @@ const char* KindText(TObjectId kind) {
     }
 }
 
-/// Random, so that it also differs from those that earlier runs have saved.
-std::string NewUniqueId() {
-    constexpr std::size_t kLength = 12;
-    static std::mt19937_64 generator = [] {
-        std::random_device device;
-        std::seed_seq seed{device(), device()};
-        return std::mt19937_64(seed);
-    }();
-    std::string id(kLength, ' ');
-    for (char& letter : id) {
-        letter = static_cast<char>(std::uniform_int_distribution<int>('A', 'Z')(generator));
-    }
-    return id;
+/// For an object that no board has held: numbers above those that boards give from their slots, in the order asked.
+std::string LooseUniqueId() {
+    static std::uint64_t asked = 0;
+    constexpr std::uint64_t kFirst = std::uint64_t{1} << 48;
+    return UniqueIdOf(kFirst + asked++);
 }
 
 void CarryWithParts(PcbObject& object, Carrier& carrier) {
@@ -67,6 +59,22 @@ void CarryWithParts(PcbObject& object, Carrier& carrier) {
 }
 
 }  // namespace
+
+std::string UniqueIdOf(std::uint64_t number) {
+    constexpr std::size_t kLength = 12;
+    constexpr unsigned kLetters = 26;
+    // Numbers are scattered within 2 to the 56th, which twelve letters cover; an odd step makes it one to one.
+    constexpr std::uint64_t kBelow = (std::uint64_t{1} << 56) - 1;
+    constexpr std::uint64_t kStep = 6364136223846793005;
+    constexpr std::uint64_t kShift = 1442695040888963407;
+    std::uint64_t scattered = (number * kStep + kShift) & kBelow;
+    std::string id(kLength, 'A');
+    for (char& letter : id) {
+        letter = static_cast<char>('A' + scattered % kLetters);
+        scattered /= kLetters;
+    }
+    return id;
+}
 
 PcbObject::PcbObject(TObjectId kind) : common_{.layer = FirstLayerOf(kind)}, kind_(kind) {}
 
@@ -84,7 +92,8 @@ bool PcbObject::IsFree() const {
 
 std::string PcbObject::UniqueId() const {
     if (common_.uniqueId.empty()) {
-        common_.uniqueId = NewUniqueId();
+        const auto board = OwningBoard();
+        common_.uniqueId = board ? board->NewUniqueId(*this) : SharedText(LooseUniqueId());
     }
     return common_.uniqueId.str();
 }

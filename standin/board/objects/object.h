@@ -85,6 +85,9 @@ private:
     bool indexed_ = false;
 };
 
+/// Twelve letters A to Z, a different text for each number below 2 to the 56th, scattered so that neighbours differ.
+std::string UniqueIdOf(std::uint64_t number);
+
 /// The object behind a handle. Throws EditorError for null.
 ObjectPtr ToObject(const PrimitivePtr& handle);
 

@@ -135,6 +135,16 @@ TEST_P(SampleBuild, AFullBuildHasARecordForEachComponentRelativeToTheOrigin) {
     }
     EXPECT_EQ(onTop, GetParam().onTop);
     EXPECT_TRUE(DirectoryExists(names.fAutoPartsFolder));
+
+    // The file reads back to the same items.
+    TIdfPartPlacementObjectList loaded;
+    TStringList status;
+    ASSERT_TRUE(PopulateFromCsvFile(loaded, file, status));
+    EXPECT_TRUE(status.empty()) << status.First();
+    ASSERT_EQ(loaded.Count(), List().Count());
+    for (int i = 0; i < loaded.Count(); ++i) {
+        EXPECT_EQ(ObjectToCsvLine(loaded.GetPartRecord(i)), ObjectToCsvLine(List().GetPartRecord(i)));
+    }
 }
 
 TEST_P(SampleBuild, PartFilesInTheSearchTreeServeExactlyTheirFootprints) {

@@ -33,7 +33,10 @@ protected:
         PrepareGlobalPlacementList(build, /*aLightWeight=*/false);
         SavePlaceListToCsvFile(List(), home / "assembly.csv");
         standin::SaveBoard(*board, home / "before.json");
-        return ReadAssemblyPlacement(home / "assembly.csv");
+        TStringList status;
+        TIdfPartPlacementObjectList assembly = ReadAssemblyPlacement(home / "assembly.csv", status);
+        EXPECT_THAT(status, testing::IsEmpty());
+        return assembly;
     }
 
     void CompareAndSetAllToMove(const TIdfPartPlacementObjectList& assembly) {
@@ -165,9 +168,16 @@ TEST_F(PlacementUpdateTest, TheRecordsStaySoASecondCallMovesNothing) {
 
 TEST_F(PlacementUpdateTest, APlaceThatCannotBeWrittenChangesNothing) {
     QUORVEL_SKIP_WITHOUT_SAMPLES();
-    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 3e9}) {
+    const std::pair<double TIdfPartPlacementObject::*, double> faults[] = {
+        {&TIdfPartPlacementObject::X, std::numeric_limits<double>::quiet_NaN()},
+        {&TIdfPartPlacementObject::X, std::numeric_limits<double>::infinity()},
+        {&TIdfPartPlacementObject::X, 3e9},
+        {&TIdfPartPlacementObject::Rotation, -1e308},
+        {&TIdfPartPlacementObject::Rotation, std::numeric_limits<double>::quiet_NaN()},
+    };
+    for (const auto& [field, bad] : faults) {
         TIdfPartPlacementObjectList assembly = OpenSample();
-        AssemblyRecord(assembly, "U1").X = bad;
+        AssemblyRecord(assembly, "U1").*field = bad;
         CompareAndSetAllToMove(assembly);
         journal.Start();
         ApplyUpdatePlacementFromAssembly(update);
@@ -235,6 +245,12 @@ TEST_F(CreatedComponentTest, ABottomComponentIsBuiltOnTopAndThenFlipped) {
     }
     EXPECT_EQ(component->Name()->GetState_Text(), "Q7");
     EXPECT_EQ(component->Comment()->GetState_Text(), "BC847");
+    // The texts stand where they are put after the turn: the designator on the place, the comment below it.
+    EXPECT_EQ(component->Name()->GetState_XLocation(), 150000);
+    EXPECT_EQ(component->Name()->GetState_YLocation(), 200000);
+    EXPECT_EQ(component->Comment()->GetState_XLocation(), 150000);
+    EXPECT_EQ(component->Comment()->GetState_YLocation(), 200000 - component->Name()->GetState_Size());
+    EXPECT_EQ(component->Comment()->GetState_Rotation(), component->Name()->GetState_Rotation());
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ TEST_F(RulesAndShapesTest, AReportOfAChangedShapeOnlySaysSo) {
     EXPECT_TRUE(UpdateVudedoHeightRule(writer, moved, BoardRules(), false));
     EXPECT_EQ(GetBoundingRectangle(BoardRules()[0]).xl, Mils(50));
     EXPECT_THAT(reports.FStatusReportList, testing::Contains(testing::StartsWith("Warning, there is a Height rule")));
+    EXPECT_THAT(reports.FStatusReportList, testing::Contains("RoomDefForTall : room updated : RoomDefForTall"));
 }
 
 TEST_F(RulesAndShapesTest, AnOpenKeepoutBecomesKeepoutTracks) {

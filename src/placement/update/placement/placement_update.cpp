@@ -63,7 +63,7 @@ bool CheckPlaces(const PlacementUpdate& update) {
     for (const TPartPlacementObject& record : update.placement.FPartPlacementList) {
         if (WritesPlace(record.UpdateAction) &&
             !(Representable(record.X + origin.x) && Representable(record.Y + origin.y) &&
-              std::isfinite(record.Rotation))) {
+              std::abs(record.Rotation) <= kLargestPlacementNumber)) {
             update.reports.FErrorReportList.Add("Placement not applied : " + record.Des +
                                                 " has a coordinate that is not finite or out of range");
             good = false;
@@ -145,12 +145,13 @@ ComponentPtr BuildComponent(const PlacementUpdate& update, const TIdfPartPlaceme
                                      .shape = eRectangular});
     component->SetState_ComponentKind(record.IsElectrical ? eComponentKind_Standard : eComponentKind_Mechanical);
     component->SetState_Pattern(record.Footprint);
-    LabelComponent(*component, record, place);
-    // Rotation and side come last, so that the members turn and cross over with the component.
+    // Rotation and side come before the texts: the members turn and cross over with the component, and the texts,
+    // turned and mirrored with it, are then put at its place and below it, not round it.
     component->SetState_Rotation(record.Rotation);
     if (!record.Top) {
         component->SetState_V7Layer(eV6_BottomLayer);
     }
+    LabelComponent(*component, record, place);
     return component;
 }
 
@@ -173,9 +174,9 @@ bool ApplyRecord(const PlacementUpdate& update, int index, std::vector<int>& mis
 
 }  // namespace
 
-TIdfPartPlacementObjectList ReadAssemblyPlacement(const std::string& fileName) {
+TIdfPartPlacementObjectList ReadAssemblyPlacement(const std::string& fileName, TStringList& status) {
     TIdfPartPlacementObjectList assembly;
-    PopulateFromCsvFile(assembly, fileName);
+    PopulateFromCsvFile(assembly, fileName, status);
     for (TIdfPartPlacementObject& record : assembly) {
         if (record.Footprint.empty()) {
             record.Footprint = record.PackageName;

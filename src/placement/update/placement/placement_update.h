@@ -17,15 +17,16 @@ struct PlacementUpdate {
 };
 
 /// An assembly's placement list file (see SavePlaceListToCsvFile) as records whose footprint is the package that the
-/// file names, as for any record made from a package. Throws FileError as PopulateFromCsvFile does.
-TIdfPartPlacementObjectList ReadAssemblyPlacement(const std::string& fileName);
+/// file names, as for any record made from a package. Lines that repeat a designator are named in `status`, and a
+/// bad line throws FileError, as PopulateFromCsvFile does.
+TIdfPartPlacementObjectList ReadAssemblyPlacement(const std::string& fileName, TStringList& status);
 
 /// Applies every record's action in one change bracket: uaMOVE moves, uaPLACE creates and uaCHANGEPART gives the
 /// component the assembly's footprint name; uaCHANGESIDE is only reported, and the other actions change nothing. The
 /// board's components that the assembly lacks (uaDELETE) are listed under "The following components do not exist in
-/// the Assembly:", never removed. Every place is checked first: one that is not finite or out of the editor's range
-/// gets an error line, and then nothing changes. An error of the editor ends the batch with an error line that
-/// names the component and those changed before it.
+/// the Assembly:", never removed. Every place is checked first: one that is not finite or out of the editor's range,
+/// or a rotation beyond kLargestPlacementNumber, gets an error line, and then nothing changes. An error of the editor
+/// ends the batch with an error line that names the component and those changed before it.
 void ApplyUpdatePlacementFromAssembly(const PlacementUpdate& update);
 
 /// Moves the record's component to the record's place, rounded halves to even, turns it when the rotation differs
@@ -33,9 +34,10 @@ void ApplyUpdatePlacementFromAssembly(const PlacementUpdate& update);
 /// for a record without a component. Throws std::out_of_range for a bad index.
 void MoveComponentByPlaceIndex(const PlacementUpdate& update, int aIndex);
 
-/// Adds a component for a record that only the assembly has: its outline as 10 mil tracks and arcs on the overlay, a
-/// 40 mil square pad, the designator and the comment, all made as on the top side; then the rotation and, for a
-/// bottom record, the side, which carries them across and mirrors them. In a bracket of its own.
+/// Adds a component for a record that only the assembly has: its outline as 10 mil tracks and arcs on the overlay and
+/// a 40 mil square pad, made as on the top side; then the rotation and, for a bottom record, the side, which carries
+/// them across and mirrors them; then the designator at the component's place and the comment below it by the
+/// designator's size, turned and mirrored with the component but not moved round it. In a bracket of its own.
 void CreateComponentByPlaceIndex(const PlacementUpdate& update, int aIndex);
 
 /// Gives the record's component the record's footprint name, and nothing else. False without a component.

@@ -74,8 +74,8 @@ void UpdateHeightRule(const BoardWriter& writer, const HeightRulePtr& rule, cons
     room->SetState_Kind(ConfinementOf(keepin));
     room->SetState_V7Layer(layer);
     if (SetRoomOutline(room, shape)) {
-        writer.reports.FStatusReportList.Add(room->GetState_Name() + " : room updated : " +
-                                             RoomNameFromScope(UpperCase(rule->GetState_Scope1Expression())));
+        writer.reports.FStatusReportList.Add(
+            room->GetState_Name() + " : room updated : " + RoomNameFromScope(rule->GetState_Scope1Expression()));
     }
 }
 
