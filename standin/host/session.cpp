@@ -54,15 +54,19 @@ std::string DescribeMessage(const PanelMessage& message) {
     return Join(fields, " | ");
 }
 
-/// A rectangle from the board's origin in board coordinates.
+/// A rectangle from the board's origin in board coordinates. Throws UsageError when it leaves the editor's range.
 std::optional<TCoordRect> BoardBox(const std::optional<TCoordRect>& fromOrigin, const PcbBoard& board) {
     if (!fromOrigin) {
         return std::nullopt;
     }
     const TCoordPoint origin = board.Data().origin;
     const auto shift = [](TCoord value, TCoord by) { return RoundToCoord(static_cast<double>(value) + by); };
-    return TCoordRect{shift(fromOrigin->Left, origin.X), shift(fromOrigin->Bottom, origin.Y),
-                      shift(fromOrigin->Right, origin.X), shift(fromOrigin->Top, origin.Y)};
+    try {
+        return TCoordRect{shift(fromOrigin->Left, origin.X), shift(fromOrigin->Bottom, origin.Y),
+                          shift(fromOrigin->Right, origin.X), shift(fromOrigin->Top, origin.Y)};
+    } catch (const std::range_error&) {
+        throw UsageError("the rectangle of --select-box lies beyond the editor's range from the board's origin");
+    }
 }
 
 }  // namespace
