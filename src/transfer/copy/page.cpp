@@ -10,7 +10,7 @@ constexpr char kCreator[] = "Brenmoor";
 /// The screen that a normal copy names as its reference device. The frame is the picture's pixels at the screen's
 /// size per pixel; a screen of 100 pixels to the inch makes a pixel ten mils, so that the frame states the true size
 /// of what was copied, margins included, and another program shows it at the board's scale.
-constexpr ReferenceDevice kMilScreen{.pixels = {2000, 1500}, .millimetres = {508, 381}};
+constexpr ReferenceDevice kTenMilScreen{.pixels = {2000, 1500}, .millimetres = {508, 381}};
 
 /// An extent in mils, and how it is shown.
 struct Page {
@@ -63,8 +63,8 @@ TMetafileCanvas SetupMetafileCanvas(const Box& extent) {
 
     const Page page(extent, kMilsPerPixel, kMarginMils);
     return MakeCanvas(
-        page, {.frame = FrameForPixels({page.pixels.x + kSparePixels, page.pixels.y + kSparePixels}, kMilScreen),
-               .device = kMilScreen,
+        page, {.frame = FrameForPixels({page.pixels.x + kSparePixels, page.pixels.y + kSparePixels}, kTenMilScreen),
+               .device = kTenMilScreen,
                .creator = kCreator,
                .description = "PCB Quorvel"});
 }
