@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 
 "$root/scripts/install-packages" build
-"$root/scripts/build" release quorvel-host
+"$root/scripts/build" release quorvel-host quorvel-form
 
 if (($#)); then
     exec "$root/build/bin/quorvel-host" "$@"

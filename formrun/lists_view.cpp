@@ -8,31 +8,51 @@
 #include <optional>
 
 #include "base/files.h"
+#include "base/numbers.h"
 #include "geometry/element/element_outlines.h"
 #include "geometry/list/extents.h"
+#include "geometry/list/list_transforms.h"
+#include "standin/view/view_grid.h"
 
 namespace quorvel::formrun {
 namespace {
 
-constexpr double kWidth = 1600.0;        ///< Of the drawing's longer side, in pixels.
-constexpr double kMinimumWidth = 600.0;  ///< For the legend.
-constexpr double kMargin = 20.0;
-constexpr double kLegendLine = 18.0;
-constexpr std::string_view kColours[] = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd", "#8c564b",
-                                         "#e377c2", "#17becf", "#bcbd22", "#7f7f7f", "#393b79", "#637939"};
+using standin::ViewFrame;
 
-/// An outline list with the name and colour that it is drawn under.
+constexpr double kLegendLinePixels = 18.0;
+constexpr double kLegendTextPixels = 14.0;
+constexpr double kTextDotPixels = 1.5;
+constexpr double kDesignatorPixels = 11.0;
+/// Bright enough for the view's dark background.
+constexpr std::string_view kColours[] = {"#4e9cff", "#ff5a5a", "#50d050", "#ffa030", "#c890ff", "#e0b080",
+                                         "#ff80c8", "#40e0e0", "#e0e040", "#c0c0c0", "#a0a0ff", "#b0e070"};
+
+/// An outline list as it is drawn: where it lies, under which name and in which colour; a placement record's
+/// also with its designator at its position.
 struct Drawn {
-    const TBoardOutlineObjectList* list;
+    TBoardOutlineObjectList list;
     std::string legend;
     int colour;
+    std::optional<std::pair<std::string, Point>> designator;
 };
+
+/// A placement record's outline is in the part's own frame: it is turned by the record's rotation and moved to its
+/// position; a part on the bottom is first mirrored top to bottom, as it is brought into that frame.
+TBoardOutlineObjectList Placed(const TIdfPartPlacementObject& record) {
+    TBoardOutlineObjectList list = record.OutlineList;
+    if (!record.Top) {
+        Mirror(list, {.aroundY = true, .reverseArcs = true});
+    }
+    RotateAroundPoint(list, record.Rotation, {});
+    AddOffsetToList(list, {record.X, record.Y});
+    return list;
+}
 
 std::vector<Drawn> Flatten(const KeptLists& kept) {
     std::vector<Drawn> drawn;
     int colour = 0;
-    const auto add = [&](const TBoardOutlineObjectList& list, const std::string& legend) {
-        drawn.push_back({&list, legend, colour});
+    const auto add = [&](TBoardOutlineObjectList list, const std::string& legend) {
+        drawn.push_back({std::move(list), legend, colour});
     };
     for (const KeptList& entry : kept.Lists()) {
         const std::string label = entry.operation.empty() ? entry.name : entry.operation + ": " + entry.name;
@@ -50,7 +70,10 @@ std::vector<Drawn> Flatten(const KeptLists& kept) {
             }
             continue;
         } else if (const auto* records = std::get_if<PlacementRecords>(&entry.content)) {
-            std::ranges::for_each(*records, [&](const auto& record) { add(record.OutlineList, label); });
+            for (const TIdfPartPlacementObject& record : *records) {
+                add(Placed(record), label);
+                drawn.back().designator.emplace(record.Des, Point{record.X, record.Y});
+            }
         }
         ++colour;
     }
@@ -60,7 +83,7 @@ std::vector<Drawn> Flatten(const KeptLists& kept) {
 std::optional<Box> Extent(const std::vector<Drawn>& drawn) {
     std::optional<Box> all;
     for (const Drawn& item : drawn) {
-        if (const std::optional<Box> box = GetTrueExtents(*item.list)) {
+        if (const std::optional<Box> box = GetTrueExtents(item.list)) {
             all = all ? Box{std::min(all->xl, box->xl), std::min(all->yl, box->yl), std::max(all->xh, box->xh),
                             std::max(all->yh, box->yh)}
                       : *box;
@@ -69,24 +92,20 @@ std::optional<Box> Extent(const std::vector<Drawn>& drawn) {
     return all;
 }
 
-/// Board units to pixels, y down.
-struct Mapping {
-    Box extent;
-    double scale;
+/// In mils, to a ten-thousandth, as the board view gives its coordinates.
+double Mils(double length) {
+    return RoundHalfEven(length) / kCoordsPerMil + 0.0;
+}
 
-    double X(double x) const { return kMargin + (x - extent.xl) * scale; }
-    double Y(double y) const { return kMargin + (extent.yh - y) * scale; }
-};
-
+/// The elements in mils with y up, inside the view's group.
 class Drawing {
 public:
-    Drawing(const Mapping& mapping, std::string& svg) : map_(mapping), svg_(svg) {}
+    Drawing(const ViewFrame& frame, std::string& svg) : frame_(frame), svg_(svg) {}
 
     void Element(const TOutlineObject& element, std::string_view colour, bool outlineOthers = true) {
         switch (element.Element) {
         case etLine:
-            Path(fmt::format("M{:.2f},{:.2f}L{:.2f},{:.2f}", map_.X(element.X1), map_.Y(element.Y1), map_.X(element.X2),
-                             map_.Y(element.Y2)),
+            Path(fmt::format("M{} {}L{} {}", Mils(element.X1), Mils(element.Y1), Mils(element.X2), Mils(element.Y2)),
                  colour);
             return;
         case etArc: Arc(element, colour); return;
@@ -94,15 +113,9 @@ public:
         case etHole:
         case etCircularPad:
         case etCylinder:
-        case etSphere:
-            svg_ += fmt::format(R"(<circle cx="{:.2f}" cy="{:.2f}" r="{:.2f}" stroke="{}" fill="none"/>)",
-                                map_.X(element.xc), map_.Y(element.yc), element.Rad * map_.scale, colour);
-            svg_ += '\n';
-            return;
+        case etSphere: Circle(element.xc, element.yc, element.Rad, fmt::format("stroke=\"{}\"", colour)); return;
         case etText:
-            svg_ += fmt::format(R"(<circle cx="{:.2f}" cy="{:.2f}" r="1.5" fill="{}"/>)", map_.X(element.xc),
-                                map_.Y(element.yc), colour);
-            svg_ += '\n';
+            Circle(element.xc, element.yc, kTextDotPixels * frame_.pixel, fmt::format("fill=\"{}\"", colour));
             return;
         default:
             if (outlineOthers) {
@@ -113,7 +126,12 @@ public:
 
 private:
     void Path(const std::string& data, std::string_view colour) {
-        svg_ += fmt::format(R"(<path d="{}" stroke="{}" fill="none"/>)", data, colour);
+        svg_ += fmt::format(R"(<path d="{}" stroke="{}"/>)", data, colour);
+        svg_ += '\n';
+    }
+
+    void Circle(double x, double y, double radius, const std::string& paint) {
+        svg_ += fmt::format(R"(<circle cx="{}" cy="{}" r="{}" {}/>)", Mils(x), Mils(y), Mils(radius), paint);
         svg_ += '\n';
     }
 
@@ -122,10 +140,9 @@ private:
         const double end = std::atan2(arc.Y2 - arc.yc, arc.X2 - arc.xc);
         double sweep = arc.IsCW ? start - end : end - start;
         sweep = std::fmod(sweep + 4 * std::numbers::pi, 2 * std::numbers::pi);
-        const double radius = arc.Rad * map_.scale;
-        // With y down, SVG's positive sweep turns the way a clockwise arc of the board turns.
-        Path(fmt::format("M{:.2f},{:.2f}A{:.2f},{:.2f} 0 {} {} {:.2f},{:.2f}", map_.X(arc.X1), map_.Y(arc.Y1), radius,
-                         radius, sweep > std::numbers::pi ? 1 : 0, arc.IsCW ? 1 : 0, map_.X(arc.X2), map_.Y(arc.Y2)),
+        // With y up, SVG's positive sweep turns counter-clockwise.
+        Path(fmt::format("M{} {}A{} {} 0 {} {} {} {}", Mils(arc.X1), Mils(arc.Y1), Mils(arc.Rad), Mils(arc.Rad),
+                         sweep > std::numbers::pi ? 1 : 0, arc.IsCW ? 0 : 1, Mils(arc.X2), Mils(arc.Y2)),
              colour);
     }
 
@@ -140,47 +157,70 @@ private:
         }
     }
 
-    const Mapping& map_;
+    const ViewFrame& frame_;
     std::string& svg_;
 };
 
+/// Each name once, in the order in which they come, with its colour.
+std::vector<std::pair<std::string, int>> Legends(const std::vector<Drawn>& drawn) {
+    std::vector<std::pair<std::string, int>> legends;
+    for (const Drawn& item : drawn) {
+        if (std::ranges::find(legends, item.legend, &std::pair<std::string, int>::first) == legends.end()) {
+            legends.emplace_back(item.legend, item.colour);
+        }
+    }
+    return legends;
+}
+
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    for (const char character : text) {
+        escaped += character == '<' ? "&lt;" : character == '&' ? "&amp;" : std::string(1, character);
+    }
+    return escaped;
+}
+
 std::string Svg(const KeptLists& kept) {
     const std::vector<Drawn> drawn = Flatten(kept);
-    const Box extent = Extent(drawn).value_or(Box{0, 0, 1, 1});
-    const double span = std::max({extent.Width(), extent.Height(), 1e-9});
-    const Mapping mapping{extent, (kWidth - 2 * kMargin) / span};
-    std::vector<std::string> legends;
+    const Box extent = Extent(drawn).value_or(Box{});
+    const ViewFrame frame = standin::FrameAround(extent.xl, extent.yl, extent.xh, extent.yh);
+    const std::vector<std::pair<std::string, int>> legends = Legends(drawn);
+    const auto colourOf = [](int colour) { return kColours[colour % std::size(kColours)]; };
+
+    std::string svg = standin::BeginView(frame, kLegendLinePixels * static_cast<double>(legends.size()));
+    svg += standin::GridPaths(frame, {});
+    svg += fmt::format("<g fill=\"none\" stroke-width=\"{}\">\n", Mils(frame.pixel));
+    Drawing drawing(frame, svg);
     for (const Drawn& item : drawn) {
-        if (std::ranges::find(legends, item.legend) == legends.end()) {
-            legends.push_back(item.legend);
+        for (const TOutlineObject& element : item.list) {
+            drawing.Element(element, colourOf(item.colour));
         }
     }
-    const double width = 2 * kMargin + extent.Width() * mapping.scale;
-    const double height = 2 * kMargin + extent.Height() * mapping.scale;
-    const double legendTop = height;
-    std::string svg =
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}" stroke-width="1">)"
-                    "\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n",
-                    std::max(width, kMinimumWidth), legendTop + kLegendLine * (legends.size() + 1));
-    Drawing drawing(mapping, svg);
+    svg += "</g>\n</g>\n";
+    svg += standin::RulerLabels(frame, {});
+
+    svg += standin::BeginPixelGroup(frame, fmt::format("id=\"designators\" font-family=\"sans-serif\" font-size=\"{}\" "
+                                                       "text-anchor=\"middle\"",
+                                                       kDesignatorPixels));
     for (const Drawn& item : drawn) {
-        for (const TOutlineObject& element : *item.list) {
-            drawing.Element(element, kColours[item.colour % std::size(kColours)]);
+        if (item.designator) {
+            const auto& [text, at] = *item.designator;
+            svg += fmt::format(R"(<text x="{:.1f}" y="{:.1f}" fill="{}">{}</text>)", at.x / frame.pixel,
+                               -at.y / frame.pixel + kDesignatorPixels / 3, colourOf(item.colour), Escaped(text));
+            svg += '\n';
         }
     }
-    int line = 1;
-    for (const Drawn& item : drawn) {
-        if (const auto found = std::ranges::find(legends, item.legend); found != legends.end()) {
-            svg += fmt::format(R"(<text x="{:.0f}" y="{:.0f}" font-family="sans-serif" font-size="14" fill="{}">)",
-                               kMargin, legendTop + kLegendLine * line++, kColours[item.colour % std::size(kColours)]);
-            for (const char character : item.legend) {
-                svg += character == '<' ? "&lt;" : character == '&' ? "&amp;" : std::string(1, character);
-            }
-            svg += "</text>\n";
-            legends.erase(found);
-        }
+    svg += "</g>\n";
+    svg += standin::BeginPixelGroup(
+        frame, fmt::format("id=\"legend\" font-family=\"sans-serif\" font-size=\"{}\"", kLegendTextPixels));
+    const double below = -frame.bottom / frame.pixel + standin::kBottomRulerPixels;
+    for (std::size_t line = 0; line < legends.size(); ++line) {
+        svg += fmt::format(R"(<text x="{:.1f}" y="{:.1f}" fill="{}">{}</text>)", frame.left / frame.pixel,
+                           below + kLegendLinePixels * (static_cast<double>(line) + 0.75),
+                           colourOf(legends[line].second), Escaped(legends[line].first));
+        svg += '\n';
     }
-    return svg + "</svg>\n";
+    return svg + "</g>\n</svg>\n";
 }
 
 }  // namespace

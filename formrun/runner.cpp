@@ -7,6 +7,7 @@
 #include "formrun/lists_file.h"
 #include "formrun/lists_view.h"
 #include "formrun/results.h"
+#include "formrun/slots_info.h"
 #include "host/client/session.h"
 #include "standin/host/session.h"
 
@@ -33,6 +34,9 @@ public:
         const ClientBinding binding(&session_.GetEditor());
         const std::vector<Call> calls = ReadCalls(board);
         session_.PrepareSettings(!calls.empty());
+        if (options_.info) {
+            session_.GetConsole().Print(LinesToText(SlotLines(store_)));
+        }
         if (options_.list) {
             PrintOperations();
         }

@@ -26,6 +26,8 @@ struct Flag {
     bool defaultValue = false;
     IfMissing ifMissing = kLeave;
 
+    std::string DefaultText() const { return defaultValue ? "true" : "false"; }
+
     bool Read(const Store& store) const {
         return ifMissing == kCreate ? store.GetBooleanWithCreateExt(name, defaultValue)
                                     : store.GetBooleanFromRegistryExt(name, defaultValue);
@@ -38,6 +40,8 @@ struct Number {
     int defaultValue = 0;
     IfMissing ifMissing = kLeave;
 
+    std::string DefaultText() const { return std::to_string(defaultValue); }
+
     int Read(const Store& store) const {
         return ifMissing == kCreate ? store.GetIntegerWithCreate(name, defaultValue)
                                     : store.GetIntegerFromRegistryExt(name, defaultValue);
@@ -49,6 +53,8 @@ struct Length {
     double S::*field;
     TCoord defaultValue;
 
+    std::string DefaultText() const { return std::to_string(defaultValue); }
+
     double Read(const Store& store) const { return store.GetIntegerFromRegistryExt(name, defaultValue); }
 };
 
@@ -57,12 +63,16 @@ struct Text {
     std::string S::*field;
     std::string_view defaultValue = {};
 
+    std::string DefaultText() const { return std::string(defaultValue); }
+
     std::string Read(const Store& store) const { return store.GetStringFromRegistryExt(name, defaultValue); }
 };
 
 struct Folder {
     std::string_view name;
     std::string S::*field;
+
+    std::string DefaultText() const { return {}; }
 
     std::string Read(const Store& store) const {
         return PutBackslashOnDirectoryName(store.GetStringFromRegistry(name));
@@ -73,6 +83,8 @@ struct Mechanical {
     std::string_view name;
     TV7_Layer S::*field;
     int defaultNumber;
+
+    std::string DefaultText() const { return "Mechanical " + std::to_string(defaultNumber); }
 
     TV7_Layer Read(const Store& store) const {
         return GetLayerFromRegUsingIndex(store, name, MechanicalLayer(defaultNumber));
@@ -212,6 +224,14 @@ void GetRegSettings(const BoardContext& context, Board3DSettings& settings, Boar
         settings.fDocNamesFromProject = false;
         reports.FStatusReportList.Add("Document Names from Project is set, but there is no active PCB Project");
     }
+}
+
+std::vector<StoredSettingDefault> StoredSettingDefaults() {
+    std::vector<StoredSettingDefault> defaults;
+    for (const auto& setting : kStoredSettings) {
+        std::visit([&](const auto& row) { defaults.push_back({row.name, row.DefaultText()}); }, setting);
+    }
+    return defaults;
 }
 
 void GetAssemblyLayersFromReg(const TGetInfoFromRegistry& store, const BoardPtr& board, Board3DSettings& settings) {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/text/string_list.h"
 #include "board3d/board_context.h"
@@ -125,6 +126,16 @@ struct Board3DSettings {
 /// Reads every stored setting, and creates the local assembly folder when its parent exists. Without a store it shows
 /// a message and changes nothing.
 void GetRegSettings(const BoardContext& context, Board3DSettings& settings, Board3DReports& reports);
+
+/// A setting of the table that GetRegSettings reads: its name and its default as text, such as "true", "500",
+/// "500000" for a length in editor units, "MH", "Mechanical 10" or "" for none.
+struct StoredSettingDefault {
+    std::string_view name;
+    std::string value;
+};
+
+/// Every setting of GetRegSettings's table, in its order.
+std::vector<StoredSettingDefault> StoredSettingDefaults();
 
 /// Looks the two assembly layers up on the board by their stored names. One that has no stored name stays.
 void GetAssemblyLayersFromReg(const TGetInfoFromRegistry& store, const BoardPtr& board, Board3DSettings& settings);

@@ -16,6 +16,58 @@ bool IsDrawn(const PcbObject& object) {
     return object.Kind() != eNetObject && object.Kind() != eRuleObject;
 }
 
+bool Encloses(const TCoordRect& outer, const TCoordRect& inner) {
+    return outer.Left <= inner.Left && inner.Right <= outer.Right && outer.Bottom <= inner.Bottom &&
+           inner.Top <= outer.Top;
+}
+
+/// Sets the selection of an object and of all that it holds.
+void SelectWithParts(PcbObject& object, bool selected) {
+    object.EditCommon().selected = selected && IsDrawn(object);
+    if (const PcbGroup* group = object.AsGroup()) {
+        group->ForEachPart([&](PcbObject& part) { SelectWithParts(part, selected); });
+    }
+}
+
+/// The selection of one object that is in no group, or of one part of a group that is not taken whole.
+class FilteredSelection {
+public:
+    explicit FilteredSelection(const SelectionFilter& filter) : filter_(filter) {}
+
+    void Apply(PcbObject& object) const {
+        PcbGroup* group = object.AsGroup();
+        if (!group || Whole(object)) {
+            SelectWithParts(object, Takes(object));
+            return;
+        }
+        object.EditCommon().selected = false;
+        group->ForEachPart([&](PcbObject& part) {
+            if (filter_.layer) {
+                Apply(part);
+            } else {
+                SelectWithParts(part, false);
+            }
+        });
+    }
+
+private:
+    bool Takes(const PcbObject& object) const {
+        return IsDrawn(object) && (!filter_.layer || object.Common().layer == *filter_.layer) &&
+               (!filter_.box || Encloses(*filter_.box, object.Bounds()));
+    }
+
+    /// Without a layer a group's own bounds decide, as they hold those of the parts that are shown.
+    bool Whole(PcbObject& object) const {
+        bool whole = Takes(object);
+        if (const PcbGroup* group = object.AsGroup(); group && whole && filter_.layer) {
+            group->ForEachPart([&](PcbObject& part) { whole = whole && Whole(part); });
+        }
+        return whole;
+    }
+
+    const SelectionFilter& filter_;
+};
+
 const char* MessageText(BoardMessage message) {
     switch (message) {
     case BoardMessage::BeginModify: return "BeginModify";
@@ -214,6 +266,15 @@ void PcbBoard::Detach(PcbObject& object) {
 void PcbBoard::SelectAll(bool selected) {
     for (const ObjectPtr& object : objects_.Items()) {
         object->EditCommon().selected = selected && IsDrawn(*object);
+    }
+}
+
+void PcbBoard::Select(const SelectionFilter& filter) {
+    const FilteredSelection selection(filter);
+    for (const ObjectPtr& object : objects_.Items()) {
+        if (!object->OwningGroup()) {
+            selection.Apply(*object);
+        }
     }
 }
 

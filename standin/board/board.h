@@ -53,6 +53,13 @@ private:
     std::shared_ptr<PcbFootprint> current_;
 };
 
+/// What a rectangle selection and a layer filter take; a part that is not set takes everything.
+struct SelectionFilter {
+    std::optional<TCoordRect>
+        box;  ///< Board coordinates; an object is taken when it lies wholly inside, edges included.
+    std::optional<TV7_Layer> layer;
+};
+
 /// PcbServer makes them. A new board has no objects, an outline without points and two conductors.
 class PcbBoard final : public IPCB_Board, public std::enable_shared_from_this<PcbBoard> {
 public:
@@ -78,6 +85,11 @@ public:
 
     /// Selects, or deselects, everything that is drawn.
     void SelectAll(bool selected = true);
+    /// Selects what the filter takes and deselects everything else. An object that is no group is taken when it
+    /// lies inside the box and on the layer. A group (a component, a polygon, a dimension) is taken with all that it
+    /// holds when it and its parts would all be taken; otherwise, with a layer, its parts are taken one by one, and
+    /// without one they are not, as a rectangle selection takes a component whole or not at all.
+    void Select(const SelectionFilter& filter);
     /// Makes the next displayed layer current; conductors that are not in the stack are passed over.
     void StepCurrentLayer();
     /// Makes the largest closed chain of the tracks and arcs that pass `wanted` the outline; without one, the

@@ -31,6 +31,7 @@ struct Names {
     Kind kind;
     /// Separated by blanks.
     std::string_view names;
+    bool boardData = false;  ///< Of the 3-D board data, not of the commands.
 };
 
 constexpr Names kKnownSettings[] = {
@@ -52,11 +53,13 @@ constexpr Names kKnownSettings[] = {
      "RetractTraces RunRemote "
      "SearchSubDirectories SketchOnly SolderMaskUseBoardShapeAndCutOutExpansionRules StrokeTtFonts "
      "UseAutoPartsOnly UseBodiesForAutoParts UsePartConfigs UsePdmWorksVault UseSketchText UseSolidBodies "
-     "UseVudedoViewConfigs"},
+     "UseVudedoViewConfigs",
+     true},
     {kInteger,
      "BoardThickness CompOutlineLayer CopperThickness OutliningMethodIndex PartSelectionIndex ShapesPerFeature "
-     "SolderMaskPullback"},
-    {kReal, "SolderMaskOpacity"},
+     "SolderMaskPullback",
+     true},
+    {kReal, "SolderMaskOpacity", true},
     {kText,
      "CheckedComponentsOnPanel "
      "AssemblyFolder AssemblyLayerColour BoardOutlineLayer BottomAssemblyLayerName ColourList "
@@ -65,7 +68,8 @@ constexpr Names kKnownSettings[] = {
      "PartNameParmeterName PcbColour "
      "PrePregColour RemoteAssemblyPath RemoteComputerName RemoteLibraryPath RemoteLibrarySearchPath RulesColour "
      "SelectedDocParameters SelectedSchParameters SilkScreenColour SolderMaskColour StepModelFolder "
-     "TopAssemblyLayerName"},
+     "TopAssemblyLayerName",
+     true},
 };
 
 /// A value that the preferences dialog would refuse or could not store, and with which placing fails.
@@ -96,6 +100,16 @@ void CheckRange(const Setting& setting, std::string_view text) {
 
 }  // namespace
 
+TStringList KnownSettingNames(bool boardData) {
+    TStringList names;
+    for (const Names& group : kKnownSettings) {
+        if (group.boardData == boardData) {
+            names.Append(Split(group.names, ' '));
+        }
+    }
+    return names;
+}
+
 Setting ParseSetting(std::string_view assignment) {
     const std::size_t equals = assignment.find('=');
     if (equals == std::string_view::npos) {
@@ -103,7 +117,7 @@ Setting ParseSetting(std::string_view assignment) {
     }
     const std::string_view name = assignment.substr(0, equals);
     const std::string_view text = assignment.substr(equals + 1);
-    for (const auto& [kind, spacedNames] : kKnownSettings) {
+    for (const auto& [kind, spacedNames, boardData] : kKnownSettings) {
         const TStringList names = Split(spacedNames, ' ');
         if (const int index = IndexOfText(names, name); index != kNotFound) {
             if (const std::optional<SettingValue> value = kind.parse(text)) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/text/string_list.h"
 #include "platform/settings/settings_file.h"
 
 namespace quorvel::standin {
@@ -14,6 +15,9 @@ struct Setting {
     std::string name;
     SettingValue value;
 };
+
+/// The names that --set takes, for the commands or for the 3-D board data, in the table's order.
+TStringList KnownSettingNames(bool boardData);
 
 /// "NAME=VALUE"; the name ignores case. Throws UsageError for an unknown name, a value of the wrong kind, and a value
 /// of the plug-in's own settings outside the range that its preferences dialog allows.

@@ -32,6 +32,23 @@ CLI::Option* AddRepeatable(CLI::App& app, const char* name, const char* placehol
     return app.add_option(name, values, description)->type_name(placeholder)->allow_extra_args(false);
 }
 
+/// `count` numbers of mils, separated by commas, in editor units. Throws UsageError.
+std::vector<TCoord> ParseMils(std::string_view text, int count, std::string_view what, std::string_view form) {
+    std::vector<TCoord> coords;
+    try {
+        if (const TStringList mils = Split(text, ','); mils.Count() == count) {
+            for (const std::string& mil : mils) {
+                coords.push_back(RoundToCoord(StrToFloat(mil) * kCoordsPerMil));
+            }
+            return coords;
+        }
+    } catch (const std::invalid_argument&) {
+    } catch (const std::range_error&) {
+        throw UsageError(fmt::format("the {} \"{}\" lies beyond the editor's range", what, text));
+    }
+    throw UsageError(fmt::format("\"{}\" is not a {}; give {} in mils", text, what, form));
+}
+
 }  // namespace
 
 std::optional<HostOptions> ParseOptions(int argc, const char* const* argv, const Console& console,
@@ -47,7 +64,16 @@ std::optional<HostOptions> ParseOptions(int argc, const char* const* argv, const
     app.add_flag("--list", options.list, fmt::format("Print the known {}s", LowerCase(program.wordName)));
     AddPath(app, "--board", "FILE", options.board, "Open a board or library; without it, an empty board");
     AddPath(app, "--project", "FILE", options.project, "Focus a project with schematic sheets and variants");
-    app.add_flag("--select-all", options.selectAll, "Select every object first");
+    CLI::Option* selectAll = app.add_flag("--select-all", options.selectAll, "Select every object first");
+    std::optional<std::string> box;
+    app.add_option("--select-box", box,
+                   "Select first what lies wholly inside a rectangle of two corners, in mils from the origin")
+        ->type_name("X1,Y1,X2,Y2")
+        ->excludes(selectAll);
+    app.add_option("--select-layer", options.selectLayer,
+                   "Select first what is on a layer; with --select-box, what is on it inside the rectangle")
+        ->type_name("LAYER")
+        ->excludes(selectAll);
     AddRepeatable(app, "--set", "NAME=VALUE", settings, "Store a setting, such as UseRegion=true");
     AddRepeatable(app, "--file", "PATH", files, "The answer to the next file dialog")->check(RefuseEmptyPath);
     AddRepeatable(app, "--point", "X,Y", points, "The answer to the next pick, in mils from the origin");
@@ -82,20 +108,23 @@ std::optional<HostOptions> ParseOptions(int argc, const char* const* argv, const
     options.files.assign(files.begin(), files.end());
     std::ranges::transform(settings, std::back_inserter(options.settings), ParseSetting);
     std::ranges::transform(points, std::back_inserter(options.points), ParsePoint);
+    if (box) {
+        options.selectBox = ParseBox(*box);
+    }
     return options;
 }
 
 TCoordPoint ParsePoint(std::string_view text) {
-    try {
-        if (const TStringList mils = Split(text, ','); mils.Count() == 2) {
-            return {RoundToCoord(StrToFloat(mils[0]) * kCoordsPerMil),
-                    RoundToCoord(StrToFloat(mils[1]) * kCoordsPerMil)};
-        }
-    } catch (const std::invalid_argument&) {
-    } catch (const std::range_error&) {
-        throw UsageError(fmt::format("the point \"{}\" lies beyond the editor's range", text));
-    }
-    throw UsageError(fmt::format("\"{}\" is not a point; give X,Y in mils", text));
+    const std::vector<TCoord> coords = ParseMils(text, 2, "point", "X,Y");
+    return {coords[0], coords[1]};
+}
+
+TCoordRect ParseBox(std::string_view text) {
+    const std::vector<TCoord> coords = ParseMils(text, 4, "rectangle", "X1,Y1,X2,Y2");
+    return {.Left = std::min(coords[0], coords[2]),
+            .Bottom = std::min(coords[1], coords[3]),
+            .Right = std::max(coords[0], coords[2]),
+            .Top = std::max(coords[1], coords[3])};
 }
 
 }  // namespace quorvel::standin

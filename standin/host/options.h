@@ -25,6 +25,10 @@ struct HostOptions {
     /// A project file that becomes the focused project.
     std::optional<std::string> project;
     bool selectAll = false;
+    /// From the board's origin, corners in order: what --select-box takes.
+    std::optional<TCoordRect> selectBox;
+    /// A layer of --select-layer, as the user gave it.
+    std::optional<std::string> selectLayer;
     std::vector<Setting> settings;
     std::deque<std::string> files;
     /// From the board's origin.
@@ -61,5 +65,8 @@ std::optional<HostOptions> ParseOptions(int argc, const char* const* argv, const
 
 /// "X,Y" in mils. Throws UsageError.
 TCoordPoint ParsePoint(std::string_view text);
+
+/// "X1,Y1,X2,Y2" in mils, two opposite corners in any order. Throws UsageError.
+TCoordRect ParseBox(std::string_view text);
 
 }  // namespace quorvel::standin

@@ -54,6 +54,21 @@ std::string DescribeMessage(const PanelMessage& message) {
     return Join(fields, " | ");
 }
 
+/// A rectangle from the board's origin in board coordinates. Throws UsageError when it leaves the editor's range.
+std::optional<TCoordRect> BoardBox(const std::optional<TCoordRect>& fromOrigin, const PcbBoard& board) {
+    if (!fromOrigin) {
+        return std::nullopt;
+    }
+    const TCoordPoint origin = board.Data().origin;
+    const auto shift = [](TCoord value, TCoord by) { return RoundToCoord(static_cast<double>(value) + by); };
+    try {
+        return TCoordRect{shift(fromOrigin->Left, origin.X), shift(fromOrigin->Bottom, origin.Y),
+                          shift(fromOrigin->Right, origin.X), shift(fromOrigin->Top, origin.Y)};
+    } catch (const std::range_error&) {
+        throw UsageError("the rectangle of --select-box lies beyond the editor's range from the board's origin");
+    }
+}
+
 }  // namespace
 
 // Outputs are checked before anything is changed, so that a run that cannot write them at its end leaves the settings
@@ -135,6 +150,11 @@ std::shared_ptr<PcbBoard> EditorSession::OpenBoard() {
     }
     if (options_.selectAll) {
         board->SelectAll();
+    }
+    if (options_.selectBox || options_.selectLayer) {
+        board->Select(SelectionFilter{
+            .box = BoardBox(options_.selectBox, *board),
+            .layer = options_.selectLayer ? std::optional(ParseLayer(*options_.selectLayer, *board)) : std::nullopt});
     }
     if (options_.info) {
         console_.Print(LinesToText(BoardInfo(*board)));

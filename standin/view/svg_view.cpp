@@ -14,11 +14,6 @@
 namespace quorvel::standin {
 namespace {
 
-constexpr double kLongerSidePixels = 1200.0;
-constexpr double kMarginShare = 0.03;
-/// What an empty board shows, and the least that any does.
-constexpr double kSmallestSide = 10.0 * kCoordsPerMil;
-constexpr std::string_view kBackground = "#28282c";
 constexpr std::string_view kBoardArea = "#000000";
 constexpr std::string_view kEdge = "#b4b4b4";
 constexpr double kLayerOpacity = 0.85;
@@ -96,7 +91,7 @@ public:
         for (const auto& [order, objects] : layers) {
             PaintLayer(std::get<TV7_Layer>(order), objects);
         }
-        Print("<g id=\"holes\" color=\"{0}\" fill=\"{0}\">\n", kBackground);
+        Print("<g id=\"holes\" color=\"{0}\" fill=\"{0}\">\n", kViewBackground);
         for (const ObjectPtr& object : board_.Objects().Items()) {
             PaintHole(*object);
         }
@@ -114,30 +109,9 @@ private:
 
     /// The drawing, with rulers to its left and below it.
     void Begin(const TCoordRect& bounds) {
-        const Vec size = ToVec({bounds.Right, bounds.Top}) - ToVec({bounds.Left, bounds.Bottom});
-        const double longer = std::max({size.x, size.y, kSmallestSide});
-        const double margin = longer * kMarginShare;
-        const double width = std::max(size.x, kSmallestSide) + 2 * margin;
-        const double height = std::max(size.y, kSmallestSide) + 2 * margin;
-        pixel_ = (longer + 2 * margin) / kLongerSidePixels;
-        frame_ = {.left = bounds.Left - margin,
-                  .right = bounds.Left - margin + width,
-                  .bottom = bounds.Top + margin - height,
-                  .top = bounds.Top + margin,
-                  .pixel = pixel_};
-        const double left = frame_.left - kLeftRulerPixels * pixel_;
-        const double fullWidth = width + kLeftRulerPixels * pixel_;
-        const double fullHeight = height + kBottomRulerPixels * pixel_;
-        Print(
-            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{:.0f}\" height=\"{:.0f}\" viewBox=\"{} {} {} {}\" "
-            "preserveAspectRatio=\"none\">\n",
-            fullWidth / pixel_, fullHeight / pixel_, ToMils(left), ToMils(-frame_.top), ToMils(fullWidth),
-            ToMils(fullHeight));
-        Print("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\"/>\n", ToMils(left), ToMils(-frame_.top),
-              ToMils(fullWidth), ToMils(fullHeight), kBackground);
-        Print(
-            "<g transform=\"scale(1,-1)\" stroke-linecap=\"round\" stroke-linejoin=\"round\" "
-            "fill-rule=\"evenodd\">\n");
+        frame_ = FrameAround(bounds.Left, bounds.Bottom, bounds.Right, bounds.Top);
+        pixel_ = frame_.pixel;
+        Print("{}", BeginView(frame_));
     }
 
     void PaintLayer(TV7_Layer layer, const std::vector<const PcbObject*>& objects) {

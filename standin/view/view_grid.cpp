@@ -12,14 +12,23 @@
 namespace quorvel::standin {
 namespace {
 
+constexpr double kLongerSidePixels = 1200.0;
+constexpr double kMarginShare = 0.03;
+/// What an empty board shows, and the least that any does.
+constexpr double kSmallestSide = 10.0 * kCoordsPerMil;
 constexpr double kFewestGridSteps = 8.0;
-constexpr double kLabelPixels = 12.0;
 constexpr std::string_view kGridLine = "#46464e";
 constexpr std::string_view kOriginLine = "#6e6e78";
 constexpr std::string_view kLabel = "#b4b4b4";
 
 double ToMils(double length) {
     return RoundHalfEven(length) / kCoordsPerMil + 0.0;  // Not -0.
+}
+
+/// To a tenth of a pixel.
+double ToPixels(double length, const ViewFrame& frame) {
+    constexpr double kTenths = 10.0;
+    return RoundHalfEven(length / frame.pixel * kTenths) / kTenths + 0.0;
 }
 
 /// In editor units.
@@ -47,6 +56,31 @@ std::vector<double> GridLines(const ViewFrame& frame, double low, double high, T
 
 }  // namespace
 
+ViewFrame FrameAround(double left, double bottom, double right, double top) {
+    const double longer = std::max({right - left, top - bottom, kSmallestSide});
+    const double margin = longer * kMarginShare;
+    const double width = std::max(right - left, kSmallestSide) + 2 * margin;
+    const double height = std::max(top - bottom, kSmallestSide) + 2 * margin;
+    return {.left = left - margin,
+            .right = left - margin + width,
+            .bottom = bottom - margin,
+            .top = bottom - margin + height,
+            .pixel = (longer + 2 * margin) / kLongerSidePixels};
+}
+
+std::string BeginView(const ViewFrame& frame, double belowPixels) {
+    const double left = frame.left - kLeftRulerPixels * frame.pixel;
+    const double width = frame.right - left;
+    const double height = frame.top - frame.bottom + (kBottomRulerPixels + belowPixels) * frame.pixel;
+    return fmt::format(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0:.0f}\" height=\"{1:.0f}\" viewBox=\"{2} {3} {4} {5}\" "
+        "preserveAspectRatio=\"none\">\n"
+        "<rect x=\"{2}\" y=\"{3}\" width=\"{4}\" height=\"{5}\" fill=\"{6}\"/>\n"
+        "<g transform=\"scale(1,-1)\" stroke-linecap=\"round\" stroke-linejoin=\"round\" fill-rule=\"evenodd\">\n",
+        width / frame.pixel, height / frame.pixel, ToMils(left), ToMils(-frame.top), ToMils(width), ToMils(height),
+        kViewBackground);
+}
+
 std::string GridPaths(const ViewFrame& frame, TCoordPoint origin) {
     fmt::memory_buffer text;
     for (const bool throughOrigin : {false, true}) {
@@ -69,14 +103,20 @@ std::string GridPaths(const ViewFrame& frame, TCoordPoint origin) {
     return fmt::to_string(text);
 }
 
+std::string BeginPixelGroup(const ViewFrame& frame, std::string_view attributes) {
+    return fmt::format("<g transform=\"scale({})\" {}>\n", frame.pixel / kCoordsPerMil, attributes);
+}
+
 std::string RulerLabels(const ViewFrame& frame, TCoordPoint origin) {
     fmt::memory_buffer text;
     const auto print = [&](double x, double y, std::string_view anchor, auto label) {
-        fmt::format_to(fmt::appender(text), "<text x=\"{}\" y=\"{}\" text-anchor=\"{}\">{}</text>\n", ToMils(x),
-                       ToMils(y), anchor, label);
+        fmt::format_to(fmt::appender(text), "<text x=\"{}\" y=\"{}\" text-anchor=\"{}\">{}</text>\n",
+                       ToPixels(x, frame), ToPixels(y, frame), anchor, label);
     };
-    fmt::format_to(fmt::appender(text), "<g id=\"rulers\" fill=\"{}\" font-family=\"sans-serif\" font-size=\"{}\">\n",
-                   kLabel, ToMils(kLabelPixels * frame.pixel));
+    fmt::format_to(fmt::appender(text), "{}",
+                   BeginPixelGroup(frame, fmt::format("id=\"rulers\" fill=\"{}\" font-family=\"sans-serif\" "
+                                                      "font-size=\"{}\"",
+                                                      kLabel, kLabelPixels)));
     const double belowFrame = -frame.bottom + (kBottomRulerPixels - kLabelPixels / 2) * frame.pixel;
     const double leftOfFrame = frame.left - kLabelPixels / 2 * frame.pixel;
     for (const double x : GridLines(frame, frame.left, frame.right, origin.X)) {

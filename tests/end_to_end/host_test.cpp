@@ -111,6 +111,7 @@ TEST_F(HostTest, SettingsFromTheCommandLineAndTheDialogOutliveTheRun) {
 
 TEST_F(HostTest, BadInputGetsOneLineAndChangesNothing) {
     WriteFileText(home / "cut.json", std::string(kOneTrack).substr(0, 60));
+    WriteFileText(home / "far.json", R"({"kind": "board", "origin": [0, 2000000000]})");
     WriteFileText(saved, "precious");
     struct Case {
         TStringList arguments;
@@ -133,6 +134,11 @@ TEST_F(HostTest, BadInputGetsOneLineAndChangesNothing) {
         {{"--board", board, "--select-all", "--file", home / "", "CreateEmfFromSelectedObjects"}, 1, "folder"},
         {{"--point", "1"}, 2, "X,Y"},
         {{"--point", "1,1e9"}, 2, "range"},
+        {{"--select-box", "0,0,100"}, 2, "X1,Y1,X2,Y2"},
+        {{"--select-box", "0,0,100,1e9"}, 2, "range"},
+        {{"--board", home / "far.json", "--select-box", "0,0,100,20000"}, 2, "range from the board's origin"},
+        {{"--select-all", "--select-layer", "1"}, 2, "--select-all excludes --select-layer"},
+        {{"--board", board, "--select-layer", "Nowhere"}, 2, "Nowhere"},
         {{"--set", "HiRes=false", "--board", home / "missing.json"}, 1, "missing.json"},
         {{"--board", home / "cut.json"}, 1, "cut.json"},
         {{"PasteFromWindowsClipBoard", "AboutQuorvel"}, 1, "Clipboard"},

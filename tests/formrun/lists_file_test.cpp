@@ -59,9 +59,9 @@ TEST(ListsFileTest, DrawsEachArcTheWayItTurns) {
     // A quarter circle about the origin from (100, 0) to (0, 100); the other way round it is three quarters.
     struct Case {
         bool clockwise;
-        const char* flags;  ///< SVG's large-arc and sweep flags, y down.
+        const char* flags;  ///< SVG's large-arc and sweep flags, y up.
     };
-    for (const Case& c : {Case{false, " 0 0 0 "}, Case{true, " 0 1 1 "}}) {
+    for (const Case& c : {Case{false, " 0 0 1 "}, Case{true, " 0 1 0 "}}) {
         TBoardOutlineObjectList list;
         list.AddArc({100, 0}, {0, 100}, {0, 0}, 100, 0, 90);
         list.GetRecord(0).IsCW = c.clockwise;

@@ -100,6 +100,28 @@ protected:
     TempFolder home;
 };
 
+TEST_F(FormPreparationTest, InfoListsTheSlotsOfTheStackWithTheBottomCopperInTheLast) {
+    const struct {
+        const char* conductors;
+        std::vector<std::string> slots;
+    } cases[] = {
+        {"1, 32", {"Slot 0: Top Layer above, Bottom Layer below"}},
+        {"1, 2, 3, 32",
+         {"Slot 0: Top Layer above, no conductor below", "Slot 1: Mid Layer 1 above, no conductor below",
+          "Slot 2: Mid Layer 2 above, Bottom Layer below"}},
+    };
+    for (const auto& [conductors, slots] : cases) {
+        const std::string board = home / "board.json";
+        WriteFileText(board, std::string(R"({"kind": "board", "stack": {"conductors": [)") + conductors + "]}}");
+        const ProgramRun run = Run({"--board", board, "--info"});
+        EXPECT_EQ(run.status, 0) << run;
+        const TStringList lines = TextToLines(run.out);
+        const int first = lines.IndexWhere([](const std::string& line) { return line.starts_with("Slot 0:"); });
+        ASSERT_NE(first, kNotFound) << run;
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + first, lines.end()), slots) << conductors;
+    }
+}
+
 TEST_F(FormPreparationTest, TheHeaderOfARealBoardComesInOrderAndChangesNothing) {
     QUORVEL_SKIP_WITHOUT_SAMPLES();
     const std::string board = Derive("usb-hub.json", "usb-hub.json");

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <regex>
 #include <set>
 
 #include "standin/view/svg_view.h"
@@ -243,6 +245,21 @@ TEST_F(StandinBoardFile, TheViewDrawsInMilsFromTheBottomSideUp) {
     }
 }
 
+/// The ruler labels with their places in mils, y down as the picture has it: they are written in pixels of a group
+/// scaled to mils.
+std::map<std::string, std::pair<double, double>> RulerLabelsInMils(const std::string& svg) {
+    std::smatch scale;
+    EXPECT_TRUE(std::regex_search(svg, scale, std::regex(R"lbl(<g transform="scale\(([0-9.e-]+)\)" id="rulers")lbl")));
+    const std::string rulers = svg.substr(static_cast<std::size_t>(scale.position()));
+    const double mils = std::stod(scale[1]);
+    std::map<std::string, std::pair<double, double>> labels;
+    const std::regex label(R"lbl(<text x="([-0-9.]+)" y="([-0-9.]+)" text-anchor="(\w+)">([^<]+)</text>)lbl");
+    for (auto it = std::sregex_iterator(rulers.begin(), rulers.end(), label); it != std::sregex_iterator(); ++it) {
+        labels[(*it)[3].str() + " " + (*it)[4].str()] = {std::stod((*it)[1]) * mils, std::stod((*it)[2]) * mils};
+    }
+    return labels;
+}
+
 TEST_F(StandinBoardFile, TheViewHasAGridWithRulersInMilsFromTheOrigin) {
     const auto board = server.NewBoard();
     board->Edit().origin = {Mils(1000), Mils(500)};
@@ -251,11 +268,21 @@ TEST_F(StandinBoardFile, TheViewHasAGridWithRulersInMilsFromTheOrigin) {
 
     EXPECT_THAT(svg, ContainsRegex(R"(<path id="grid" [^>]* d="M1200 [-0-9.]+V[-0-9.]+M1400 )"));
     EXPECT_THAT(svg, ContainsRegex(R"(<path id="origin" [^>]* d="M1000 [-0-9.]+V[-0-9.]+M[-0-9.]+ 500H)"));
-    EXPECT_THAT(svg, ContainsRegex(R"(<text x="1000" y="[-0-9.]+" text-anchor="middle">0</text>)"));
-    EXPECT_THAT(svg, ContainsRegex(R"(<text x="3000" y="[-0-9.]+" text-anchor="middle">2000</text>)"));
-    EXPECT_THAT(svg, ContainsRegex(R"(<text x="[-0-9.]+" y="-1[45][0-9.]+" text-anchor="end">1000</text>)"));
-    EXPECT_THAT(svg, Not(HasSubstr(">2200<")));
+    const auto labels = RulerLabelsInMils(svg);
+    EXPECT_NEAR(labels.at("middle 0").first, 1000, 0.5);
+    EXPECT_NEAR(labels.at("middle 2000").first, 3000, 0.5);
+    EXPECT_NEAR(labels.at("end 1000").second, -1500, 10) << "beside its line, y down";
+    EXPECT_FALSE(labels.contains("middle 2200"));
     EXPECT_LT(svg.find("id=\"grid\""), svg.find("id=\"layer-1\""));
+
+    // An empty board is drawn from its origin up and to the right, with labels in pixels that a viewer renders.
+    const std::string empty = BoardToSvg(*server.NewBoard());
+    const auto emptyLabels = RulerLabelsInMils(empty);
+    for (const char* label : {"middle 0", "middle 10", "end 0", "end 10"}) {
+        EXPECT_TRUE(emptyLabels.contains(label)) << label;
+    }
+    EXPECT_FALSE(emptyLabels.contains("end -10"));
+    EXPECT_THAT(empty, HasSubstr(R"(id="rulers" fill="#b4b4b4" font-family="sans-serif" font-size="12")"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Boards: membership, order, searches, libraries, processes, the journal and faults.
 #include <gmock/gmock.h>
 
+#include <map>
 #include <random>
+#include <set>
 
 #include "standin/board/spatial_index.h"
 #include "tests/support/boards.h"
@@ -212,6 +214,45 @@ TEST_F(StandinBoard, PlacingTheOutlineChainsTheLargestSelectedLoop) {
     AddArc(board, eV6_KeepOutLayer, {0, 0}, side);
     board->RebuildBoardOutline(eV6_KeepOutLayer);
     EXPECT_EQ(board->GetBoardOutline()->BoundingRectangle(), (TCoordRect{-side, -side, side, side}));
+}
+
+TEST_F(StandinBoard, ASelectionByRectangleAndLayerTakesWholeGroupsAndCombines) {
+    const TCoordRect box{0, 0, Mils(100), Mils(100)};
+    std::map<std::string, PrimitivePtr> objects;
+    objects["edge track"] = AddTrack(board, eV6_TopLayer, {Mils(5), Mils(10)}, {Mils(40), Mils(10)});  // Touches.
+    objects["crossing track"] = AddTrack(board, eV6_TopLayer, {Mils(50), Mils(50)}, {Mils(150), Mils(50)});
+    objects["text"] = AddText(board, eV6_TopOverlay, {Mils(20), Mils(60)}, "A", Mils(20));
+    const auto inside = AddComponent(board, "C1", {Mils(60), Mils(20)});
+    objects["C1"] = inside;
+    inside->Name()->SetState_Size(Mils(10));  // The shown designator counts.
+    objects["C1 pad"] = AddPad(inside, eV6_TopLayer, {Mils(60), Mils(20)}, Mils(20), Mils(20));
+    objects["C1 line"] = AddTrack(inside, eV6_TopOverlay, {Mils(50), Mils(30)}, {Mils(70), Mils(30)});
+    const auto across = AddComponent(board, "C2", {Mils(90), Mils(80)});
+    objects["C2"] = across;
+    objects["C2 pad"] = AddPad(across, eV6_TopLayer, {Mils(90), Mils(80)}, Mils(10), Mils(10));
+    objects["C2 line"] = AddTrack(across, eV6_TopOverlay, {Mils(90), Mils(90)}, {Mils(130), Mils(90)});
+    const auto polygon = AddPolygon(board, eV6_TopLayer, RectangleRing(Mils(10), Mils(70), Mils(40), Mils(90)));
+    objects["polygon"] = polygon;
+    objects["pour"] = AddTrack(polygon, eV6_TopLayer, {Mils(20), Mils(80)}, {Mils(30), Mils(80)});
+
+    const struct {
+        SelectionFilter filter;
+        std::set<std::string> selected;
+    } cases[] = {
+        {{.box = box}, {"edge track", "text", "C1", "C1 pad", "C1 line", "polygon", "pour"}},
+        {{.layer = eV6_TopLayer}, {"edge track", "crossing track", "C1 pad", "C2 pad", "polygon", "pour"}},
+        {{.box = box, .layer = eV6_TopLayer}, {"edge track", "C1 pad", "C2 pad", "polygon", "pour"}},
+        {{.box = box, .layer = eV6_TopOverlay}, {"text", "C1 line"}},
+        {{.box = TCoordRect{Mils(200), 0, Mils(300), Mils(100)}}, {}},
+    };
+    for (const auto& [filter, selected] : cases) {
+        board->SelectAll();
+        board->Select(filter);
+        for (const auto& [name, object] : objects) {
+            EXPECT_EQ(object->GetState_Selected(), selected.contains(name))
+                << name << (filter.box ? " in the box" : "") << (filter.layer ? " on the layer" : "");
+        }
+    }
 }
 
 TEST_F(StandinBoard, ProcessesStepTheLayerAndSwitchTheView) {

@@ -99,7 +99,8 @@ TEST_F(Copy, EachResolutionHasItsOwnFrameAndMapping) {
 
     settings.SetBooleanInRegistry(setting::kHiRes, false);
     const EmfHeader normal = ReadEmfHeader(CopyAll());
-    EXPECT_EQ(normal.frame, (CanvasRect{0, 0, 5424, 2778})) << "205 by 105 pixels";
+    EXPECT_EQ(normal.frame, (CanvasRect{0, 0, 5207, 2667}))
+        << "205 by 105 pixels of 10 mil: 2050 by 1050 mil, true size";
     EXPECT_EQ(normal.description, "PCB Quorvel");
     EXPECT_THAT(SplitEmf(CopyAll()), IsSupersetOf<Emr>({{kEmrViewportExtent, {200, 100}},
                                                         {kEmrWindowOrigin, {-26, 1055}},

@@ -7,6 +7,11 @@ namespace {
 
 constexpr char kCreator[] = "Brenmoor";
 
+/// The screen that a normal copy names as its reference device. The frame is the picture's pixels at the screen's
+/// size per pixel; a screen of 100 pixels to the inch makes a pixel ten mils, so that the frame states the true size
+/// of what was copied, margins included, and another program shows it at the board's scale.
+constexpr ReferenceDevice kTenMilScreen{.pixels = {2000, 1500}, .millimetres = {508, 381}};
+
 /// An extent in mils, and how it is shown.
 struct Page {
     Page(const Box& extent, int pixelSize, int marginMils)
@@ -23,8 +28,8 @@ struct Page {
     int margin;
 };
 
-TMetafileCanvas MakeCanvas(const Page& page, const CanvasRect& frame, const char* description) {
-    TMetafileCanvas canvas({.frame = frame, .creator = kCreator, .description = description});
+TMetafileCanvas MakeCanvas(const Page& page, const EmfHeader& header) {
+    TMetafileCanvas canvas(header);
     canvas.SetMode(CanvasMode::Mapping, kAnisotropicMapping);
     canvas.SetMapping(MappingPart::ViewportOrigin, {0, 0});
     canvas.SetMapping(MappingPart::ViewportExtent, page.pixels);
@@ -44,7 +49,11 @@ TMetafileCanvas SetupHiResMetafileCanvas(const Box& extent) {
 
     const Page page(extent, kMilsPerPixel, kMarginMils);
     const auto side = [](int pixels) { return RoundToCoord(pixels * kFrameUnitsPerPixel + kSpareFrameUnits); };
-    return MakeCanvas(page, {.right = side(page.pixels.x), .bottom = side(page.pixels.y)}, "Quorvel");
+    // The frame is the one given for this resolution; the reference screen stays the default one, of whose pixel
+    // size the frame is.
+    return MakeCanvas(page, {.frame = {.right = side(page.pixels.x), .bottom = side(page.pixels.y)},
+                             .creator = kCreator,
+                             .description = "Quorvel"});
 }
 
 TMetafileCanvas SetupMetafileCanvas(const Box& extent) {
@@ -53,8 +62,11 @@ TMetafileCanvas SetupMetafileCanvas(const Box& extent) {
     constexpr int kSparePixels = 5;
 
     const Page page(extent, kMilsPerPixel, kMarginMils);
-    return MakeCanvas(page, FrameForPixels({page.pixels.x + kSparePixels, page.pixels.y + kSparePixels}),
-                      "PCB Quorvel");
+    return MakeCanvas(
+        page, {.frame = FrameForPixels({page.pixels.x + kSparePixels, page.pixels.y + kSparePixels}, kTenMilScreen),
+               .device = kTenMilScreen,
+               .creator = kCreator,
+               .description = "PCB Quorvel"});
 }
 
 }  // namespace quorvel
