@@ -119,7 +119,7 @@ TEST_F(FormReadersTest, TheThroughHolesAreThoseOfTheBoardsPadsAndVias) {
             Run({"--board", SamplePath(row.sample), "--set", std::string("MountingHolePrefix=") + row.prefix, "--lists",
                  lists, "PrepareFor3dExport:false", "GetPadAndViaThroughHolesAndScale:1.0,false,false,0",
                  "GetCutOutsFromPcbForIdf"});
-        EXPECT_EQ(run.status, 1) << run;  // No IDF cut-outs is a False result.
+        EXPECT_EQ(run.status, 0) << run;  // No IDF cut-outs is a False that answers.
         EXPECT_THAT(run.out, HasSubstr("GetPadAndViaThroughHolesAndScale: True\nGetCutOutsFromPcbForIdf: False\n"));
         EXPECT_THAT(run.out, Not(HasSubstr("IDF does not support")));
         EXPECT_THAT(run.err, Not(HasSubstr("Error")));
