@@ -244,8 +244,9 @@ TEST_F(BoardWritersTest, CutOutsOfWhichOneIsOpenAreNotWritten) {
     EXPECT_EQ(CountOf<IPCB_Region>(board), 1);
 }
 
-TEST_F(BoardWritersTest, OutlinesAndCutOutsThatBoundNoAreaAreRefusedBeforeAnyChange) {
+TEST_F(BoardWritersTest, OutlinesCutOutsAndKeepoutsThatBoundNoAreaAreRefusedBeforeAnyChange) {
     AddBoardCutout(board, RectangleRing(Mils(1500), Mils(1200), Mils(1600), Mils(1300)), "Kept");
+    AddRegion(board, eV6_TopLayer, RectangleRing(0, 0, Mils(100), Mils(100)))->EditCommon().keepout = true;
     TBoardOutlineObjectList dot;
     dot.Add(TOutlineObject(etCircle, {}, {}, {Mils(300), Mils(300)}, 0));
     const struct {
@@ -272,14 +273,19 @@ TEST_F(BoardWritersTest, OutlinesAndCutOutsThatBoundNoAreaAreRefusedBeforeAnyCha
         EXPECT_FALSE(UpdateBoardOutlineInVudedo(writer, row.shape)) << row.name;
         EXPECT_FALSE(UpdateBoardOutlineInVudedo(writer, withCutout)) << row.name;
         EXPECT_FALSE(UpdateCutOutsInVudedo(writer, cutouts)) << row.name;
-        EXPECT_THAT(reports.FErrorReportList,
-                    ElementsAre(HasSubstr(std::string("The board outline ") + row.fault),
-                                HasSubstr(std::string("Cut-out number 1 ") + row.fault),
-                                std::string("Cut-out Bad ") + row.fault + ": the cut-outs are not written"))
+        TBoardOutlineObjectList keepout = row.shape;
+        keepout.fListName = "Top";
+        KeepoutsToPcbForUpdate(writer, keepout, eV6_TopLayer);
+        EXPECT_THAT(
+            reports.FErrorReportList,
+            ElementsAre(HasSubstr(std::string("The board outline ") + row.fault),
+                        HasSubstr(std::string("Cut-out number 1 ") + row.fault),
+                        std::string("Cut-out Bad ") + row.fault + ": the cut-outs are not written",
+                        std::string("Keepout Top shape 1 ") + row.fault + ": the layer's keep-outs are unchanged"))
             << row.name;
         EXPECT_EQ(journal.Count("Remove"), 0) << row.name;
         EXPECT_EQ(journal.Count("UpdateBoardOutline"), 0) << row.name;
-        EXPECT_EQ(CountOf<IPCB_Region>(board), 1) << row.name;
+        EXPECT_EQ(CountOf<IPCB_Region>(board), 2) << row.name;
     }
 }
 
