@@ -3,6 +3,8 @@
 // the run would save the board over itself and write a list after the failure.
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <map>
 
@@ -109,6 +111,41 @@ TEST(FormFailingRuns, StopAtTheFailureWithStatusOneAndEveryFileAsItWas) {
         EXPECT_THAT(run.out + run.err, HasSubstr(row.said)) << row.name << run.out;
         EXPECT_THAT(run.out, Not(HasSubstr("SavePlaceListToCsvFile"))) << row.name << run.out;
         EXPECT_TRUE(FilesUnder(folder.Path()) == before) << row.name << ": a file changed\n" << run.out;
+    }
+}
+
+TEST(FormFailingRuns, WhatIsNotARegularFileIsRefusedByNameBeforeItIsRead) {
+    const TempFolder folder;
+    const std::string board = folder / "board.json";
+    std::string text = kBoard;
+    text.replace(text.find("%s"), 2, "");
+    text.replace(text.find("%k"), 2, "");
+    WriteFileText(board, text);
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ForceDirectories(folder / "piped-home");
+    ASSERT_EQ(::mkfifo((folder / "piped-home/settings.conf").c_str(), 0600), 0);
+    const struct {
+        std::string home;
+        TStringList words;
+        std::string named;
+    } cases[] = {
+        {"home", {"--board", pipe, "AssignIdfSettings"}, pipe},
+        {"home", {"--board", "/dev/zero", "AssignIdfSettings"}, "/dev/zero"},
+        {"home", {"--board", board, "PopulateFromCsvFile:" + pipe}, pipe},
+        {"home", {"--board", board, "PopulateFromCsvFile:/dev/zero"}, "/dev/zero"},
+        {"home",
+         {"--board", board, "CheckForSelectedComps", "PrepareGlobalPlacementList:false",
+          "UpdateFootprintsWithStepModelAndInitRotationsAndOffsets:0," + pipe},
+         pipe},
+        {"piped-home", {"--board", board, "AssignIdfSettings"}, folder / "piped-home/settings.conf"},
+    };
+    for (const auto& row : cases) {
+        TStringList command = {BinaryPath("quorvel-form"), "--home", folder / row.home};
+        command.Append(row.words);
+        const ProgramRun run = RunProgram(command);
+        EXPECT_EQ(run.status, 1) << row.named << run;
+        EXPECT_THAT(run.err, HasSubstr("\"" + row.named + "\": it is not a regular file")) << run;
     }
 }
 
