@@ -222,6 +222,7 @@ std::vector<FormOperation> RuleRows() {
          [](FormRun& run, const Arguments& a) -> Result {
              TCommonPcb3DFormAdV8& form = run.form;
              if (!form.stacks.fMultiLayerObjectList) {
+                 form.reports.FErrorReportList.Add("No layer stack: run PrepareFor3dExport first");
                  return false;
              }
              TShapeList lists;
