@@ -64,7 +64,7 @@ private:
         TCommonPcb3DFormAdV8 form;
         form.context.FReg = &store_;
         GetRegSettings(form.context, form.settings, form.reports);
-        // As in the editor's scripts, an operation that failed ends the run: the ones after it would work on what it
+        // As in quorvel-host, an operation that failed ends the run: the ones after it would work on what it
         // did not make, and a writer among them would put that over a file.
         const bool succeeded = std::ranges::all_of(calls, [&](const Call& call) {
             return session_.RunAndTellChanges(call.operation->name, [&] { return RunCall(call, form); });
