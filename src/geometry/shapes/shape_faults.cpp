@@ -63,10 +63,13 @@ double SquaredExtent(const std::vector<Edge>& edges) {
     return (right - left) * (right - left) + (top - bottom) * (top - bottom);
 }
 
-/// Twice the area that the chain of edges encloses, with its sign.
+/// Twice the area that the chain of edges encloses, with its sign. Taken about the first corner, so that a shape far
+/// from the origin loses no digits.
 double DoubleArea(const std::vector<Edge>& edges) {
-    return std::accumulate(edges.begin(), edges.end(), 0.0,
-                           [](double sum, const Edge& edge) { return sum + CrossProduct(edge.start, edge.end); });
+    const Point about = edges.front().start;
+    return std::accumulate(edges.begin(), edges.end(), 0.0, [about](double sum, const Edge& edge) {
+        return sum + CrossProduct(edge.start - about, edge.end - about);
+    });
 }
 
 /// The side of `point` from the line through `edge`: -1, 0 within `slack`, or 1.

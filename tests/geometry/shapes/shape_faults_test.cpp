@@ -47,7 +47,7 @@ TEST(ShapeFaults, AShapeBoundsAnAreaUnlessItIsFlatOrCrossesItself) {
         // Neither the place, the scale nor the direction of travel changes the answer.
         TBoardOutlineObjectList moved = row.shape;
         ApplyFactor(moved, 10000.0);
-        AddOffsetToList(moved, {3e8, -2e8});
+        AddOffsetToList(moved, {2e9, -2e9});  // Near the largest coordinate a board holds.
         EXPECT_EQ(FindShapeFault(moved, 1000.0), row.fault) << row.name << ", scaled and moved";
     }
 }
