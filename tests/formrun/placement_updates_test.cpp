@@ -187,6 +187,20 @@ for c in (o for o in after["objects"] if o["kind"] == "component" and o["designa
         print("%s %d %d: model %d %d" % (c["designator"], b["x"], b["y"], m["origin"][0], m["origin"][1]))
 )";
 
+/// The x and y offsets that the archive's index (argument 2) gives the package of each component without members of
+/// the board (argument 1), as "package x,y".
+constexpr char kBarePackageOffsets[] = R"(
+import json, sys, zipfile
+board = json.load(open(sys.argv[1]))
+bare = {c["pattern"] for c in board["objects"] if c["kind"] == "component" and not c.get("objects")}
+with zipfile.ZipFile(sys.argv[2]) as archive:
+    index = archive.read([n for n in archive.namelist() if n.endswith(".PCO")][0]).decode().splitlines()
+for line in index:
+    package, data = line.split("=", 1)
+    if package in bare:
+        print(package, ",".join(data.split(",")[1:3]))
+)";
+
 TEST(FormModels, UsbHubsComponentsWithoutPadsGetTheirModelsWhereTheyStand) {
     QUORVEL_SKIP_WITHOUT_SAMPLES();
     const TempFolder home;
@@ -205,6 +219,20 @@ TEST(FormModels, UsbHubsComponentsWithoutPadsGetTheirModelsWhereTheyStand) {
         const std::size_t colon = line.find(':');
         const std::string place = line.substr(line.find(' ') + 1, colon - line.find(' ') - 1);
         EXPECT_EQ(line.substr(colon + 2), "model " + place) << line;
+    }
+
+    // The archive's index gives each model's offset from its component: none for these.
+    const ProgramRun archived =
+        RunProgram({BinaryPath("quorvel-form"), "--home", home / "home", "--set",
+                    "CreatePartsFromEmbeddedStepModels=true", "--board", home / "models.json", "CheckForSelectedComps",
+                    "PopulatePlaceListWithStepModels", "CreateStepModelZipFile:" + home / "archive"});
+    ASSERT_EQ(archived.status, 0) << archived;
+    const ProgramRun index = RunProgram({"python3", "-c", kBarePackageOffsets, board, home / "archive/models.EMZ"});
+    ASSERT_EQ(index.status, 0) << index;
+    const TStringList offsets = TextToLines(index.out);
+    EXPECT_GE(offsets.Count(), 4) << "the packages of H1, the logos and JP1";
+    for (const std::string& line : offsets) {
+        EXPECT_THAT(line, testing::EndsWith(" 0,0")) << line;
     }
 }
 
