@@ -138,7 +138,13 @@ std::string DescribeOperation(const FormOperation& operation) {
     if (parameters.Count() > 0) {
         text += ":" + Join(parameters, ",");
     }
-    return operation.summary.empty() ? text : fmt::format("{}  {}", text, operation.summary);
+    if (!operation.summary.empty()) {
+        text += fmt::format("  {}", operation.summary);
+    }
+    if (operation.falseMeans == FalseMeans::kAnswer) {
+        text += " [False is an answer: the run goes on]";
+    }
+    return text;
 }
 
 }  // namespace quorvel::formrun

@@ -23,7 +23,8 @@ Call ReadCall(std::string_view word, const BoardPtr& board);
 /// The text of one argument as its kind reads it. Throws std::invalid_argument with the reason.
 Arguments::Value ReadArgument(const Parameter& parameter, std::string_view text, const BoardPtr& board);
 
-/// One line per operation, as --list prints them: "NAME:aLayer(layer),aFix(true|false)  summary".
+/// One line per operation, as --list prints them: "NAME:aLayer(layer),aFix(true|false)  summary", and a mark on an
+/// operation whose False is an answer.
 std::string DescribeOperation(const FormOperation& operation);
 
 }  // namespace quorvel::formrun

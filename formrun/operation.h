@@ -56,7 +56,7 @@ private:
 };
 
 /// What one operation gives back: nothing, True or False, a number, a text, or lines.
-/// False, and any error line that the operation queued, make quorvel-form end with status 1.
+/// A failure (see FalseMeans), a throw, or any error line that the operation queued, ends the run there with status 1.
 using Result = std::variant<std::monostate, bool, double, std::string, TStringList>;
 
 /// What a call works on: the form made on the open board, and the lists that --lists writes.
@@ -66,6 +66,12 @@ struct FormRun {
     KeptLists& kept;
 };
 
+/// What a result of False says.
+enum class FalseMeans : std::uint8_t {
+    kFailure,  ///< The operation could not do its job: the run stops there.
+    kAnswer,   ///< An answer such as "no", "none" or "nothing changed": the run goes on.
+};
+
 /// One row of the table.
 struct FormOperation {
     std::string_view name;
@@ -73,6 +79,7 @@ struct FormOperation {
     std::function<Result(FormRun&, const Arguments&)> call;
     /// One line for --list, such as "the board outline relative to the origin".
     std::string_view summary = {};
+    FalseMeans falseMeans = FalseMeans::kFailure;
 };
 
 /// Every operation that quorvel-form knows, families in the order of formrun/operations/families.h.

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "formrun/calls.h"
 #include "formrun/form_state.h"
 #include "formrun/lists_file.h"
@@ -66,11 +68,11 @@ private:
         TCommonPcb3DFormAdV8 form;
         form.context.FReg = &store_;
         GetRegSettings(form.context, form.settings, form.reports);
-        bool succeeded = true;
-        for (const Call& call : calls) {
-            succeeded =
-                session_.RunAndTellChanges(call.operation->name, [&] { return RunCall(call, form); }) && succeeded;
-        }
+        // As in quorvel-host, an operation that failed ends the run: the ones after it would work on what it
+        // did not make, and a writer among them would put that over a file.
+        const bool succeeded = std::ranges::all_of(calls, [&](const Call& call) {
+            return session_.RunAndTellChanges(call.operation->name, [&] { return RunCall(call, form); });
+        });
         PrintQueuedLines(form.reports);
         KeepFormState(form, kept_);
         return succeeded;
@@ -86,7 +88,8 @@ private:
             const Result result = call.operation->call(run, call.arguments);
             kept_.SetOperationFrom(kept, call.operation->name);
             console.Print(LinesToText(DescribeResult(call.operation->name, result)));
-            return !IsFalse(result) && form.reports.FErrorReportList.Count() <= errorLines &&
+            const bool answered = call.operation->falseMeans == FalseMeans::kAnswer || !IsFalse(result);
+            return answered && form.reports.FErrorReportList.Count() <= errorLines &&
                    session_.PrintedErrors() == panelErrors;
         } catch (const std::exception& error) {
             console.PrintError(fmt::format("{}: {}", call.operation->name, error.what()));
@@ -94,8 +97,9 @@ private:
         }
     }
 
-    /// Lines that no operation has shown in the Messages panel.
-    void PrintQueuedLines(const Board3DReports& reports) const {
+    /// Lines that no operation has shown in the Messages panel, and the panel's entries that wait for a flush, such
+    /// as those of an operation that ended the run before the flush that would have shown them.
+    void PrintQueuedLines(Board3DReports& reports) const {
         const Console& console = session_.GetConsole();
         for (const std::string& line : reports.FStatusReportList) {
             console.Print("Status: " + line + "\n");
@@ -103,6 +107,8 @@ private:
         for (const std::string& line : reports.FErrorReportList) {
             console.PrintError("Error: " + line);
         }
+        reports.fMessagePanelMgr.WriteToPanel();
+        reports.fMessagePanelMgr.Clear();
     }
 
     void WriteLists() const {

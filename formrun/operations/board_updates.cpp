@@ -158,7 +158,8 @@ std::vector<FormOperation> RuleRows() {
              }
              return wrote;
          },
-         "compares each height rule of the lists with the board's and writes those that changed"},
+         "compares each height rule of the lists with the board's and writes those that changed",
+         FalseMeans::kAnswer},
         {"HeightRulesToPcbForUpdate",
          {kList, kLayer},
          [](FormRun& run, const Arguments& a) -> Result {
@@ -187,7 +188,8 @@ std::vector<FormOperation> RuleRows() {
              }
              return wrote;
          },
-         "compares each keep-out of the lists with the board's and writes those that changed"},
+         "compares each keep-out of the lists with the board's and writes those that changed",
+         FalseMeans::kAnswer},
         {"KeepoutsToPcbForUpdate",
          {kList, kLayer},
          [](FormRun& run, const Arguments& a) -> Result {
@@ -220,6 +222,7 @@ std::vector<FormOperation> RuleRows() {
          [](FormRun& run, const Arguments& a) -> Result {
              TCommonPcb3DFormAdV8& form = run.form;
              if (!form.stacks.fMultiLayerObjectList) {
+                 form.reports.FErrorReportList.Add("No layer stack: run PrepareFor3dExport first");
                  return false;
              }
              TShapeList lists;

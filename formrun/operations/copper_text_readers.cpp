@@ -122,7 +122,8 @@ std::vector<FormOperation> TextRows() {
         {"TrueTypeFontTest",
          {kLayer},
          [](FormRun& run, Args a) -> Result { return TrueTypeFontTest(ReaderOf(run.form), a.Layer(0)); },
-         "whether a text of the layer uses a TrueType font"},
+         "whether a text of the layer uses a TrueType font",
+         FalseMeans::kAnswer},
         ListRow(
             "GetTrueTypeFontTextData", {kLayer}, "TextList",
             [](Reader r, Args a, Outline l) -> Result {

@@ -58,7 +58,8 @@ std::vector<FormOperation> Tables() {
              return stack && InternalPlaneActionTest(*stack, arguments.Integer(0),
                                                      arguments.Choice<TOutliningAction>(1), arguments.Flag(2));
          },
-         "whether the action fits the slot's side: planes only on an internal plane"},
+         "whether the action fits the slot's side: planes only on an internal plane",
+         FalseMeans::kAnswer},
         {"UpdateActionToAction",
          {{"aUpdateAction", ArgKind::kEnum, kUpdateActionNames}},
          [](FormRun&, const Arguments& arguments) -> Result {
@@ -281,7 +282,8 @@ std::vector<FormOperation> FeatureOutlines() {
                  return GetPolygonsFromPcb(state, arguments.Layer(0), arguments.Flag(1), shapes);
              });
          },
-         "the board's pours on a layer"},
+         "the board's pours on a layer",
+         FalseMeans::kAnswer},
     };
 }
 
@@ -356,7 +358,8 @@ std::vector<FormOperation> BoardShapesAndPlanes() {
              return GetSplitPlaneOutlines(state, arguments.Layer(0), arguments.Flag(1), arguments.Flag(2),
                                           arguments.Integer(3), list);
          },
-         "whether a plane layer's split planes would be checked on a temporary board"},
+         "whether a plane layer's split planes would be checked on a temporary board",
+         FalseMeans::kAnswer},
     };
 }
 

@@ -174,7 +174,8 @@ std::vector<FormOperation> SmallRows() {
              TCommonPcb3DFormAdV8& form = run.form;
              return SavePcbAsStepFile(form.context, form.names, form.reports);
          },
-         "copies the saved board file to the same name with the extension .Step, and reopens the board"},
+         "copies the saved board file to the same name with the extension .Step, and reopens the board",
+         FalseMeans::kAnswer},
         {"ScalePlacementList",
          {{"aFactor", ArgKind::kNumber}},
          [](FormRun& run, const Arguments& arguments) -> Result {

@@ -66,7 +66,8 @@ std::vector<FormOperation> ListOperations() {
         {"StopCheck",
          {},
          [](FormRun& run, const Arguments&) -> Result { return StopCheck(run.form.context); },
-         "whether a stop was asked for"},
+         "whether a stop was asked for",
+         FalseMeans::kAnswer},
         {"GetAutoPartColourFromDes",
          {{"aDes", ArgKind::kText}},
          [](FormRun& run, const Arguments& arguments) -> Result {
@@ -228,7 +229,8 @@ std::vector<FormOperation> RigidFlexOperations() {
         {"CheckRigidFlexRegionNames",
          {},
          [](FormRun& run, const Arguments&) -> Result { return CheckRigidFlexRegionNames(RigidFlexOf(run.form)); },
-         "whether the regions' names are unique and one is a flex"},
+         "whether the regions' names are unique and one is a flex",
+         FalseMeans::kAnswer},
     };
 }
 

@@ -50,14 +50,16 @@ std::vector<FormOperation> SettingsAndNames() {
              CheckForSelectedComps(run.form.context);
              return run.form.context.FExportAllComponents;
          },
-         "whether every component is exported, because none is selected"},
+         "whether every component is exported, because none is selected",
+         FalseMeans::kAnswer},
         {"ReUsePcbPartChecks",
          {},
          [](FormRun& run, const Arguments&) -> Result {
              TCommonPcb3DFormAdV8& form = run.form;
              return ReUsePcbPartChecks(form.settings, form.names, form.reports);
          },
-         "whether the board part is to be made"},
+         "whether the board part is to be made",
+         FalseMeans::kAnswer},
         {"BuildModelerFolderName",
          {{"aIdentifier", ArgKind::kText}},
          [](FormRun& run, const Arguments& arguments) -> Result {

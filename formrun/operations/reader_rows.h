@@ -15,7 +15,7 @@ namespace quorvel::formrun::readers {
 /// A reader that fills one outline list or list of shapes, which --lists keeps under `keptAs`.
 template <typename Filled, typename Fill>
 FormOperation FillRow(std::string_view name, std::vector<Parameter> parameters, std::string_view keptAs, Fill fill,
-                      std::string_view summary) {
+                      std::string_view summary, FalseMeans falseMeans) {
     return {name, std::move(parameters),
             [fill, keptAs](FormRun& run, const Arguments& arguments) -> Result {
                 Filled filled;
@@ -23,19 +23,19 @@ FormOperation FillRow(std::string_view name, std::vector<Parameter> parameters, 
                 run.kept.Keep(std::string(keptAs), filled);
                 return result;
             },
-            summary};
+            summary, falseMeans};
 }
 
 template <typename Fill>
 FormOperation ListRow(std::string_view name, std::vector<Parameter> parameters, std::string_view keptAs, Fill fill,
-                      std::string_view summary) {
-    return FillRow<TBoardOutlineObjectList>(name, std::move(parameters), keptAs, fill, summary);
+                      std::string_view summary, FalseMeans falseMeans = FalseMeans::kFailure) {
+    return FillRow<TBoardOutlineObjectList>(name, std::move(parameters), keptAs, fill, summary, falseMeans);
 }
 
 template <typename Fill>
 FormOperation ShapesRow(std::string_view name, std::vector<Parameter> parameters, std::string_view keptAs, Fill fill,
-                        std::string_view summary) {
-    return FillRow<TShapeList>(name, std::move(parameters), keptAs, fill, summary);
+                        std::string_view summary, FalseMeans falseMeans = FalseMeans::kFailure) {
+    return FillRow<TShapeList>(name, std::move(parameters), keptAs, fill, summary, falseMeans);
 }
 
 /// The editor's description of each object, one a line.

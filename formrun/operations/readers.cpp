@@ -83,7 +83,7 @@ std::vector<FormOperation> OutlineRows() {
         ListRow(
             "GetCutOutsFromPcbForIdf", {}, "List",
             [](Reader r, Args, Outline l) -> Result { return GetCutOutsFromPcbForIdf(r, l); },
-            "the inner loops of the IDF outline"),
+            "the inner loops of the IDF outline", FalseMeans::kAnswer),
         ShapesRow(
             "GetSquareHoleAndSlotDataToLists", {{"aMountingHoles", ArgKind::kFlag}}, "Lists",
             [](Reader r, Args a, Shapes s) -> Result {
@@ -109,11 +109,11 @@ std::vector<FormOperation> OutlineRows() {
         ShapesRow(
             "KeepoutsToObjectLists", {kTop}, "Lists",
             [](Reader r, Args a, Shapes s) -> Result { return KeepoutsToObjectLists(r, a.Flag(0), s); },
-            "the keep-out shapes of one side"),
+            "the keep-out shapes of one side", FalseMeans::kAnswer),
         ListRow(
             "KeepoutsToList", {kTop}, "List",
             [](Reader r, Args a, Outline l) -> Result { return KeepoutsToList(r, a.Flag(0), l); },
-            "the keep-outs of one side as loops"),
+            "the keep-outs of one side as loops", FalseMeans::kAnswer),
         {"KeepoutsToMlList",
          {},
          [](FormRun& run, Args) -> Result {
@@ -176,7 +176,8 @@ std::vector<FormOperation> HoleRows() {
         {"BlindAndBuriedViaTest",
          {},
          [](FormRun& run, Args) -> Result { return BlindAndBuriedViaTest(ReaderOf(run.form)); },
-         "whether some slot has blind or buried via holes"},
+         "whether some slot has blind or buried via holes",
+         FalseMeans::kAnswer},
         ListRow(
             "AddMultiLayerPadHolesToList", {kLayer}, "List",
             [](Reader r, Args a, Outline l) -> Result {

@@ -165,7 +165,8 @@ std::vector<FormOperation> Texts() {
         {"ModelFileIsStep",
          {{"aFileName", ArgKind::kText}},
          [](FormRun&, const Arguments& arguments) -> Result { return ModelFileIsStep(arguments.Text(0)); },
-         "whether a model file's extension holds ST"},
+         "whether a model file's extension holds ST",
+         FalseMeans::kAnswer},
         {"GetDataFromNameValueDelimitedString",
          {{"NameValueStr", ArgKind::kText}, {"Delim", ArgKind::kText}, {"Name", ArgKind::kFlag}},
          [](FormRun&, const Arguments& arguments) -> Result {

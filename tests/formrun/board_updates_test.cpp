@@ -211,7 +211,7 @@ TEST_F(FormBoardUpdatesTest, ComparingWithTheBoardsOwnListsFindsNoChangeAndWrite
                                     std::string("UpdateVudedoKeepout:Lists,") + report, "HeightRulesToObjectList:true",
                                     std::string("UpdateVudedoHeightRule:Lists,") + report, "KeepoutsToList:true",
                                     std::string("UpdateVudedoKeepout:List,") + report});
-        EXPECT_EQ(run.status, 1) << run;  // Nothing written is a False result.
+        EXPECT_EQ(run.status, 0) << run;  // Nothing written is a False that answers, and the run goes on.
         EXPECT_THAT(run.out, HasSubstr("UpdateVudedoKeepout: False\n"));
         EXPECT_THAT(run.out, HasSubstr("UpdateVudedoHeightRule: False\n"));
         EXPECT_THAT(run.out, HasSubstr("No change to Keepout : Top Layer"));

@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "base/text/string_list.h"
+#include "base/text/text.h"
 #include "tests/support/files.h"
 #include "tests/support/host_run.h"
 #include "tests/support/samples.h"
@@ -163,6 +164,76 @@ TEST(FormModels, ProgrammersModelsComeBackOneBodyEachWithTheFilesBytes) {
         ++reported;
     }
     EXPECT_EQ(reported, modelLines.size());
+}
+
+/// Writes a STEP file for each footprint of the board (argument 1) into the folder (argument 2).
+constexpr char kWriteModelFiles[] = R"(
+import json, os, sys
+for c in (o for o in json.load(open(sys.argv[1]))["objects"] if o["kind"] == "component"):
+    name = "".join("_" if ch in '"*/@\\: ' else ch for ch in c["pattern"])
+    open(os.path.join(sys.argv[2], name + ".step"), "w").write("ISO-10303-21;\n/* %s */\nEND-ISO-10303-21;\n" % name)
+)";
+
+/// For each component without members (argument 1, the board before) the origin of each model of it in the board
+/// after (argument 2), as "designator x y: model x y"; fails unless there are some.
+constexpr char kBareModelOrigins[] = R"(
+import json, sys
+before, after = (json.load(open(path)) for path in sys.argv[1:])
+bare = {c["designator"]: c for c in before["objects"] if c["kind"] == "component" and not c.get("objects")}
+assert bare
+for c in (o for o in after["objects"] if o["kind"] == "component" and o["designator"] in bare):
+    b = bare[c["designator"]]
+    for m in (o["model"] for o in c.get("objects", []) if o["kind"] == "body"):
+        print("%s %d %d: model %d %d" % (c["designator"], b["x"], b["y"], m["origin"][0], m["origin"][1]))
+)";
+
+/// The x and y offsets that the archive's index (argument 2) gives the package of each component without members of
+/// the board (argument 1), as "package x,y".
+constexpr char kBarePackageOffsets[] = R"(
+import json, sys, zipfile
+board = json.load(open(sys.argv[1]))
+bare = {c["pattern"] for c in board["objects"] if c["kind"] == "component" and not c.get("objects")}
+with zipfile.ZipFile(sys.argv[2]) as archive:
+    index = archive.read([n for n in archive.namelist() if n.endswith(".PCO")][0]).decode().splitlines()
+for line in index:
+    package, data = line.split("=", 1)
+    if package in bare:
+        print(package, ",".join(data.split(",")[1:3]))
+)";
+
+TEST(FormModels, UsbHubsComponentsWithoutPadsGetTheirModelsWhereTheyStand) {
+    QUORVEL_SKIP_WITHOUT_SAMPLES();
+    const TempFolder home;
+    const std::string board = home / "usb-hub.json";
+    WriteFileText(board, ReadFileText(SamplePath("usb-hub.json")));
+    ForceDirectories(home / "usb-hub.STEP_MODELS");
+    ASSERT_EQ(RunProgram({"python3", "-c", kWriteModelFiles, board, home / "usb-hub.STEP_MODELS"}).status, 0);
+    const ProgramRun added = RunProgram({BinaryPath("quorvel-form"), "--home", home / "home", "--board", board,
+                                         "Add3dFilesToCurrentPcb:false,.step", "--save", home / "models.json"});
+    ASSERT_EQ(added.status, 0) << added;
+    const ProgramRun origins = RunProgram({"python3", "-c", kBareModelOrigins, board, home / "models.json"});
+    ASSERT_EQ(origins.status, 0) << origins;
+    const TStringList lines = TextToLines(origins.out);
+    EXPECT_GE(lines.Count(), 6) << "H1, LOGO1 to LOGO4 and JP1";
+    for (const std::string& line : lines) {
+        const std::size_t colon = line.find(':');
+        const std::string place = line.substr(line.find(' ') + 1, colon - line.find(' ') - 1);
+        EXPECT_EQ(line.substr(colon + 2), "model " + place) << line;
+    }
+
+    // The archive's index gives each model's offset from its component: none for these.
+    const ProgramRun archived =
+        RunProgram({BinaryPath("quorvel-form"), "--home", home / "home", "--set",
+                    "CreatePartsFromEmbeddedStepModels=true", "--board", home / "models.json", "CheckForSelectedComps",
+                    "PopulatePlaceListWithStepModels", "CreateStepModelZipFile:" + home / "archive"});
+    ASSERT_EQ(archived.status, 0) << archived;
+    const ProgramRun index = RunProgram({"python3", "-c", kBarePackageOffsets, board, home / "archive/models.EMZ"});
+    ASSERT_EQ(index.status, 0) << index;
+    const TStringList offsets = TextToLines(index.out);
+    EXPECT_GE(offsets.Count(), 4) << "the packages of H1, the logos and JP1";
+    for (const std::string& line : offsets) {
+        EXPECT_THAT(line, testing::EndsWith(" 0,0")) << line;
+    }
 }
 
 }  // namespace

@@ -257,7 +257,8 @@ TEST_F(FormPreparationTest, TheOutlineLayerIsClearedForANewOutlineUnlessTheUserS
     const ProgramRun stopped = Run(stopping);
     EXPECT_EQ(stopped.status, 1) << stopped;
     EXPECT_THAT(stopped.out, AllOf(HasSubstr("There are 20 objects on Mechanical 1"),
-                                   HasSubstr("CheckForObjectsOnOutlineLayer: False\nCheckLayerForErrors: True\n")));
+                                   HasSubstr("CheckForObjectsOnOutlineLayer: False\n"),
+                                   Not(HasSubstr("CheckLayerForErrors"))));  // The user's stop ends the run.
 
     TStringList clearing = outline;
     clearing.Append({"--save", home / "cleared.json", "CheckForObjectsOnOutlineLayer"});

@@ -119,7 +119,7 @@ TEST_F(FormReadersTest, TheThroughHolesAreThoseOfTheBoardsPadsAndVias) {
             Run({"--board", SamplePath(row.sample), "--set", std::string("MountingHolePrefix=") + row.prefix, "--lists",
                  lists, "PrepareFor3dExport:false", "GetPadAndViaThroughHolesAndScale:1.0,false,false,0",
                  "GetCutOutsFromPcbForIdf"});
-        EXPECT_EQ(run.status, 1) << run;  // No IDF cut-outs is a False result.
+        EXPECT_EQ(run.status, 0) << run;  // No IDF cut-outs is a False that answers.
         EXPECT_THAT(run.out, HasSubstr("GetPadAndViaThroughHolesAndScale: True\nGetCutOutsFromPcbForIdf: False\n"));
         EXPECT_THAT(run.out, Not(HasSubstr("IDF does not support")));
         EXPECT_THAT(run.err, Not(HasSubstr("Error")));
@@ -141,6 +141,66 @@ TEST_F(FormReadersTest, TheOutlineHasTheAreaOfTheBoardFilesOwnOutline) {
             EXPECT_THAT(run.out, HasSubstr("GetBoardOutlineExt: True\n"));
             const ProgramRun check = Python(kOutlineMatchesTheBoard, {SamplePath(sample), lists});
             EXPECT_EQ(check.status, 0) << sample << " " << layer << check;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+/// A board whose outline is `outline` (vertices as the board file holds them) with `objects` after its own.
+std::string BoardWith(const std::string& outline, const std::string& objects = "") {
+    return R"({"kind": "board", "origin": [0, 0], "outline": )" + outline + R"(, "objects": [)" + objects + "]}";
+}
+
+constexpr char kSquare[] = R"([{"x": 0, "y": 0}, {"x": 10000000, "y": 0}, {"x": 10000000, "y": 10000000},
+    {"x": 0, "y": 10000000}])";
+
+std::string CutoutOf(const std::string& contour) {
+    return R"({"kind": "region", "region_kind": "board-cutout", "layer": 74, "name": "Hole", "contour": )" + contour +
+           "}";
+}
+
+TEST_F(FormReadersTest, AnOutlineOrCutOutThatBoundsNoAreaIsNamedByEveryReader) {
+    const struct {
+        const char* name;
+        std::string board;
+        const char* said;
+        bool cutout = false;
+    } boards[] = {
+        {"two vertices", BoardWith(R"([{"x": 0, "y": 0}, {"x": 10000000, "y": 0}])"),
+         "The board outline encloses no area"},
+        {"three collinear", BoardWith(R"([{"x": 0, "y": 0}, {"x": 5000000, "y": 0}, {"x": 10000000, "y": 0}])"),
+         "The board outline encloses no area"},
+        {"a circle of no radius", BoardWith(R"([{"x": 0, "y": 0, "centre": [0, 0]}])"),
+         "The board outline encloses no area"},
+        {"a bow tie", BoardWith(R"([{"x": 0, "y": 0}, {"x": 10000000, "y": 10000000}, {"x": 10000000, "y": 0},
+                       {"x": 0, "y": 10000000}])"),
+         "The board outline crosses itself"},
+        {"a cut-out of two vertices", BoardWith(kSquare, CutoutOf("[[1000000, 1000000], [2000000, 1000000]]")),
+         "Cut-out Hole encloses no area", true},
+        {"a bow-tie cut-out",
+         BoardWith(kSquare,
+                   CutoutOf("[[1000000, 1000000], [2000000, 2000000], [2000000, 1000000], [1000000, 2000000]]")),
+         "Cut-out Hole crosses itself", true},
+    };
+    for (const auto& [name, text, said, cutout] : boards) {
+        const std::string board = home / "board.json";
+        WriteFileText(board, text);
+        TStringList readers = {"GetBoardShapeAndAllCutOuts", "GetBoardShapeAndAllCutOutShapes",
+                               "GetBoardOutlineData:false"};
+        if (cutout) {
+            readers.Append({"GetCutOutsFromPcbAndScale:false,1", "GetCutOutListForPanelTreeView"});
+        } else {
+            readers.Append({"GetBoardOutlineExt", "GetBoardOutlineShapeData"});
+        }
+        for (const std::string& reader : readers) {
+            const ProgramRun run = Run({"--board", board, "PrepareFor3dExport:false", reader});
+            EXPECT_EQ(run.status, 1) << name << ", " << reader << run;
+            EXPECT_THAT(run.err, HasSubstr(said)) << name << ", " << reader << run;
         }
     }
 }

@@ -1,6 +1,8 @@
 // The real quorvel-form, as a user runs it.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "base/files.h"
 #include "tests/support/host_run.h"
 #include "tests/support/samples.h"
@@ -48,13 +50,30 @@ TEST_F(FormRunTest, RunsEachOperationInOrderAndPrintsItsResult) {
     EXPECT_THAT(ReadFileText(lists), HasSubstr("\"lists\""));
 }
 
-TEST_F(FormRunTest, AFalseResultEndsWithStatusOneAndTheBoardUnsaved) {
+TEST_F(FormRunTest, AFalseThatAnswersGoesOnAndAFalseThatFailsEndsTheRunUnsaved) {
     WriteFileText(board, R"({"kind": "board", "objects": [
         {"kind": "component", "designator": "R1", "pattern": "0603", "selected": true, "x": 0, "y": 0}]})");
-    const ProgramRun run = Run({"--board", board, "--save", saved, "CheckForSelectedComps"});
-    EXPECT_EQ(run.status, 1) << run;
-    EXPECT_THAT(run.out, HasSubstr("CheckForSelectedComps: False"));
+    const ProgramRun answered = Run({"--board", board, "--save", saved, "CheckForSelectedComps", "AssignIdfSettings"});
+    EXPECT_EQ(answered.status, 0) << answered;
+    EXPECT_THAT(answered.out, HasSubstr("CheckForSelectedComps: False\nAssignIdfSettings\n"));
+    EXPECT_TRUE(FileExists(saved));
+    std::filesystem::remove(saved);
+
+    // A layer with nothing on it cannot be checked.
+    const ProgramRun failed =
+        Run({"--board", board, "--save", saved, "CheckLayerForErrors:Mechanical 1,false", "AssignIdfSettings"});
+    EXPECT_EQ(failed.status, 1) << failed;
+    EXPECT_THAT(failed.out, HasSubstr("CheckLayerForErrors: False\n"));
+    EXPECT_THAT(failed.out, Not(HasSubstr("AssignIdfSettings")));
     EXPECT_FALSE(FileExists(saved));
+
+    EXPECT_THAT(Run({"--list"}).out,
+                AllOf(HasSubstr("CheckForSelectedComps  whether every component is exported, because none is "
+                                "selected [False is an answer: the run goes on]\n"),
+                      HasSubstr("SavePcbAsStepFile  copies the saved board file to the same name with the extension "
+                                ".Step, and reopens the board [False is an answer"),
+                      Not(HasSubstr("CheckLayerForErrors:aLayer(layer),aFix(true|false)  whether no track or arc of "
+                                    "the layer has an open end, after closing gaps if asked ["))));
 }
 
 TEST_F(FormRunTest, ABadWordIsRefusedBeforeAnythingRuns) {

@@ -33,6 +33,23 @@ TEST_F(StackModel, ACopyReplacesTheStackAndTakesTheSlotsShapes) {
     EXPECT_EQ(source.fPcbCutOuts.Count(), 1);
 }
 
+TEST_F(StackModel, ASlotThatTheStackLacksIsRefusedInAUsersWords) {
+    const TMultiLayerObjectList empty;
+    const TMultiLayerObjectList three = Read("cpc");  // A slot for each dielectric.
+    const auto refusal = [](const TMultiLayerObjectList& stack, int index) -> std::string {
+        try {
+            stack.GetLayerRecord(index);
+        } catch (const std::out_of_range& error) {
+            return error.what();
+        }
+        return "read";
+    };
+    EXPECT_EQ(refusal(empty, 0), "The board's layer stack has no copper layers");
+    EXPECT_EQ(refusal(three, 3), "The board's layer stack has no slot 3: its slots are 0 to 2");
+    EXPECT_EQ(refusal(three, -1), "The board's layer stack has no slot -1: its slots are 0 to 2");
+    EXPECT_EQ(refusal(three, 2), "read");
+}
+
 TEST_F(StackModel, ASlotThatStaysGivesUpOnlyItsShapes) {
     TMultiLayerObjectList source = Read("cpc");
     source[1].fLayerConductors = source[1].fTopKeepOuts = source[1].fBottomKeepOuts = {kShape};

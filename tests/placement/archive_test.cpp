@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "base/files.h"
 #include "base/scope_exit.h"
@@ -13,6 +15,7 @@
 #include "placement/archive/step_data.h"
 #include "placement/archive/step_export.h"
 #include "placement/archive/zip_routines.h"
+#include "placement/file/placement_file.h"
 #include "placement/record/step_pose.h"
 #include "tests/support/boards.h"
 #include "tests/support/editor.h"
@@ -222,6 +225,45 @@ TEST_F(StepArchiveTest, AFailedWriteKeepsTheOlderArchive) {
     EXPECT_TRUE(DirectoryExists(Archive() + "/inside"));
 }
 
+TEST_F(StepArchiveTest, AListWithoutModelsSaysSoAndLeavesTheOlderArchive) {
+    placement.FPartPlacementList.Add(TPartPlacementObject("R9", "0402", "", {}, 0.0, true));
+    EXPECT_FALSE(CreateStepModelZipFile(context, placement, reports, out.Path()));
+    EXPECT_THAT(reports.FErrorReportList,
+                ElementsAre("No STEP model was found in the placement list: no archive was written to " + Archive()));
+    EXPECT_FALSE(fs::exists(Archive()));
+
+    WriteFileText(Archive(), "an older archive");
+    reports = {};
+    EXPECT_FALSE(CreateStepModelZipFile(context, placement, reports, out.Path()));
+    EXPECT_THAT(reports.FErrorReportList, ElementsAre("No STEP model was found in the placement list: the older "
+                                                      "archive " +
+                                                      Archive() + " was left as it was"));
+    EXPECT_EQ(ReadFileText(Archive()), "an older archive");
+}
+
+TEST_F(StepArchiveTest, AnArchiveInThePlaceOfALinkReplacesTheLinkAndOnlyRegularFilesAreRead) {
+    placement.FPartPlacementList.Add(Modelled("R1", "0603", 1));
+    const std::string elsewhere = out / "elsewhere.txt";
+    WriteFileText(elsewhere, "not an archive");
+    fs::create_symlink(elsewhere, Archive());
+    ASSERT_TRUE(CreateStepModelZipFile(context, placement, reports, out.Path()));
+    EXPECT_EQ(ReadFileText(elsewhere), "not an archive");
+    EXPECT_FALSE(fs::is_symlink(Archive()));
+    EXPECT_EQ(PythonZipEntries(Archive()).Count(), 3);  // The check, the model and the index.
+
+    const std::string pipe = out / "pipe.EMZ";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+        EXPECT_EQ(CountZipEntriesWithExt(path, ".step"), -1) << path;  // Refused at once, not waited on or read.
+        try {
+            ZipEntryNames(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const ZipError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("it is not a regular file")) << path;
+        }
+    }
+}
+
 TEST_F(StepArchiveTest, AFolderThatCannotBeMadeIsShownAndNothingIsWritten) {
     placement.FPartPlacementList.Add(Modelled("R1", "0603", 1));
     WriteFileText(out / "blocker", "a file");
@@ -316,6 +358,37 @@ TEST_F(StepArchiveTest, TheFolderExportWritesTheSelectedModelsIntoTheFolderOnly)
     EXPECT_THAT(messages,
                 testing::Contains(HasSubstr("Failed to save Step Model : " + names.fStepModelFolder + "blocked.step")));
     EXPECT_THAT(reports.FErrorReportList, IsEmpty());  // Flushed into the panel.
+}
+
+TEST_F(StepArchiveTest, AModelOrListFileThatIsALinkIsReplacedAndWhatItLedToStaysAsItWas) {
+    const std::string folder = out / "Test.STEP_MODELS/";
+    fs::create_directories(folder);
+    auto component = AddComponent(board, "R1");
+    TPartPlacementObject record = Modelled("R1", "0603", 1);
+    record.fComp = component;
+    placement.FPartPlacementList.Add(record);
+    context.FExportAllComponents = true;
+    const struct {
+        const char* writer;
+        std::string target;
+        std::function<void()> write;
+    } cases[] = {
+        {"SaveStepModelFiles", folder + "0603.step",
+         [&] { SaveStepModelFiles(context, placement, {.fStepModelFolder = folder}, reports); }},
+        {"SaveStepModelsToFiles", folder + "0603.stp",
+         [&] { SaveStepModelsToFiles(placement.FPartPlacementList, folder, ".stp"); }},
+        {"SavePlaceListToCsvFile", out / "Test.csv",
+         [&] { SavePlaceListToCsvFile(placement.FPartPlacementList, out / "Test.csv"); }},
+    };
+    for (const auto& row : cases) {
+        const std::string elsewhere = out / (std::string(row.writer) + ".elsewhere");
+        WriteFileText(elsewhere, "someone else's file");
+        fs::create_symlink(elsewhere, row.target);
+        row.write();
+        EXPECT_EQ(ReadFileText(elsewhere), "someone else's file") << row.writer;
+        EXPECT_FALSE(fs::is_symlink(row.target)) << row.writer;
+        EXPECT_THAT(ReadFileText(row.target), HasSubstr("0603")) << row.writer;
+    }
 }
 
 TEST(StepModels, TransformsUpdatesAndFiles) {

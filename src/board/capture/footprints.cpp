@@ -58,9 +58,13 @@ TCoordRect GetComponentBoundingRectangle(const ComponentPtr& component) {
     return MeasureMembers(component, kAllObjects).value_or(kNoObjectsRectangle);
 }
 
-void GetComponentPadsRectangle(const ComponentPtr& component, TBoardOutlineObjectList& list) {
+std::optional<TCoordRect> MeasuredPadsRectangle(const ComponentPtr& component) {
     const std::optional<TCoordRect> pads = MeasureMembers(component, {ePadObject});
-    AddRectangleAsLines(list, ToBox(pads ? *pads : GetComponentBoundingRectangle(component)));
+    return pads ? pads : MeasureMembers(component, kAllObjects);
+}
+
+void GetComponentPadsRectangle(const ComponentPtr& component, TBoardOutlineObjectList& list) {
+    AddRectangleAsLines(list, ToBox(MeasuredPadsRectangle(component).value_or(kNoObjectsRectangle)));
 }
 
 void GetComponentOutline(const ComponentPtr& component, TBoardOutlineObjectList& list) {

@@ -1,6 +1,7 @@
 // The footprints of placed components: their rectangles and their names.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,9 @@ TStringList GetComponentsWithoutPattern(const BoardPtr& board);
 
 /// Around the members other than texts; kNoObjectsRectangle when there are none.
 TCoordRect GetComponentBoundingRectangle(const ComponentPtr& component);
-/// Appends four lines around the pads or, when none is measured, around that rectangle.
+/// Around the pads or, when none is measured, around the other members but texts; nothing when there are neither.
+std::optional<TCoordRect> MeasuredPadsRectangle(const ComponentPtr& component);
+/// Appends four lines around MeasuredPadsRectangle, or around kNoObjectsRectangle when there is none.
 void GetComponentPadsRectangle(const ComponentPtr& component, TBoardOutlineObjectList& list);
 
 /// Appends four lines around the centre lines of the component's tracks and arcs and its fills and regions on all

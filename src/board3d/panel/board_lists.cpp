@@ -1,6 +1,7 @@
 #include "board3d/panel/board_lists.h"
 
 #include "board/outline/cutouts.h"
+#include "board3d/checks/shape_checks.h"
 #include "board3d/panel/tree_lists.h"
 #include "board3d/readers/holes/board_holes.h"
 #include "board3d/readers/holes/stack_holes.h"
@@ -14,7 +15,7 @@ namespace quorvel {
 namespace {
 
 /// The board's cut-outs, named and relative to the origin, then those of the outline layer. True when either source
-/// gave them.
+/// gave them and each bounds an area; an error line names each that does not.
 bool GatherCutOuts(const PanelState& state, bool linesToArcs, TShapeList& cutOuts) {
     const CutoutOptions options{.linesToArcs = linesToArcs, .nameAndOffset = true};
     const bool fromBoard = GetBoardCutoutShapes(state.context.FBoard, kShapeTolerance, options, cutOuts);
@@ -22,7 +23,9 @@ bool GatherCutOuts(const PanelState& state, bool linesToArcs, TShapeList& cutOut
     if (state.settings.FOutlineLayer != TV7_Layer{}) {
         fromLayer = GetCutOutShapesFromBoardOutlineLayer(state.Reader(), cutOuts);
     }
-    return fromBoard || fromLayer;
+    // The outline layer's shapes that bound no area are already left out, with their error lines.
+    const bool sound = ReportShapeFaults(state.reports, cutOuts, ProfileShapeNames(cutOuts, false)).empty();
+    return (fromBoard || fromLayer) && sound;
 }
 
 void RefitWithArcs(const PanelState& state, TShapeList& cutOuts) {

@@ -1,8 +1,23 @@
 #include "layerstack/model/stack.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 #include "base/text/text.h"
 
 namespace quorvel {
+
+int TMultiLayerObjectList::CheckedSlot(int index) const {
+    if (empty()) {
+        throw std::out_of_range("The board's layer stack has no copper layers");
+    }
+    if (index < 0 || index >= Count()) {
+        throw std::out_of_range(
+            fmt::format("The board's layer stack has no slot {}: its slots are 0 to {}", index, Count() - 1));
+    }
+    return index;
+}
 
 void AddPropertiesFromMlObjectList(TMultiLayerObjectList& stack, const TMultiLayerObjectList& source) {
     static_cast<StackProperties&>(stack) = source;

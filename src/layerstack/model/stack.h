@@ -50,8 +50,10 @@ struct StackProperties {
 
 /// Slots from the top of the board to the bottom. Clear, TakeItems and SetItems touch only the slots.
 struct TMultiLayerObjectList : List<TMultiLayerObject>, StackProperties {
-    TMultiLayerObject& GetLayerRecord(int index) { return (*this)[index]; }
-    const TMultiLayerObject& GetLayerRecord(int index) const { return (*this)[index]; }
+    /// Slot `index`; for one that the stack lacks, throws std::out_of_range in a user's words: that the stack has no
+    /// copper layers, or which slots it has.
+    TMultiLayerObject& GetLayerRecord(int index) { return (*this)[CheckedSlot(index)]; }
+    const TMultiLayerObject& GetLayerRecord(int index) const { return (*this)[CheckedSlot(index)]; }
     /// Appends an empty slot.
     TMultiLayerObject& AddSlot() { return (*this)[Add({})]; }
     void DeleteListObjects() { Clear(); }
@@ -73,6 +75,9 @@ struct TMultiLayerObjectList : List<TMultiLayerObject>, StackProperties {
     std::string fBoardName;
     int fNumDielectrics = 0;  ///< Cores and prepregs; counted only when the editor's style is a custom one.
     double fScaleFactor = 0.0;
+
+private:
+    int CheckedSlot(int index) const;
 };
 
 void AddPropertiesFromMlObjectList(TMultiLayerObjectList& stack, const TMultiLayerObjectList& source);

@@ -84,9 +84,14 @@ bool LoadStepRotationAndOffsetData(TIdfPartPlacementObject& record, std::string_
     return true;
 }
 
+void RequireStepModelFile(const std::string& path) {
+    RequireRegularFile(path, kStepModelFileLimit);
+}
+
 bool AddStepData(TIdfPartPlacementObject& record, std::string_view data, const std::string& stepFileName) {
     LoadStepRotationAndOffsetData(record, data);
     if (FileExists(stepFileName)) {
+        RequireStepModelFile(stepFileName);
         record.StepModel = SharedLines(LoadLines(stepFileName));
     }
     record.HasStepModel = !record.StepModel.empty();

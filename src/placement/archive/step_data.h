@@ -2,6 +2,7 @@
 // three offsets and three rotations, and the program that made it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,14 @@
 #include "placement/list/placement_list.h"
 
 namespace quorvel {
+
+/// The largest STEP model file that is read or attached, in bytes. A component's model is rarely over 100 MB, and the
+/// editor keeps every model inside the board file, so a larger one would make the board too large to open again.
+inline constexpr std::uint64_t kStepModelFileLimit = 200'000'000;
+
+/// Throws FileError, naming the file and the reason, unless `path` is a regular file of at most kStepModelFileLimit
+/// bytes: it is missing, a folder, a pipe or a device, or too large (with its size).
+void RequireStepModelFile(const std::string& path);
 
 /// "OPENCASCADE" and "EWDRAW", in any case; ssUNKNOWN for anything else.
 TStepModelSource StepModelSourceFromText(std::string_view text);
@@ -24,8 +33,8 @@ std::string GetStepData(const TIdfPartPlacementObject& record, std::string_view 
 /// std::invalid_argument.
 bool LoadStepRotationAndOffsetData(TIdfPartPlacementObject& record, std::string_view data);
 
-/// LoadStepRotationAndOffsetData, then the lines of the file when it exists. HasStepModel follows the lines, and is
-/// the result.
+/// LoadStepRotationAndOffsetData, then the lines of the file when it exists; one that RequireStepModelFile refuses
+/// throws FileError. HasStepModel follows the lines, and is the result.
 bool AddStepData(TIdfPartPlacementObject& record, std::string_view data, const std::string& stepFileName);
 /// The same with lines in memory; no lines keep the model that the record has.
 bool AddStepDataExt(TIdfPartPlacementObject& record, std::string_view data, const TStringList& stepFile);

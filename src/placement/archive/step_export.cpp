@@ -1,5 +1,7 @@
 #include "placement/archive/step_export.h"
 
+#include <filesystem>
+
 #include "base/files.h"
 #include "base/paths.h"
 #include "board3d/report/report_flush.h"
@@ -39,6 +41,21 @@ bool ReadyModelFolder(const std::string& folder, Board3DReports& reports) {
     }
 }
 
+std::string ArchiveName(const BoardContext& context, const std::string& folder) {
+    return IncludeTrailingPathDelimiter(folder) + RemoveFileExt(BoardFileName(context)) + ".EMZ";
+}
+
+/// Why no archive is written for a list without models. An older archive is left as it was: it is replaced only by a
+/// complete one.
+void ReportNoModels(const BoardContext& context, Board3DReports& reports, const std::string& folder) {
+    const std::string archive = ArchiveName(context, folder);
+    std::error_code ignored;
+    reports.FErrorReportList.Add(
+        std::filesystem::exists(std::filesystem::symlink_status(archive, ignored))
+            ? "No STEP model was found in the placement list: the older archive " + archive + " was left as it was"
+            : "No STEP model was found in the placement list: no archive was written to " + archive);
+}
+
 }  // namespace
 
 void ScaleStepModelOffsetDataToCurrentUnits(const BoardContext& context, PlacementState& placement) {
@@ -52,7 +69,7 @@ void ScaleStepModelOffsetDataToCurrentUnits(const BoardContext& context, Placeme
 bool CreateEmzFileForStepModels(const BoardContext& context, Board3DReports& reports,
                                 const StepModelEntries& stepModels, const std::string& folder,
                                 const ZipWriterHook& hook) {
-    const std::string archive = IncludeTrailingPathDelimiter(folder) + RemoveFileExt(BoardFileName(context)) + ".EMZ";
+    const std::string archive = ArchiveName(context, folder);
     const ZipOutcome outcome = ZipStringLists(archive, stepModels, hook);
     if (outcome == ZipOutcome::kReplaceFailed) {
         reports.FErrorReportList.Add("Failed to delete existing Step Data : " + archive);
@@ -83,7 +100,11 @@ bool CreateStepModelZipFile(const BoardContext& context, PlacementState& placeme
         reports.FErrorReportList.Add("Failed to populate Step Models list");
     }
     ScaleStepModelOffsetDataToCurrentUnits(context, placement);
-    return !entries.empty() && CreateEmzFileForStepModels(context, reports, entries, folder, hook);
+    if (entries.empty()) {
+        ReportNoModels(context, reports, folder);
+        return false;
+    }
+    return CreateEmzFileForStepModels(context, reports, entries, folder, hook);
 }
 
 int SaveStepModelFiles(const BoardContext& context, const PlacementState& placement, const OutputNames& names,

@@ -26,7 +26,7 @@ bool CreateEmzFileForStepModels(const BoardContext& context, Board3DReports& rep
 
 /// The archive of the list's models, with the source "OPENCASCADE", in `folder`. The index keeps the offsets as they
 /// are; afterwards they are scaled to the display unit, so a second call writes other numbers. False when there was no
-/// model, no board, or no valid archive.
+/// model (an error line says so, and that an older archive was left as it was), no board, or no valid archive.
 bool CreateStepModelZipFile(const BoardContext& context, PlacementState& placement, Board3DReports& reports,
                             const std::string& folder, const ZipWriterHook& hook = {});
 

@@ -48,13 +48,17 @@ private:
     std::map<std::string, std::string> taken_;
 };
 
+/// A link in the destination's place that leads nowhere is replaced by the copy, never written through.
 bool CopyIfMissing(const std::string& source, const std::string& destination) {
     if (FileExists(destination)) {
         return true;
     }
-    std::error_code error;
-    fs::copy_file(source, destination, error);
-    return !error && FileExists(destination);
+    try {
+        WriteFileBytes(destination, ReadFileBytes(source));
+    } catch (const FileError&) {
+        return false;
+    }
+    return FileExists(destination);
 }
 
 }  // namespace

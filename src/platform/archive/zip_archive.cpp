@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/files.h"
+
 namespace quorvel {
 namespace {
 
@@ -30,7 +32,33 @@ struct EntryCloser {
     void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
 
+/// The bytes of a source, which is open for reading only here.
+Bytes ReadSource(zip_source_t* source) {
+    zip_stat_t stat;
+    if (zip_source_open(source) != 0) {
+        throw ZipError(zip_error_strerror(zip_source_error(source)));
+    }
+    Bytes bytes;
+    if (zip_source_stat(source, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0) {
+        bytes.resize(stat.size);
+        const zip_int64_t read = zip_source_read(source, bytes.data(), bytes.size());
+        bytes.resize(read < 0 ? 0 : static_cast<std::size_t>(read));
+    }
+    zip_source_close(source);
+    return bytes;
+}
+
+struct SourceFreer {
+    void operator()(zip_source_t* source) const { zip_source_free(source); }
+};
+
+/// Only a regular file is opened: libzip would wait on a pipe and read a device without end.
 Archive OpenForReading(const std::string& path) {
+    try {
+        RequireRegularFile(path);
+    } catch (const FileError& error) {
+        throw ZipError(error.what());
+    }
     int code = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
     if (archive == nullptr) {
@@ -133,20 +161,38 @@ void ZipWriter::Commit() {
     if (!IsOpen() || entries_.empty()) {
         throw ZipError(path_ + ": an archive needs a file and at least one entry");
     }
-    int code = 0;
-    Archive archive(zip_open(path_.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
-    if (archive == nullptr) {
-        std::error_code ignored;
-        throw ZipError(path_ + ": " + ErrorText(code), std::filesystem::exists(path_, ignored));
+    // The archive is made in memory and written as any other file, so that a link at the target is replaced and not
+    // written through, and the file that was there stays until the whole archive is there.
+    zip_error_t error;
+    zip_error_init(&error);
+    const std::unique_ptr<zip_source_t, SourceFreer> buffer(zip_source_buffer_create(nullptr, 0, 0, &error));
+    if (buffer == nullptr) {
+        const std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        throw ZipError(path_ + ": " + reason);
     }
+    zip_source_keep(buffer.get());  // The archive's close would free it.
+    Archive archive(zip_open_from_source(buffer.get(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+    if (archive == nullptr) {
+        const std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        throw ZipError(path_ + ": " + reason);
+    }
+    zip_error_fini(&error);
     for (const Entry& entry : entries_) {
         AddEntry(archive.get(), entry.name, entry.produce);
     }
     if (zip_close(archive.get()) != 0) {
-        const bool replacing = zip_error_code_zip(zip_get_error(archive.get())) == ZIP_ER_RENAME;
-        throw ZipError(path_ + ": " + zip_strerror(archive.get()), replacing);
+        throw ZipError(path_ + ": " + zip_strerror(archive.get()));
     }
     archive.release();  // zip_close has freed it.
+    const Bytes bytes = ReadSource(buffer.get());
+    try {
+        WriteFileBytes(path_, bytes);
+    } catch (const FileError& failure) {
+        std::error_code ignored;
+        throw ZipError(failure.what(), std::filesystem::exists(std::filesystem::symlink_status(path_, ignored)));
+    }
 }
 
 std::vector<std::string> ZipEntryNames(const std::string& path) {

@@ -19,8 +19,9 @@ struct ZipError : std::runtime_error {
         : std::runtime_error(message), replacing(replacingFile) {}
 };
 
-/// Writes a new archive as a whole: Commit writes it to a temporary file beside its target, and renames that over the
-/// target only when it is complete. Until then nothing touches the disk.
+/// Writes a new archive as a whole: Commit makes it in memory and writes it as WriteFileBytes does, to a temporary file
+/// beside its target that replaces the target, or a link there, only when it is complete. Until then nothing touches
+/// the disk.
 class ZipWriter {
 public:
     /// Gives an entry's content when the archive is written; what it throws makes Commit fail.
@@ -50,7 +51,8 @@ private:
     std::vector<Entry> entries_;
 };
 
-/// The names of the entries, in their order. Throws ZipError when the file is no archive or cannot be read.
+/// The names of the entries, in their order. Throws ZipError when the file is no archive, is not a regular file, or
+/// cannot be read.
 std::vector<std::string> ZipEntryNames(const std::string& path);
 
 /// The content of the entry with exactly this name, or nothing when there is none. It is read up to its recorded size

@@ -1,11 +1,16 @@
 // STEP files from the model folder attached to a small board's components, also when the editor fails on the way.
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "base/files.h"
 #include "board/access/gather.h"
 #include "board/create/components.h"
 #include "board3d/prepare/export_preparation.h"
 #include "host/pcb/components.h"
+#include "placement/archive/step_data.h"
 #include "placement/update/models/step_attach.h"
 #include "tests/board3d/board3d_fixture.h"
 #include "tests/placement/update/journal_checks.h"
@@ -13,7 +18,10 @@
 namespace quorvel::test {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct Placed {
@@ -145,6 +153,47 @@ TEST_F(StepAttachTest, AFileThatDoesNotLoadKeepsTheOldModel) {
     EXPECT_THAT(reports.FErrorReportList, Contains(HasSubstr("Step model not loaded : ")));
     EXPECT_THAT(reports.FErrorReportList, Contains("Step model not added : no placement record 5"));
     EXPECT_THAT(panel.Texts(), testing::Not(Contains(HasSubstr("3D model updated"))));
+}
+
+TEST_F(StepAttachTest, AComponentWithNothingToMeasureGetsItsModelWhereItStands) {
+    const TCoordPoint at{5000000, 5000000};
+    const auto bare = AddComponent(board, "H1", at, eV6_TopLayer, 30.0, "Plain_Hole_3mm");
+    WriteFileText(folder + "Plain_Hole_3mm.step", "ISO-10303-21; hole");
+    Add3dFilesToCurrentPcb(update, false, ".step");
+    const ComponentBodyPtr body = GetGenericComponentBody(bare);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->Model()->GetOrigin(), at);
+    EXPECT_EQ((TCoordPoint{bare->GetState_XLocation(), bare->GetState_YLocation()}), at);
+    // The components with pads are measured as before: at their pads' centre, here their location.
+    EXPECT_EQ(GetGenericComponentBody(components[0])->Model()->GetOrigin(),
+              (TCoordPoint{components[0]->GetState_XLocation(), components[0]->GetState_YLocation()}));
+}
+
+TEST_F(StepAttachTest, AModelFileThatCannotBeAttachedIsNamedWithTheReason) {
+    placement.FPartPlacementList.Add(TPartPlacementObject("R1", "R0603", "", {}, 0.0, true));
+    fs::create_directories(folder + "folder.step");
+    const std::string pipe = folder + "pipe.step";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string large = folder + "large.step";
+    WriteFileText(large, "ISO-10303-21;");
+    fs::resize_file(large, kStepModelFileLimit + 1);
+    const struct {
+        std::string file;
+        const char* reason;
+    } cases[] = {{folder + "missing.step", "No such file or directory"},
+                 {folder + "folder.step", "Is a directory"},
+                 {pipe, "it is not a regular file"},
+                 {"/dev/zero", "it is not a regular file"},
+                 {large, "it holds 200.0 MB, more than the 200.0 MB that are read"}};
+    const std::vector<Placed> before = Places();
+    for (const auto& row : cases) {
+        reports.FErrorReportList.Clear();
+        EXPECT_FALSE(UpdateFootprintsWithStepModelAndInitRotationsAndOffsets(update, 0, components[2], row.file));
+        EXPECT_THAT(reports.FErrorReportList,
+                    ElementsAre(AllOf(HasSubstr("Step model not added"), HasSubstr(row.file), HasSubstr(row.reason))));
+        EXPECT_FALSE(ComponentHasGenericBody(components[2])) << row.file;
+    }
+    ExpectPlacesKept(before);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "placement/update/rules/component_heights.h"
 #include "placement/update/rules/keepout_update.h"
 #include "tests/board3d/board3d_fixture.h"
+#include "tests/support/outlines.h"
 
 namespace quorvel::test {
 namespace {
@@ -241,6 +242,82 @@ TEST_F(BoardWritersTest, CutOutsOfWhichOneIsOpenAreNotWritten) {
     EXPECT_FALSE(UpdateCutOutsInVudedo(writer, shapes));
     EXPECT_THAT(reports.FErrorReportList, ElementsAre("Cut-outs not written: cut-out Broken does not close"));
     EXPECT_EQ(CountOf<IPCB_Region>(board), 1);
+}
+
+TEST_F(BoardWritersTest, OutlinesCutOutsAndKeepoutsThatBoundNoAreaAreRefusedBeforeAnyChange) {
+    AddBoardCutout(board, RectangleRing(Mils(1500), Mils(1200), Mils(1600), Mils(1300)), "Kept");
+    AddRegion(board, eV6_TopLayer, RectangleRing(0, 0, Mils(100), Mils(100)))->EditCommon().keepout = true;
+    TBoardOutlineObjectList dot;
+    dot.Add(TOutlineObject(etCircle, {}, {}, {Mils(300), Mils(300)}, 0));
+    const struct {
+        const char* name;
+        TBoardOutlineObjectList shape;
+        const char* fault;
+    } cases[] = {
+        {"two vertices", PolygonOf({{Mils(200), Mils(200)}, {Mils(400), Mils(200)}}), "encloses no area"},
+        {"three collinear", PolygonOf({{Mils(200), Mils(200)}, {Mils(300), Mils(300)}, {Mils(400), Mils(400)}}),
+         "encloses no area"},
+        {"circle of no radius", dot, "encloses no area"},
+        {"bow tie",
+         PolygonOf({{Mils(200), Mils(200)}, {Mils(400), Mils(400)}, {Mils(400), Mils(200)}, {Mils(200), Mils(400)}}),
+         "crosses itself"},
+    };
+    const TBoardOutlineObjectList outer = Square({0, 0}, Mils(1000));
+    for (const auto& row : cases) {
+        TBoardOutlineObjectList withCutout = outer;
+        withCutout.Append(TBoardOutlineObjectList(row.shape).TakeItems());
+        TShapeList cutouts{Square({Mils(600), Mils(600)}, Mils(100)), row.shape};
+        cutouts[1].fListName = "Bad";
+        reports.FErrorReportList.Clear();
+        journal.Start();
+        EXPECT_FALSE(UpdateBoardOutlineInVudedo(writer, row.shape)) << row.name;
+        EXPECT_FALSE(UpdateBoardOutlineInVudedo(writer, withCutout)) << row.name;
+        EXPECT_FALSE(UpdateCutOutsInVudedo(writer, cutouts)) << row.name;
+        TBoardOutlineObjectList keepout = row.shape;
+        keepout.fListName = "Top";
+        KeepoutsToPcbForUpdate(writer, keepout, eV6_TopLayer);
+        EXPECT_THAT(
+            reports.FErrorReportList,
+            ElementsAre(HasSubstr(std::string("The board outline ") + row.fault),
+                        HasSubstr(std::string("Cut-out number 1 ") + row.fault),
+                        std::string("Cut-out Bad ") + row.fault + ": the cut-outs are not written",
+                        std::string("Keepout Top shape 1 ") + row.fault + ": the layer's keep-outs are unchanged"))
+            << row.name;
+        EXPECT_EQ(journal.Count("Remove"), 0) << row.name;
+        EXPECT_EQ(journal.Count("UpdateBoardOutline"), 0) << row.name;
+        EXPECT_EQ(CountOf<IPCB_Region>(board), 2) << row.name;
+    }
+}
+
+TEST_F(BoardWritersTest, AnEmptyCutOutListIsSaidToHoldNoneAndTheBoardKeepsItsCutOuts) {
+    AddBoardCutout(board, RectangleRing(Mils(1500), Mils(1200), Mils(1600), Mils(1300)), "Kept");
+    for (const TShapeList& shapes : {TShapeList{}, TShapeList{TBoardOutlineObjectList{}}}) {
+        reports.FErrorReportList.Clear();
+        EXPECT_FALSE(UpdateCutOutsInVudedo(writer, shapes));
+        EXPECT_THAT(reports.FErrorReportList, ElementsAre(HasSubstr("there are none to write")));
+        EXPECT_EQ(CountOf<IPCB_Region>(board), 1);
+    }
+}
+
+TEST_F(BoardWritersTest, AMountingHoleThatCannotBeWrittenCostsTheBoardNoHole) {
+    settings.FMountingHolePrefix = "MH";
+    AddPad(board, eV6_MultiLayer, {Mils(1100), Mils(1100)}, Mils(100), Mils(100), eRounded, Mils(100), "MH1");
+    TBoardOutlineObjectList good;
+    good.AddHole({Mils(500), Mils(500)}, Mils(50), true, htIdfMounting);
+    TBoardOutlineObjectList atTheLimit;
+    atTheLimit.AddHole({2147483647.0, 2147483647.0}, Mils(50), false, htIdfMounting);
+    for (const bool platedFails : {true, false}) {
+        desktop.answers = {true};
+        reports.FErrorReportList.Clear();
+        journal.Start();
+        EXPECT_EQ(platedFails ? SendMountingHolesToAd(writer, atTheLimit, good)
+                              : SendMountingHolesToAd(writer, good, atTheLimit),
+                  0);
+        EXPECT_THAT(desktop.boxes, IsEmpty()) << "nothing is offered for deletion";
+        EXPECT_THAT(reports.FErrorReportList, ElementsAre(HasSubstr("not finite or out of range")));
+        EXPECT_EQ(journal.Count("Remove"), 0);
+        EXPECT_THAT(PadNames(), ElementsAre("MH1"));
+    }
 }
 
 TEST_F(BoardWritersTest, ACoordinateThatNoBoardCanHoldIsRefusedBeforeAnyChange) {

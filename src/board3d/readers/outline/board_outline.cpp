@@ -5,6 +5,7 @@
 #include "board/access/board_layers.h"
 #include "board/outline/profile.h"
 #include "board3d/checks/outline_checks.h"
+#include "board3d/checks/shape_checks.h"
 #include "board3d/readers/outline/layer_objects.h"
 #include "geometry/arcs/fitting.h"
 #include "geometry/list/list_transforms.h"
@@ -27,6 +28,12 @@ bool OutlineLayerPasses(const BoardReader& reader) {
 void ReportUsingOutlineLayer(const BoardReader& reader) {
     reader.reports.FStatusReportList.Add(" Using " + GetLayerName(reader.Board(), reader.settings.FOutlineLayer) +
                                          " to create the Board Outline");
+}
+
+/// True when the board outline, the first shape, and the cut-outs after it each bound an area; else error lines name
+/// those that do not.
+bool BoundsAreas(const BoardReader& reader, const TShapeList& profile) {
+    return ReportShapeFaults(reader.reports, profile, ProfileShapeNames(profile, true)).empty();
 }
 
 /// The loops of the outline layer; `list` is left alone when they do not all close.
@@ -56,11 +63,12 @@ void SetBoardOutlineProperties(const BoardReader& reader, TBoardOutlineObjectLis
 bool GetBoardShapeAndAllCutOuts(const BoardReader& reader, TBoardOutlineObjectList& list) {
     TShapeList profile;
     if (GetBoardProfileLists(reader.Board(), reader.settings.fCutOutlinesToArcs, profile)) {
+        const bool sound = BoundsAreas(reader, profile);
         // Each cut-out becomes a loop of its own, as on the outline layer's road, so that it stays a hole.
         TBoardOutlineObjectList loops;
         MoveObjectsFromLists(loops, profile);
         MoveObjectsFromList(list, loops);
-        return true;
+        return sound;
     }
     TBoardOutlineObjectList inOne;
     GetBoardOutlineAndCutoutsInOne(reader.Board(), inOne);
@@ -71,11 +79,14 @@ bool GetBoardShapeAndAllCutOuts(const BoardReader& reader, TBoardOutlineObjectLi
 }
 
 bool GetBoardShapeAndAllCutOutShapes(const BoardReader& reader, TShapeList& lists) {
-    if (GetBoardProfileLists(reader.Board(), reader.settings.fCutOutlinesToArcs, lists)) {
-        return true;
+    TShapeList profile;
+    const bool closed = GetBoardProfileLists(reader.Board(), reader.settings.fCutOutlinesToArcs, profile);
+    if (!closed) {
+        reader.reports.FErrorReportList.Add("Failed to get closed board shape");
     }
-    reader.reports.FErrorReportList.Add("Failed to get closed board shape");
-    return false;
+    const bool sound = closed && BoundsAreas(reader, profile);
+    lists.Append(std::move(profile));
+    return sound;
 }
 
 void GetBoardOutlineData(const BoardReader& reader, TBoardOutlineObjectList& list, bool /*fillsAsRectangles*/) {
@@ -111,6 +122,8 @@ bool GetBoardOutlineExt(const BoardReader& reader, TBoardOutlineObjectList& list
     }
     if (!closed) {
         reader.reports.FErrorReportList.Add("Failed to close board outline");
+    } else {
+        closed = BoundsAreas(reader, TShapeList{outline});
     }
     if (!LinesToArcs(outline, kShapeTolerance, false)) {
         reader.reports.FErrorReportList.Add("lines to arcs failed for board outline");

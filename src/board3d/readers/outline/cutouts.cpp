@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "board/outline/profile.h"
+#include "board3d/checks/shape_checks.h"
 #include "board3d/readers/holes/board_holes.h"
 #include "board3d/readers/outline/board_outline.h"
 #include "geometry/assembly/loops.h"
@@ -19,9 +20,11 @@ bool GetCutOutsFromPcb(const BoardReader& reader, TBoardOutlineObjectList& list)
     TBoardOutlineObjectList cutouts;
     const bool read =
         GetBoardCutoutsAsShapes(reader.Board(), kShapeTolerance, reader.settings.fCutOutlinesToArcs, cutouts);
+    const TShapeList loops = SplitIntoLoops(cutouts);
+    const bool sound = ReportShapeFaults(reader.reports, loops, ProfileShapeNames(loops, false)).empty();
     MoveObjectsFromList(list, cutouts);
     SetCutOutProperties(reader, list);
-    return read;
+    return read && sound;
 }
 
 bool GetCutOutsFromPcbForIdf(const BoardReader& reader, TBoardOutlineObjectList& list) {

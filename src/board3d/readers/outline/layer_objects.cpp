@@ -6,6 +6,7 @@
 #include "board/access/gather.h"
 #include "board/capture/contours.h"
 #include "board/capture/primitives.h"
+#include "board3d/checks/shape_checks.h"
 #include "geometry/assembly/gap_errors.h"
 #include "geometry/assembly/loops.h"
 #include "geometry/assembly/shapes.h"
@@ -94,6 +95,13 @@ bool ClosedShapesOnly(const BoardReader& reader, TBoardOutlineObjectList element
     GetAndRemoveGapErrorLists(shapes, open);
     if (!open.empty()) {
         reader.reports.FErrorReportList.Add("Open outline left out (gap errors) on layer : " + layerName);
+    }
+    const std::vector<int> faulty = ReportShapeFaults(
+        reader.reports, shapes,
+        [&layerName](int index) { return "Outline " + std::to_string(index + 1) + " on layer " + layerName; },
+        ": left out");
+    for (auto index = faulty.rbegin(); index != faulty.rend(); ++index) {
+        shapes.Delete(*index);
     }
     if (shapes.empty()) {
         return false;

@@ -16,6 +16,7 @@
 #include "host/client/status_bar.h"
 #include "host/pcb/board.h"
 #include "host/pcb/layers.h"
+#include "placement/archive/step_data.h"
 #include "placement/bodies/body_outlines.h"
 #include "placement/build/naming/naming.h"
 #include "placement/list/placement_index.h"
@@ -292,7 +293,7 @@ bool StepModelFromBodyToObj(const PlacementBuild& build, const IPCB_ComponentBod
         return false;
     }
     if (build.settings.FIdf) {
-        aObj.StepModel = SharedLines(TextToLines(ReadFileText(aStepFileSaveName)));
+        aObj.StepModel = SharedLines(TextToLines(ReadFileText(aStepFileSaveName, kStepModelFileLimit)));
         std::error_code error;
         if (!fs::remove(aStepFileSaveName, error) || error) {
             build.reports.FErrorReportList.Add("Failed to delete 3D Model : " + aStepFileSaveName);

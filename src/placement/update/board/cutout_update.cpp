@@ -1,11 +1,15 @@
 #include "placement/update/board/cutout_update.h"
 
+#include <algorithm>
+
 #include "base/text/text.h"
 #include "board/access/changes.h"
 #include "board/coordinates.h"
 #include "board/outline/board_shape.h"
 #include "board/outline/cutouts.h"
+#include "board3d/checks/shape_checks.h"
 #include "geometry/arcs/stroking.h"
+#include "geometry/assembly/loops.h"
 #include "geometry/assembly/shapes.h"
 #include "geometry/list/list_transforms.h"
 #include "host/pcb/pcb.h"
@@ -14,17 +18,19 @@
 namespace quorvel {
 namespace {
 
-bool Closes(TBoardOutlineObjectList shape) {
-    StrokeArcs(shape, kShapeTolerance);
-    return MakeShape(shape, kShapeTolerance) && shape.Count() >= kFewestCorners;
-}
-
-/// True when every shape closes; otherwise an error line names the first that does not.
-bool AllClose(const BoardWriter& writer, const TShapeList& shapes) {
+/// True when every shape encloses an area, does not cross itself and closes; otherwise error lines name each that
+/// bounds no area, or else the first that does not close.
+bool SoundCutouts(const BoardWriter& writer, const TShapeList& shapes) {
+    if (!ReportShapeFaults(writer.reports, shapes, ProfileShapeNames(shapes, false), ": the cut-outs are not written")
+             .empty()) {
+        return false;
+    }
     for (int index = 0; index < shapes.Count(); ++index) {
-        if (!Closes(shapes[index])) {
-            const std::string name = shapes[index].fListName.empty() ? "number " + std::to_string(index + 1)
-                                                                     : std::string(shapes[index].fListName);
+        TBoardOutlineObjectList ring = shapes[index];
+        StrokeArcs(ring, kShapeTolerance);
+        if (!MakeShape(ring, kShapeTolerance)) {
+            const std::string name =
+                ring.fListName.empty() ? "number " + std::to_string(index + 1) : std::string(ring.fListName);
             writer.reports.FErrorReportList.Add("Cut-outs not written: cut-out " + name + " does not close");
             return false;
         }
@@ -68,11 +74,15 @@ const TMultiLayerObjectList* NamedStack(const List<TMultiLayerObjectList>& stack
 }  // namespace
 
 bool UpdateCutOutsInVudedo(const BoardWriter& writer, const TShapeList& shapes) {
-    if (shapes.empty() || !writer.Board()) {
+    if (!writer.Board()) {
+        return false;
+    }
+    if (std::ranges::all_of(shapes, [](const TBoardOutlineObjectList& shape) { return shape.empty(); })) {
+        writer.reports.FErrorReportList.Add("Cut-outs not written: there are none to write; the board keeps its own");
         return false;
     }
     const Point origin = BoardOrigin(writer.Board());
-    if (!CheckShapeCoordinates(writer, shapes, origin, "Cut-outs") || !AllClose(writer, shapes)) {
+    if (!CheckShapeCoordinates(writer, shapes, origin, "Cut-outs") || !SoundCutouts(writer, shapes)) {
         return false;
     }
     const ChangeBracket bracket;
@@ -92,7 +102,11 @@ void UpdateRigidFlexRegionInVudedo(const BoardWriter& writer, OutputNames& names
     }
     const TMultiLayerObjectList* stack = NamedStack(stacks.fRigidFlexBoardStacks, list.fLayerName);
     const Point origin = BoardOrigin(writer.Board());
-    if (!stack || !CheckListCoordinates(writer, list, origin, "Rigid-flex region " + std::string(list.fLayerName))) {
+    const std::string what = "Rigid-flex region " + std::string(list.fLayerName);
+    if (!stack || !CheckListCoordinates(writer, list, origin, what) ||
+        !ReportShapeFaults(
+             writer.reports, SplitIntoLoops(list), [&what](int) { return what; }, ": the region is unchanged")
+             .empty()) {
         return;
     }
     TBoardOutlineObjectList shape = list;

@@ -8,9 +8,9 @@
 namespace quorvel {
 
 /// Replaces the board's cut-outs with the shapes, relative to the board's origin, each named after its list, in one
-/// change bracket; the first cut-out whose name holds "DEFAULT", in any case, stays. Nothing for no shapes. When a
-/// shape does not close, or a coordinate is out of range, an error line names it and the board keeps its cut-outs.
-/// True when the cut-outs were replaced.
+/// change bracket; the first cut-out whose name holds "DEFAULT", in any case, stays. When there are no shapes, or
+/// only empty ones, a shape does not close, encloses no area or crosses itself, or a coordinate is out of range, an
+/// error line says so and the board keeps its cut-outs. True when the cut-outs were replaced.
 bool UpdateCutOutsInVudedo(const BoardWriter& writer, const TShapeList& shapes);
 
 /// Rebuilds the rigid-flex stacks, then gives the board part of the stack that the list's fLayerName names the first

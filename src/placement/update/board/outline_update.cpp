@@ -11,6 +11,7 @@
 #include "board/create/placing.h"
 #include "board/outline/board_shape.h"
 #include "board3d/checks/outline_checks.h"
+#include "board3d/checks/shape_checks.h"
 #include "geometry/assembly/loops.h"
 #include "geometry/assembly/shapes.h"
 #include "geometry/list/list_transforms.h"
@@ -76,6 +77,11 @@ bool UpdateBoardOutlineInVudedo(const BoardWriter& writer, const TBoardOutlineOb
     std::optional<TShapeList> shapes = JoinedShapes(list);
     if (!shapes) {
         writer.reports.FErrorReportList.Add("Failed to close the board Outline shape");
+        return false;
+    }
+    if (!ReportShapeFaults(writer.reports, *shapes, ProfileShapeNames(*shapes, true),
+                           ": the board outline and its cut-outs are unchanged")
+             .empty()) {
         return false;
     }
     const TV7_Layer outlineLayer = writer.settings.FOutlineLayer;

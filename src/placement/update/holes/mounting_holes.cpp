@@ -127,6 +127,12 @@ int SendMountingHolesToAd(const BoardWriter& writer, const TBoardOutlineObjectLi
     if (!writer.Board() || (platedMh.empty() && nonPlatedMh.empty())) {
         return 0;
     }
+    // Both lists are checked before the board's holes may go, so that a refused list never costs the board a hole.
+    const Point origin = BoardOrigin(writer.Board());
+    if (!CheckListCoordinates(writer, platedMh, origin, "Plated mounting holes") ||
+        !CheckListCoordinates(writer, nonPlatedMh, origin, "Non-plated mounting holes")) {
+        return 0;
+    }
     RepairMountingHolePrefix(writer.settings);
     const std::string& prefix = writer.settings.FMountingHolePrefix;
     if (CountPlaceableHoles(platedMh) + CountPlaceableHoles(nonPlatedMh) == 0) {

@@ -14,9 +14,9 @@ int CountPlaceableHoles(const TBoardOutlineObjectList& holes);
 /// that were not placed. Gives the number placed.
 int UpdateMountingHolesInVudedo(const BoardWriter& writer, const TBoardOutlineObjectList& holes, bool plated);
 
-/// Writes the plated and the unplated holes, each when it has elements. Only when at least one hole will be placed
-/// does it offer to delete the board's mounting holes first; otherwise an error line says that none was recognised
-/// and the board keeps them. Gives the number placed.
+/// Writes the plated and the unplated holes, each when it has elements. Only when both lists' coordinates can be
+/// held and at least one hole will be placed does it offer to delete the board's mounting holes first; otherwise an
+/// error line says why and the board keeps them. Gives the number placed.
 int SendMountingHolesToAd(const BoardWriter& writer, const TBoardOutlineObjectList& platedMh,
                           const TBoardOutlineObjectList& nonPlatedMh);
 

@@ -3,14 +3,17 @@
 #include <cmath>
 #include <exception>
 #include <map>
+#include <optional>
 
 #include "base/scope_exit.h"
 #include "board/access/changes.h"
 #include "board/access/current.h"
 #include "board/capture/footprints.h"
+#include "board/coordinates.h"
 #include "board/create/components.h"
 #include "geometry/list/list_measures.h"
 #include "geometry/list/list_transforms.h"
+#include "geometry/shapes/adders.h"
 #include "host/client/status_bar.h"
 #include "host/pcb/board.h"
 #include "host/pcb/components.h"
@@ -57,11 +60,16 @@ std::optional<Point> MeasureOne(const BoardPtr& board, const TPartPlacementObjec
     return Point{origin.X - at.x, origin.Y - at.y};
 }
 
-/// The centre of the component's unturned members, from its location.
+/// The centre of the component's unturned members, from its location. A component with nothing to measure, neither
+/// pads nor other members, stands where its model goes: no correction.
 Point OffCentre(const IPCB_Component& component, const ComponentPtr& handle) {
     const Point location = LocationOf(component);
+    const std::optional<TCoordRect> measured = MeasuredPadsRectangle(handle);
+    if (!measured) {
+        return {};
+    }
     TBoardOutlineObjectList pads;
-    GetComponentPadsRectangle(handle, pads);
+    AddRectangleAsLines(pads, ToBox(*measured));
     const Point centre = GetCentroid(pads);
     if (std::abs(centre.x - location.x) <= kCentreTolerance && std::abs(centre.y - location.y) <= kCentreTolerance) {
         return {};

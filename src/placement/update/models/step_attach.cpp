@@ -14,6 +14,7 @@
 #include "board3d/report/report_flush.h"
 #include "host/client/status_bar.h"
 #include "host/pcb/components.h"
+#include "placement/archive/step_data.h"
 #include "placement/build/prepare.h"
 #include "placement/update/models/model_offsets.h"
 
@@ -107,14 +108,20 @@ int AssignStepFiles(const ModelUpdate& update, const std::string& extension) {
             continue;
         }
         const std::string file = StepFileForFootprint(update.state.names.fStepModelFolder, record.Footprint, extension);
+        std::string refusal = "file does not exist | " + file;
         if (FileExists(file)) {
-            record.StepFileName = file;
-            ++found;
-        } else {
-            update.state.reports.fMessagePanelMgr.AddWithPcbObjectZoom(
-                "Error", "", record.Des + " | " + "3D model assignment failed - file does not exist" + " | " + file, 4,
-                record.fComp, kDefaultZoomBorder);
+            try {
+                RequireStepModelFile(file);
+                record.StepFileName = file;
+                ++found;
+                continue;
+            } catch (const FileError& error) {
+                refusal = error.what();
+            }
         }
+        update.state.reports.fMessagePanelMgr.AddWithPcbObjectZoom(
+            "Error", "", record.Des + " | " + "3D model assignment failed - " + refusal, 4, record.fComp,
+            kDefaultZoomBorder);
     }
     return found;
 }
@@ -134,7 +141,10 @@ bool AddStepModelToComponent(const ModelUpdate& update, const ComponentPtr& aCom
                                                   std::to_string(aIndex));
         return false;
     }
-    if (!FileExists(aStepModelFileName)) {
+    try {
+        RequireStepModelFile(aStepModelFileName);
+    } catch (const FileError& error) {
+        update.state.reports.FErrorReportList.Add("Step model not added : " + std::string(error.what()));
         return false;
     }
     const TPartPlacementObject& record = list.GetPartRecord(aIndex);

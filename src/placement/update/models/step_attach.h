@@ -23,8 +23,9 @@ struct ModelUpdate {
 
 /// Gives the component the file's model as a new body, placed by the record at `aIndex`, with 90 degrees more about
 /// x when `aClassicOrientation`. The new model is loaded before the old one is removed, and the component is back at
-/// its location and rotation on every path. False, with the board as it was, for a bad index, a missing file or one
-/// that does not load; an error line says why.
+/// its location and rotation on every path. False, with the board as it was, for a bad index, a file that
+/// RequireStepModelFile refuses (missing, a folder, a pipe or device, too large) or one that does not load; an error
+/// line names the file and says why.
 bool AddStepModelToComponent(const ModelUpdate& update, const ComponentPtr& aComp,
                              const std::string& aStepModelFileName, bool aClassicOrientation, int aIndex);
 

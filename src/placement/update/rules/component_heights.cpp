@@ -66,7 +66,7 @@ void GetPlatingInsertGeometry(const TMultiLayerObjectList& stack, int slotIndex,
     for (const int index : {0, 2, 4}) {
         AddDataFromList(holes, stack.fThroughHoles[index]);
     }
-    AddDataFromList(holes, stack[slotIndex].fBlindOrBuriedViaHoles);
+    AddDataFromList(holes, stack.GetLayerRecord(slotIndex).fBlindOrBuriedViaHoles);
     CreatePlatingInserts(holes, copperThickness, tolerance, lists);
 }
 

@@ -6,6 +6,7 @@
 #include "board/rules/height_rules.h"
 #include "board/rules/rooms.h"
 #include "board/rules/scopes.h"
+#include "board3d/checks/shape_checks.h"
 #include "board3d/compare/shape_compare.h"
 #include "geometry/list/list_transforms.h"
 #include "host/pcb/pcb.h"
@@ -81,7 +82,11 @@ void UpdateHeightRule(const BoardWriter& writer, const HeightRulePtr& rule, cons
 
 void HeightRulesToPcbForUpdate(const BoardWriter& writer, const TBoardOutlineObjectList& list, TV7_Layer layer) {
     const std::string name(list.fListName);
-    if (!CheckListCoordinates(writer, list, BoardOrigin(writer.Board()), "Height rule " + name)) {
+    const std::string what = "Height rule " + name;
+    if (!CheckListCoordinates(writer, list, BoardOrigin(writer.Board()), what) ||
+        !ReportShapeFaults(
+             writer.reports, TShapeList{list}, [&what](int) { return what + "'s room"; }, ": the rule is unchanged")
+             .empty()) {
         return;
     }
     const ChangeBracket bracket;

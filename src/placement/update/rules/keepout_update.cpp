@@ -7,6 +7,7 @@
 #include "board/access/removal.h"
 #include "board/coordinates.h"
 #include "board/create/regions.h"
+#include "board3d/checks/shape_checks.h"
 #include "board3d/compare/shape_compare.h"
 #include "geometry/arcs/stroking.h"
 #include "geometry/assembly/shapes.h"
@@ -57,6 +58,13 @@ void KeepoutsToPcbForUpdate(const BoardWriter& writer, const TBoardOutlineObject
         return;
     }
     if (!CheckListCoordinates(writer, list, BoardOrigin(writer.Board()), what)) {
+        return;
+    }
+    TShapeList closed;
+    CreateShapesWithErrorList(list, kShapeTolerance, closed);
+    closed.DeleteIf([](const TBoardOutlineObjectList& shape) { return !shape.fClosed; });
+    const auto nameOf = [&what](int index) { return what + " shape " + std::to_string(index + 1); };
+    if (!ReportShapeFaults(writer.reports, closed, nameOf, ": the layer's keep-outs are unchanged").empty()) {
         return;
     }
     const ChangeBracket bracket;

@@ -1,0 +1,138 @@
+#include "geometry/shapes/shape_faults.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+#include "geometry/arcs/stroking.h"
+#include "geometry/vector_math.h"
+
+namespace quorvel {
+namespace {
+
+// Of the square of the shape's size, so that the unit does not matter: far below any area or turn that a board makes.
+constexpr double kRelativeSlack = 1e-12;
+
+struct Edge {
+    Point start;
+    Point end;
+};
+
+/// The shape's edges in the order of its ring, each arc as its chords, dropping edges of no length; nothing for an
+/// element of another kind, or chords that do not chain within `tolerance`.
+std::optional<std::vector<Edge>> ChordEdges(const TBoardOutlineObjectList& shape, double tolerance) {
+    if (!std::ranges::all_of(shape, IsLineOrArc)) {
+        return std::nullopt;
+    }
+    // An arc of no radius is a point, whose chords would not chain.
+    TBoardOutlineObjectList chords = shape;
+    chords.DeleteIf([](const TOutlineObject& element) { return element.Element == etArc && !(element.Rad > 0.0); });
+    if (chords.empty()) {
+        return std::vector<Edge>{};
+    }
+    if (!StrokeArcs(chords, tolerance)) {
+        return std::nullopt;
+    }
+    std::vector<Edge> edges;
+    for (const TOutlineObject& element : chords) {
+        if (element.Element != etLine) {
+            return std::nullopt;
+        }
+        if (element.Start() != element.End()) {
+            edges.push_back({element.Start(), element.End()});
+        }
+    }
+    return edges;
+}
+
+double SquaredExtent(const std::vector<Edge>& edges) {
+    double left = edges.front().start.x;
+    double right = left;
+    double bottom = edges.front().start.y;
+    double top = bottom;
+    for (const Edge& edge : edges) {
+        for (const Point point : {edge.start, edge.end}) {
+            left = std::min(left, point.x);
+            right = std::max(right, point.x);
+            bottom = std::min(bottom, point.y);
+            top = std::max(top, point.y);
+        }
+    }
+    return (right - left) * (right - left) + (top - bottom) * (top - bottom);
+}
+
+/// Twice the area that the chain of edges encloses, with its sign. Taken about the first corner, so that a shape far
+/// from the origin loses no digits.
+double DoubleArea(const std::vector<Edge>& edges) {
+    const Point about = edges.front().start;
+    return std::accumulate(edges.begin(), edges.end(), 0.0, [about](double sum, const Edge& edge) {
+        return sum + CrossProduct(edge.start - about, edge.end - about);
+    });
+}
+
+/// The side of `point` from the line through `edge`: -1, 0 within `slack`, or 1.
+int Side(const Edge& edge, Point point, double slack) {
+    const double cross = CrossProduct(edge.end - edge.start, point - edge.start);
+    return cross > slack ? 1 : (cross < -slack ? -1 : 0);
+}
+
+/// Each edge strictly crosses the other, away from their ends.
+bool Cross(const Edge& a, const Edge& b, double slack) {
+    return Side(a, b.start, slack) * Side(a, b.end, slack) < 0 && Side(b, a.start, slack) * Side(b, a.end, slack) < 0;
+}
+
+/// Edges that do not follow each other in the ring and cross; edges are swept from left to right, so only those
+/// whose spans in x overlap are compared.
+bool AnyEdgesCross(const std::vector<Edge>& edges, double slack) {
+    const std::size_t count = edges.size();
+    const auto left = [&](std::size_t index) { return std::min(edges[index].start.x, edges[index].end.x); };
+    const auto right = [&](std::size_t index) { return std::max(edges[index].start.x, edges[index].end.x); };
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) { return left(a) < left(b); });
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t a = order[i];
+        for (std::size_t j = i + 1; j < count && left(order[j]) <= right(a); ++j) {
+            const std::size_t b = order[j];
+            const bool neighbours = (a + 1) % count == b || (b + 1) % count == a;
+            if (!neighbours && Cross(edges[a], edges[b], slack)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+ShapeFault FindShapeFault(const TBoardOutlineObjectList& shape, double tolerance) {
+    if (shape.Count() == 1 && shape.First().Element == etCircle) {
+        const double radius = shape.First().Rad;
+        return std::isfinite(radius) && radius > 0.0 ? ShapeFault::kNone : ShapeFault::kNoArea;
+    }
+    const std::optional<std::vector<Edge>> edges = ChordEdges(shape, tolerance);
+    if (!edges) {
+        return ShapeFault::kNone;
+    }
+    if (edges->size() < 3) {
+        return ShapeFault::kNoArea;
+    }
+    const double slack = kRelativeSlack * SquaredExtent(*edges);
+    if (AnyEdgesCross(*edges, slack)) {
+        return ShapeFault::kCrossesItself;
+    }
+    return std::abs(DoubleArea(*edges)) <= slack ? ShapeFault::kNoArea : ShapeFault::kNone;
+}
+
+std::string_view ShapeFaultText(ShapeFault fault) {
+    switch (fault) {
+    case ShapeFault::kNone: return {};
+    case ShapeFault::kNoArea: return "encloses no area";
+    case ShapeFault::kCrossesItself: return "crosses itself";
+    }
+    return {};
+}
+
+}  // namespace quorvel
