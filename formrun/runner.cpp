@@ -66,6 +66,9 @@ private:
         for (const Call& call : calls) {
             succeeded =
                 session_.RunAndTellChanges(call.operation->name, [&] { return RunCall(call, form); }) && succeeded;
+            if (unanswered_) {
+                break;
+            }
         }
         PrintQueuedLines(form.reports);
         KeepFormState(form, kept_);
@@ -86,6 +89,12 @@ private:
                    session_.PrintedErrors() == panelErrors;
         } catch (const std::exception& error) {
             console.PrintError(fmt::format("{}: {}", call.operation->name, error.what()));
+            return false;
+        } catch (const UnansweredQuestion& question) {
+            // Nobody is there to answer the next question either, so the run stops here and saves nothing.
+            console.PrintError(fmt::format("{}: {}; the operations after it are not run", call.operation->name,
+                                           question.text));
+            unanswered_ = true;
             return false;
         }
     }
@@ -114,6 +123,7 @@ private:
     EditorSession session_;
     const TGetInfoFromRegistry store_{kAppKey};
     KeptLists kept_;
+    bool unanswered_ = false;
 };
 
 }  // namespace

@@ -1,12 +1,25 @@
 #include "standin/desktop/terminal_desktop.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
+#include "base/text/text.h"
 #include "standin/desktop/file_choice.h"
 #include "standin/desktop/help_file.h"
 #include "standin/desktop/text_form.h"
 
 namespace quorvel::standin {
+namespace {
+
+/// The line of a box that holds its question.
+std::string LastLine(const std::string& text) {
+    TStringList lines = TextToLines(ReplaceAll(text, "\n\r", "\n"));
+    lines.DeleteIf([](const std::string& line) { return Trim(line).empty(); });
+    return lines.empty() ? text : Trim(lines[lines.Count() - 1]);
+}
+
+}  // namespace
 
 bool TerminalDesktop::ShowBox(const MessageBox& box) {
     if (box.kind == BoxKind::kError) {
@@ -19,8 +32,12 @@ bool TerminalDesktop::ShowBox(const MessageBox& box) {
     if (box.buttons == BoxButtons::kOk) {
         return true;
     }
-    const char* const question = box.buttons == BoxButtons::kYesNo ? "Yes or No" : "OK or Cancel";
-    while (const auto answer = console_.Ask(question, "--yes")) {
+    const bool yesNo = box.buttons == BoxButtons::kYesNo;
+    if (!console_.interactive) {
+        throw UnansweredQuestion{fmt::format("The question \"{}\" is not answered; give {}", LastLine(box.text),
+                                             yesNo ? "--yes or --no" : "--yes for OK or --no for Cancel")};
+    }
+    while (const auto answer = console_.Ask(yesNo ? "Yes or No" : "OK or Cancel", "--yes or --no")) {
         if (IndexOfText({"y", "yes", "ok"}, *answer) != kNotFound) {
             return true;
         }

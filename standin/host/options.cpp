@@ -51,7 +51,11 @@ std::optional<HostOptions> ParseOptions(int argc, const char* const* argv, const
     AddRepeatable(app, "--set", "NAME=VALUE", settings, "Store a setting, such as UseRegion=true");
     AddRepeatable(app, "--file", "PATH", files, "The answer to the next file dialog")->check(RefuseEmptyPath);
     AddRepeatable(app, "--point", "X,Y", points, "The answer to the next pick, in mils from the origin");
-    app.add_flag("--yes", options.yes, "Answer Yes to questions");
+    CLI::Option* const yes = app.add_flag("--yes", options.yes, "Answer Yes (or OK) to questions");
+    app.add_flag("--no", options.no,
+                 "Answer No (or Cancel) to questions; without either, a question that no terminal can answer stops "
+                 "the command")
+        ->excludes(yes);
     AddPath(app, "--save", "FILE", options.save, "Write the board afterwards, when every command succeeded");
     AddPath(app, "--view", "FILE.svg", options.view, "Draw the board afterwards");
     AddPath(app, "--home", "DIR", options.home, "Where settings and the terminal's clipboard live");

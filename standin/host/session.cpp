@@ -48,6 +48,10 @@ fs::path UserFolder(const HostOptions& options, const char* variable, const char
     return fs::absolute(HomeFolder() / belowHome / "quorvel");
 }
 
+std::optional<bool> QuestionAnswer(const HostOptions& options) {
+    return options.yes || options.no ? std::optional(options.yes) : std::nullopt;
+}
+
 std::string DescribeMessage(const PanelMessage& message) {
     TStringList fields = {message.Class, message.Document, message.Source, message.MessageText};
     fields.DeleteIf([](const std::string& field) { return field.empty(); });
@@ -106,7 +110,7 @@ EditorSession::EditorSession(const HostOptions& options, const Console& console,
       points_(options.points),
       terminal_(console, UserFolder(options, "XDG_CACHE_HOME", ".cache") / "clipboard"),
       windows_(options.desktop ? LoadWindowDesktop(BesideProgram(kWindowLibrary)) : nullptr),
-      desktop_(windows_ ? static_cast<IDesktop&>(*windows_) : terminal_, console, options.yes, options.files),
+      desktop_(windows_ ? static_cast<IDesktop&>(*windows_) : terminal_, console, QuestionAnswer(options), options.files),
       editor_(desktop_, UserFolder(options, "XDG_CONFIG_HOME", ".config") / "settings.conf", ThisModulePath()) {
     editor_.Server().SetPicker([this](const IPCB_Board& board, const auto& prompt) { return Pick(board, prompt); });
     editor_.Projects().Panel().onMessage = [this](const auto& message) { PrintMessage(message); };
@@ -152,9 +156,11 @@ bool EditorSession::RunAndTellChanges(std::string_view name, const std::function
     }
     const bool succeeded = run();
     BoardSnapshot after(*board_);
-    if (const std::string changes = after.ChangesSince(*snapshot_); !changes.empty()) {
+    const std::string changes = after.ChangesSince(*snapshot_);
+    if (!changes.empty()) {
         console_.Print(fmt::format("{}: {}\n", name, changes));
     }
+    lastRunChanged_ = !changes.empty();
     snapshot_ = std::move(after);
     return succeeded;
 }
@@ -179,9 +185,20 @@ void EditorSession::Finish(const PcbBoard& board, bool succeeded) {
     if (options_.view) {
         SaveBoardView(board, *options_.view);
     }
+    TellUnusedAnswers();
     if (windows_ && windows_->OwnsClipboard()) {
         console_.PrintError("Serving the clipboard until another program takes it over");
         windows_->ServeClipboard();
+    }
+}
+
+void EditorSession::TellUnusedAnswers() const {
+    for (const std::string& file : desktop_.UnusedFiles()) {
+        console_.PrintError(fmt::format("Warning: no file dialog took --file \"{}\"", file));
+    }
+    for (const TCoordPoint& point : points_) {
+        console_.PrintError(fmt::format("Warning: no pick took --point {},{}", FloatToStr(CoordToMils(point.X)),
+                                        FloatToStr(CoordToMils(point.Y))));
     }
 }
 

@@ -31,14 +31,17 @@ public:
     /// Runs one command or operation and prints a line of what it added, changed and removed on the board, by kind
     /// and layer, when it did: "PlaceQuorvelGraphic: added 805 fills on Top Overlay". Gives what `run` gives.
     bool RunAndTellChanges(std::string_view name, const std::function<bool()>& run);
+    /// Whether the last run of RunAndTellChanges changed the board.
+    bool LastRunChanged() const { return lastRunChanged_; }
     /// Stores the --set values. With `readBack`, also reads the file, so that a damaged one is reported.
     void PrepareSettings(bool readBack);
     /// Saves the board when `succeeded` and --save asks for it, and draws it when --view does; then serves the
-    /// desktop's clipboard while it holds what a command put there.
+    /// desktop's clipboard while it holds what a command put there. A --file or --point that nothing took is named.
     void Finish(const PcbBoard& board, bool succeeded);
 
     Editor& GetEditor() { return editor_; }
     AnsweringDesktop& GetDesktop() { return desktop_; }
+    const AnsweringDesktop& GetDesktop() const { return desktop_; }
     const Console& GetConsole() const { return console_; }
     /// The Messages-panel entries of an error class printed so far.
     int PrintedErrors() const { return printedErrors_; }
@@ -46,6 +49,7 @@ public:
 private:
     std::optional<TCoordPoint> Pick(const IPCB_Board& board, const std::string& prompt);
     void PrintMessage(const PanelMessage& message);
+    void TellUnusedAnswers() const;
 
     const HostOptions& options_;
     Console console_;
@@ -58,6 +62,7 @@ private:
     AnsweringDesktop desktop_;
     Editor editor_;
     int printedErrors_ = 0;
+    bool lastRunChanged_ = false;
 };
 
 /// Throws FileError unless `path` can be written as WriteFileText writes it: a device or pipe in place, any other file
