@@ -30,7 +30,7 @@ constexpr CommandNeed kCommandNeeds[] = {
     {"PasteFromWindowsClipBoard", kClipboardNeed},
     {"PasteFromWindowsClipBoardToPcbLibrary", kClipboardNeed},
     {"PlaceQuorvelGraphic",
-     "give --file a .bmp or .png picture with dark pixels, or an .emf or .wmf drawing with lines, shapes or text"},
+     "give --file a .bmp or .png picture that is not all white, or an .emf or .wmf drawing with lines, shapes or text"},
 };
 
 const CommandNeed* NeedOf(std::string_view command) {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/files.h"
+
 namespace quorvel {
 namespace {
 
@@ -31,6 +33,11 @@ struct EntryCloser {
 };
 
 Archive OpenForReading(const std::string& path) {
+    try {
+        RequireRegularFile(path);  // libzip would wait on a pipe.
+    } catch (const FileError& error) {
+        throw ZipError(error.what());
+    }
     int code = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
     if (archive == nullptr) {

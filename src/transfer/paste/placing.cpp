@@ -69,7 +69,7 @@ std::optional<Bytes> LoadPlaceable(const BoardPtr& board, int scale, MetafileDra
         }
         if (objects == 0) {
             state = dryRun.state;  // its tools serve the next metafile, as those of any other would
-            ShowNothingToPlace();
+            ShowNothingToPlace(kNoDrawing);
             return std::nullopt;
         }
         return emf;

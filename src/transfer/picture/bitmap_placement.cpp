@@ -53,6 +53,34 @@ void CheckFrame(const TBitmap& bitmap, const PictureFrame& frame) {
     }
 }
 
+bool MergesFills(const TracingOptions& options) {
+    return options.optimise && !options.rectanglesToLines;
+}
+
+/// How many objects the options make of the picture: exactly for fills and tracks; for regions, one for each piece of
+/// ink, to which plain regions add one for each hole. Each piece holds a run of ink at least, so the runs are given for
+/// regions while they are within the limit, and the pieces, which take memory to count, only beyond it.
+std::int64_t EstimateObjects(const PixelView& pixels, const TracingOptions& options) {
+    if (!options.useRegions && !options.regionsWithVoids) {
+        return CountInkRectangles(pixels, MergesFills(options) ? RowMerging::EqualRuns : RowMerging::None);
+    }
+    const std::int64_t runs = CountInkRectangles(pixels, RowMerging::None);
+    return runs <= kMostPictureObjects ? runs : CountInkPieces(pixels);
+}
+
+void CheckObjectCount(const TBitmap& bitmap, const TracingOptions& options) {
+    const std::int64_t estimate = EstimateObjects(PixelsOf(bitmap), options);
+    if (estimate <= kMostPictureObjects) {
+        return;
+    }
+    const bool regions = options.useRegions || options.regionsWithVoids;
+    throw PictureError(fmt::format(
+        "The {} x {} pixel picture would make about {} {}, and Quorvel places at most {} from one picture: use a "
+        "smaller picture or one with fewer details{}",
+        bitmap.Width, bitmap.Height, estimate, regions ? "regions" : (options.rectanglesToLines ? "tracks" : "fills"),
+        kMostPictureObjects, regions ? ", or fills instead of regions" : (MergesFills(options) ? "" : ", or turn on Optimise")));
+}
+
 /// What `trace` gives, with the busy cursor and a line in the status bar while it runs.
 template <typename Trace>
 auto WhileTracing(Trace trace) {
@@ -95,6 +123,7 @@ bool PlaceGraphicFromBitMap(const GraphicTarget& target, const TBitmap& bitmap, 
     if (!HasInk(PixelsOf(bitmap))) {
         return false;
     }
+    CheckObjectCount(bitmap, options);
     if (options.useRegions) {
         CreateGraphicUsingRegions(target, bitmap, frame);
     } else if (options.regionsWithVoids) {
