@@ -58,6 +58,20 @@ std::string DescribeMessage(const PanelMessage& message) {
     return Join(fields, " | ");
 }
 
+/// Whether one of the board's stacks holds the conductor.
+bool InStack(const BoardData& board, TV7_Layer conductor) {
+    const auto holds = [&](const StackData& stack) { return stack.PositionOf(conductor) != kNotFound; };
+    return holds(board.stack) || std::ranges::any_of(board.substacks, holds);
+}
+
+std::string StackLayerNames(const BoardData& board) {
+    TStringList names;
+    for (const TV7_Layer layer : board.stack.conductors) {
+        names.Add(board.Layer(layer).name);
+    }
+    return Join(names, ", ");
+}
+
 }  // namespace
 
 // Outputs are checked before anything is changed, so that a run that cannot write them at its end leaves the settings
@@ -93,11 +107,16 @@ TV7_Layer ParseLayer(std::string_view text, const PcbBoard& board) {
         return SameText(board.Data().Layer(layer).name, wanted) || SameText(LayerText(layer), wanted) ||
                (TryStrToInt(wanted) && static_cast<std::uint32_t>(*TryStrToInt(wanted)) == layer.ID);
     };
-    if (const auto found = std::ranges::find_if(layers, named); found != layers.end()) {
-        return *found;
+    const auto found = std::ranges::find_if(layers, named);
+    if (found == layers.end()) {
+        throw UsageError(
+            fmt::format("the board has no layer \"{}\"; give a name such as \"Top Overlay\" or a number", wanted));
     }
-    throw UsageError(
-        fmt::format("the board has no layer \"{}\"; give a name such as \"Top Overlay\" or a number", wanted));
+    if (IsConductor(*found) && !InStack(board.Data(), *found)) {
+        throw UsageError(fmt::format("the board's layer stack has no layer \"{}\" ({}): its copper layers are {}",
+                                     wanted, board.Data().Layer(*found).name, StackLayerNames(board.Data())));
+    }
+    return *found;
 }
 
 std::string BesideProgram(const char* fileName) {
