@@ -92,8 +92,8 @@ private:
             return false;
         } catch (const UnansweredQuestion& question) {
             // Nobody is there to answer the next question either, so the run stops here and saves nothing.
-            console.PrintError(fmt::format("{}: {}; the operations after it are not run", call.operation->name,
-                                           question.text));
+            console.PrintError(
+                fmt::format("{}: {}; the operations after it are not run", call.operation->name, question.text));
             unanswered_ = true;
             return false;
         }

@@ -32,9 +32,9 @@ std::optional<std::string> Console::ReadLine() const {
     return std::getline(in, line) ? std::optional(Trim(line)) : std::nullopt;
 }
 
-std::optional<std::string> Console::Ask(std::string_view question, std::string_view option) const {
+std::optional<std::string> Console::Ask(std::string_view question, std::string_view instead) const {
     if (!interactive) {
-        throw UnansweredQuestion{fmt::format("{}: not answered; give {}", question, option)};
+        throw UnansweredQuestion{fmt::format("{}: not answered; {}", question, instead)};
     }
     err << question << ": " << std::flush;
     const std::optional<std::string> answer = ReadLine();

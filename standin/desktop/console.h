@@ -23,8 +23,8 @@ struct Console {
     std::optional<std::string> ReadLine() const;
 
     /// The answer that is typed in; nothing for an empty one. Where nobody can be asked, throws UnansweredQuestion,
-    /// which names the question and says that `option` gives the answer.
-    std::optional<std::string> Ask(std::string_view question, std::string_view option) const;
+    /// which names the question and then says `instead`, such as "give --file PATH".
+    std::optional<std::string> Ask(std::string_view question, std::string_view instead) const;
 };
 
 }  // namespace quorvel::standin

@@ -37,7 +37,7 @@ bool TerminalDesktop::ShowBox(const MessageBox& box) {
         throw UnansweredQuestion{fmt::format("The question \"{}\" is not answered; give {}", LastLine(box.text),
                                              yesNo ? "--yes or --no" : "--yes for OK or --no for Cancel")};
     }
-    while (const auto answer = console_.Ask(yesNo ? "Yes or No" : "OK or Cancel", "--yes or --no")) {
+    while (const auto answer = console_.Ask(yesNo ? "Yes or No" : "OK or Cancel", "give --yes or --no")) {
         if (IndexOfText({"y", "yes", "ok"}, *answer) != kNotFound) {
             return true;
         }
@@ -49,7 +49,7 @@ bool TerminalDesktop::ShowBox(const MessageBox& box) {
 }
 
 std::optional<std::string> TerminalDesktop::AskText(const TextPrompt& prompt) {
-    return console_.Ask(prompt.prompt, "a terminal or --desktop");
+    return console_.Ask(prompt.prompt, "run it at a terminal or with --desktop");
 }
 
 std::optional<std::string> TerminalDesktop::ChooseFile(const FileDialog& dialog) {
@@ -57,7 +57,7 @@ std::optional<std::string> TerminalDesktop::ChooseFile(const FileDialog& dialog)
     if (question.empty()) {
         question = dialog.purpose == FileDialog::Purpose::kSave ? "File to save" : "File to open";
     }
-    while (const auto entered = console_.Ask(question, "--file PATH")) {
+    while (const auto entered = console_.Ask(question, "give --file PATH")) {
         const std::string path = dialog.Complete(*entered);
         const std::optional<std::string> objection = ObjectionTo(path, dialog);
         if (!objection) {

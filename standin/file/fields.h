@@ -123,9 +123,9 @@ inline constexpr auto kFields<PlaneData> = std::tuple{IfSet("connections", &Plan
                                                       IfSet("relief_entries", &PlaneData::reliefEntries)};
 
 template <>
-inline constexpr auto kFields<PadCopper> = std::tuple{
-    Always("shape", &PadCopper::shape), Size("width", &PadCopper::width), Size("height", &PadCopper::height),
-    IfSet("corner_radius", &PadCopper::cornerRadius), IfSet("offset", &PadCopper::offset)};
+inline constexpr auto kFields<PadCopper> =
+    std::tuple{Always("shape", &PadCopper::shape), Size("width", &PadCopper::width), Size("height", &PadCopper::height),
+               IfSet("corner_radius", &PadCopper::cornerRadius), IfSet("offset", &PadCopper::offset)};
 
 template <>
 inline constexpr auto kFields<PadData> = std::tuple{Always("name", &PadData::name),

@@ -34,9 +34,8 @@ constexpr CommandNeed kCommandNeeds[] = {
 };
 
 const CommandNeed* NeedOf(std::string_view command) {
-    const auto found = std::ranges::find_if(kCommandNeeds, [&](const CommandNeed& need) {
-        return SameText(need.command, command);
-    });
+    const auto found =
+        std::ranges::find_if(kCommandNeeds, [&](const CommandNeed& need) { return SameText(need.command, command); });
     return found == std::end(kCommandNeeds) ? nullptr : found;
 }
 

@@ -12,10 +12,11 @@ namespace quorvel::standin {
 namespace {
 
 constexpr char kFooter[] =
-    "Exit status: 0; 1 when a file could not be read or written or a command showed an error; 2 for wrong usage.";
+    "Exit status: 0; 1 when a file could not be read or written, a command showed an error or did nothing, or a "
+    "question had no answer; 2 for wrong usage.";
 constexpr char kFormFooter[] =
-    "Exit status: 0; 1 when a file could not be read or written, an operation gave False or queued an error line; "
-    "2 for wrong usage.";
+    "Exit status: 0; 1 when a file could not be read or written, an operation gave False or queued an error line, or "
+    "a question had no answer; 2 for wrong usage.";
 
 std::string RefuseEmptyPath(const std::string& path) {
     return path.empty() ? "the path is empty" : "";

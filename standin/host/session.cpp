@@ -129,7 +129,8 @@ EditorSession::EditorSession(const HostOptions& options, const Console& console,
       points_(options.points),
       terminal_(console, UserFolder(options, "XDG_CACHE_HOME", ".cache") / "clipboard"),
       windows_(options.desktop ? LoadWindowDesktop(BesideProgram(kWindowLibrary)) : nullptr),
-      desktop_(windows_ ? static_cast<IDesktop&>(*windows_) : terminal_, console, QuestionAnswer(options), options.files),
+      desktop_(windows_ ? static_cast<IDesktop&>(*windows_) : terminal_, console, QuestionAnswer(options),
+               options.files),
       editor_(desktop_, UserFolder(options, "XDG_CONFIG_HOME", ".config") / "settings.conf", ThisModulePath()) {
     editor_.Server().SetPicker([this](const IPCB_Board& board, const auto& prompt) { return Pick(board, prompt); });
     editor_.Projects().Panel().onMessage = [this](const auto& message) { PrintMessage(message); };
@@ -225,7 +226,8 @@ void EditorSession::TellUnusedAnswers() const {
 std::optional<TCoordPoint> EditorSession::Pick(const IPCB_Board& board, const std::string& prompt) {
     while (points_.empty()) {
         const std::string question = prompt + " (X,Y in mils)";
-        const auto answer = windows_ ? windows_->AskText({prompt, question}) : console_.Ask(question, "--point X,Y");
+        const auto answer =
+            windows_ ? windows_->AskText({prompt, question}) : console_.Ask(question, "give --point X,Y");
         if (!answer) {
             return std::nullopt;
         }

@@ -85,7 +85,8 @@ TEST_F(HostTest, AnInstallationInASystemFolderIsAPlugInHoweverOddItsPath) {
     for (const char* name : {"quorvel-host", "libquorvel.so"}) {
         std::filesystem::copy(BinaryPath(name), folder);
     }
-    const ProgramRun run = RunProgram({folder + "/quorvel-host", "--home", home.Path(), "--no", "AboutQuorvel", "Help"});
+    const ProgramRun run =
+        RunProgram({folder + "/quorvel-host", "--home", home.Path(), "--no", "AboutQuorvel", "Help"});
     EXPECT_THAT(run.out, AllOf(StartsWith("PlugIn Details :"), HasSubstr("Folder : " + folder + '\n'),
                                HasSubstr("HTML file does not exist")));
 }

@@ -211,8 +211,14 @@ TEST_F(StandinBoardFile, ASaveThatFailsHalfWayLeavesTheOldFile) {
 
 TEST_F(StandinBoardFile, WhatTheReaderWouldRefuseIsNotWritten) {
     const std::pair<void (*)(const std::shared_ptr<standin::PcbBoard>&), const char*> cases[] = {
-        {[](const std::shared_ptr<standin::PcbBoard>& board) { AddTrack(board, eV6_TopLayer, {0, 0}, {10, 0}, -1); }, "negative width"},
-        {[](const std::shared_ptr<standin::PcbBoard>& board) { AddText(board, eV6_TopOverlay, {0, 0}, "R\xE9v B"); }, "not valid UTF-8"},
+        {[](const std::shared_ptr<standin::PcbBoard>& board) {
+             AddTrack(board, eV6_TopLayer, {0, 0}, {10, 0}, -1);
+         },
+         "negative width"},
+        {[](const std::shared_ptr<standin::PcbBoard>& board) {
+             AddText(board, eV6_TopOverlay, {0, 0}, "R\xE9v B");
+         },
+         "not valid UTF-8"},
     };
     for (const auto& [add, mention] : cases) {
         const auto board = server.NewBoard();

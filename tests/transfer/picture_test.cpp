@@ -290,19 +290,27 @@ TEST_F(PictureTest, APictureThatWouldMakeTooManyObjectsIsRefusedWithItsCount) {
     constexpr int kSide = 640;  // Half of its pixels are apart from all others: 204,800 of them.
     const Sketch checkerboard = Draw(kSide, kSide, [](int x, int y) { return (x + y) % 2 == 0; });
     const Sketch stripes = Draw(kSide, kSide, [](int x, int) { return x % 2 == 0; });
+    // 320 columns, each cut into ten bars by the rows 0, 64, 128 and so on: 201,600 runs.
+    const Sketch bars = Draw(kSide, kSide, [](int x, int y) { return x % 2 == 0 && y % 64 != 0; });
+    constexpr char kLimit[] =
+        "and Quorvel places at most 200000 from one picture: use a smaller picture or one with "
+        "fewer details";
     const struct {
         std::initializer_list<const char*> switches;
         const Sketch& picture;
         std::string refusal;  ///< Empty where it is placed.
     } cases[] = {
-        {{}, checkerboard, "would make about 204800 fills, and Quorvel places at most 200000 from one picture: "
-                           "use a smaller picture or one with fewer details, or turn on Optimise. Nothing was placed."},
-        {{kUseRegion}, checkerboard, "about 204800 regions, and Quorvel places at most 200000 from one picture: "
-                                     "use a smaller picture or one with fewer details, or fills instead of regions."},
+        {{}, checkerboard, std::string("would make about 204800 fills, ") + kLimit + ". Nothing was placed."},
+        {{kUseRegion}, checkerboard, std::string("about 204800 regions, ") + kLimit + ". Nothing"},
         {{kUseRegionsWithVoids}, checkerboard, "about 204800 regions"},
-        {{kReplaceFillsWithTracks}, stripes, "about 204800 tracks"},
-        {{kOptimise}, checkerboard, "about 204800 fills, and Quorvel places at most 200000 from one picture: use a "
-                                    "smaller picture or one with fewer details. Nothing"},
+        {{kReplaceFillsWithTracks},
+         stripes,
+         std::string("about 204800 tracks, ") + kLimit + "; regions with voids would be 320. Nothing"},
+        {{},
+         stripes,
+         std::string(kLimit) + "; regions with voids would be 320; fills merged by Optimise would be 320."},
+        {{}, bars, std::string(kLimit) + "; regions with voids would be 3200; fills merged by Optimise would be 3200."},
+        {{kOptimise}, checkerboard, std::string("about 204800 fills, ") + kLimit + ". Nothing"},
         {{kOptimise}, stripes, ""},
         {{kUseRegion}, stripes, ""},
     };

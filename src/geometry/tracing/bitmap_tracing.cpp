@@ -4,8 +4,8 @@
 #include <array>
 #include <limits>
 #include <map>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <tuple>
 
 #include "geometry/assembly/loops.h"

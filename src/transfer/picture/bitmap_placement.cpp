@@ -68,8 +68,28 @@ std::int64_t EstimateObjects(const PixelView& pixels, const TracingOptions& opti
     return runs <= kMostPictureObjects ? runs : CountInkPieces(pixels);
 }
 
+/// The other choices of objects that would stay within the limit, as the end of a sentence. Regions never make more
+/// objects than fills, so only fills are offered others.
+std::string ChoicesWithinLimit(const PixelView& pixels, const TracingOptions& options) {
+    if (options.useRegions || options.regionsWithVoids) {
+        return {};
+    }
+    std::string choices;
+    if (const std::int64_t pieces = CountInkPieces(pixels); pieces <= kMostPictureObjects) {
+        choices += fmt::format("; regions with voids would be {}", pieces);
+    }
+    if (!MergesFills(options) && !options.rectanglesToLines) {
+        if (const std::int64_t merged = CountInkRectangles(pixels, RowMerging::EqualRuns);
+            merged <= kMostPictureObjects) {
+            choices += fmt::format("; fills merged by Optimise would be {}", merged);
+        }
+    }
+    return choices;
+}
+
 void CheckObjectCount(const TBitmap& bitmap, const TracingOptions& options) {
-    const std::int64_t estimate = EstimateObjects(PixelsOf(bitmap), options);
+    const PixelView pixels = PixelsOf(bitmap);
+    const std::int64_t estimate = EstimateObjects(pixels, options);
     if (estimate <= kMostPictureObjects) {
         return;
     }
@@ -78,7 +98,7 @@ void CheckObjectCount(const TBitmap& bitmap, const TracingOptions& options) {
         "The {} x {} pixel picture would make about {} {}, and Quorvel places at most {} from one picture: use a "
         "smaller picture or one with fewer details{}",
         bitmap.Width, bitmap.Height, estimate, regions ? "regions" : (options.rectanglesToLines ? "tracks" : "fills"),
-        kMostPictureObjects, regions ? ", or fills instead of regions" : (MergesFills(options) ? "" : ", or turn on Optimise")));
+        kMostPictureObjects, ChoicesWithinLimit(pixels, options)));
 }
 
 /// What `trace` gives, with the busy cursor and a line in the status bar while it runs.

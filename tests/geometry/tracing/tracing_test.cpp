@@ -230,8 +230,8 @@ TEST(BitmapTracing, CountsTheObjectsWithoutMakingThem) {
         ASSERT_EQ(CountInkPieces(picture.View()), TracedRegions(picture.View()).Count());
     }
     // Pixels that touch only at a corner are apart.
-    const std::pair<const char*, int> pieces[] = {
-        {"#./.#", 2}, {"###/#.#/###", 1}, {"#.#/###", 1}, {"###/.../###", 2}, {"..", 0}, {"#.#.#/.#.#.", 5}};
+    const std::pair<const char*, int> pieces[] = {{"#./.#", 2},       {"###/#.#/###", 1}, {"#.#/###", 1},
+                                                  {"###/.../###", 2}, {"..", 0},          {"#.#.#/.#.#.", 5}};
     for (const auto& [sketch, count] : pieces) {
         EXPECT_EQ(CountInkPieces(Drawn(sketch).View()), count) << sketch;
     }
