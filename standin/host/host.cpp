@@ -13,11 +13,13 @@ namespace {
 
 constexpr char kPluginLibrary[] = "libquorvel.so";
 
-/// What the commands that place, paste or copy need from the command line. Each shows a box instead of doing its work
-/// when it lacks it, and the run ends there with this line, as it does for an error.
+/// What the commands that place, paste or copy need from the command line. One that places or pastes has not done its
+/// work when the board is as it was; one that copies shows a box instead of copying. The run then ends with this line,
+/// as it does after an error.
 struct CommandNeed {
     const char* command;
     const char* need;
+    bool placesOnBoard = false;
 };
 
 constexpr char kSelectionNeed[] = "select what it copies, such as with --select-all";
@@ -27,10 +29,11 @@ constexpr CommandNeed kCommandNeeds[] = {
     {"CopyToWindowsClipBoard", kSelectionNeed},
     {"CopyFromPcbLibraryToWindowsClipBoard", kSelectionNeed},
     {"CreateEmfFromSelectedObjects", kSelectionNeed},
-    {"PasteFromWindowsClipBoard", kClipboardNeed},
-    {"PasteFromWindowsClipBoardToPcbLibrary", kClipboardNeed},
+    {"PasteFromWindowsClipBoard", kClipboardNeed, true},
+    {"PasteFromWindowsClipBoardToPcbLibrary", kClipboardNeed, true},
     {"PlaceQuorvelGraphic",
-     "give --file a .bmp or .png picture that is not all white, or an .emf or .wmf drawing with lines, shapes or text"},
+     "give --file a .bmp or .png picture that is not all white, or an .emf or .wmf drawing with lines, shapes or text",
+     true},
 };
 
 const CommandNeed* NeedOf(std::string_view command) {
@@ -78,12 +81,13 @@ private:
         });
     }
 
-    /// False, after a line of what it needs, for a command that showed a box and changed nothing instead of placing,
-    /// pasting or copying. An error box has said what went wrong, and the run fails on it already.
+    /// False, after a line of what it needs, for a command that did not place, paste or copy. An error box has said
+    /// what went wrong, and the run fails on it already.
     bool DidItsWork(const std::string& command) const {
         const CommandNeed* const need = NeedOf(command);
         const AnsweringDesktop& desktop = session_.GetDesktop();
-        if (!need || session_.LastRunChanged() || !desktop.LastMessage() || desktop.ShowedError()) {
+        if (!need || desktop.ShowedError() || session_.LastRunChanged() ||
+            (!need->placesOnBoard && !desktop.LastMessage())) {
             return true;
         }
         session_.GetConsole().PrintError(fmt::format("{} did nothing; {}", command, need->need));

@@ -120,14 +120,26 @@ TEST_F(ExitStatusTest, ARunThatDidNotDoItsWorkSavesNothingAndSaysWhatToGive) {
     }
 }
 
-TEST_F(ExitStatusTest, ABitmapOnTheClipboardIsNotPastedAndTheRunFails) {
-    ForceDirectories(home / "clipboard");
-    WriteFileBytes(home / "clipboard/bitmap", ReadFileBytes(SourcePath("tests/data/pictures/1-bit-grey.png")));
-    const ProgramRun run = RunHost({"--board", board, "PasteFromWindowsClipBoard", "--save", saved});
-    EXPECT_EQ(run.status, 1) << run;
-    EXPECT_EQ(run.out, "Place Bitmap\n");
-    EXPECT_THAT(run.err, HasSubstr("PasteFromWindowsClipBoard did nothing; copy a drawing to the clipboard first"));
-    EXPECT_FALSE(FileExists(saved));
+TEST_F(ExitStatusTest, AClipboardThatHoldsNothingToPasteFailsTheRun) {
+    const struct {
+        const char* file;
+        Bytes contents;
+        std::string shown;
+    } cases[] = {
+        {"bitmap", ReadFileBytes(SourcePath("tests/data/pictures/1-bit-grey.png")), "Place Bitmap\n"},
+        {"text.txt", Bytes{'R', '1'}, ""},
+    };
+    for (const auto& [file, contents, shown] : cases) {
+        SCOPED_TRACE(file);
+        std::filesystem::remove_all(home / "clipboard");
+        ForceDirectories(home / "clipboard");
+        WriteFileBytes(home / "clipboard/" + file, contents);
+        const ProgramRun run = RunHost({"--board", board, "PasteFromWindowsClipBoard", "--save", saved});
+        EXPECT_EQ(run.status, 1) << run;
+        EXPECT_EQ(run.out, shown);
+        EXPECT_THAT(run.err, HasSubstr("PasteFromWindowsClipBoard did nothing; copy a drawing to the clipboard first"));
+        EXPECT_FALSE(FileExists(saved));
+    }
 }
 
 }  // namespace
