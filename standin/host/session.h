@@ -69,7 +69,8 @@ private:
 /// by replacing it in its folder.
 void CheckWritable(const std::string& path);
 
-/// A layer of the board by its number, its own name or the editor's name for it, in any case. Throws UsageError.
+/// A layer of the board by its number, its own name or the editor's name for it, in any case. Throws UsageError for
+/// one that the board does not have, and for a signal or plane layer that none of its stacks holds.
 TV7_Layer ParseLayer(std::string_view text, const PcbBoard& board);
 
 /// The folder of the running program, with `fileName` appended.
