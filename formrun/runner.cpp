@@ -94,6 +94,11 @@ private:
         } catch (const std::exception& error) {
             console.PrintError(fmt::format("{}: {}", call.operation->name, error.what()));
             return false;
+        } catch (const UnansweredQuestion& question) {
+            // Nobody is there to answer the next question either, so the run stops here and saves nothing.
+            console.PrintError(
+                fmt::format("{}: {}; the operations after it are not run", call.operation->name, question.text));
+            return false;
         }
     }
 

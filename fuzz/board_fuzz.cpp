@@ -1,5 +1,6 @@
 // A board file may be refused with FileError. One that opens must save, and open again as the same board; drawing
-// it and reading its objects may only fail for a point beyond the range of coordinates.
+// it and reading its objects may only fail for a point beyond the range of coordinates, and what they change must
+// save and open again too.
 #include <stdexcept>
 
 #include "board/access/gather.h"
@@ -42,6 +43,15 @@ void ReadObjects(const BoardPtr& board) {
     }
 }
 
+/// The board that a saved text opens as, which it must.
+std::shared_ptr<standin::PcbBoard> Reopened(standin::PcbServer& server, const std::string& saved) {
+    try {
+        return ParseBoard(server, saved);
+    } catch (const FileError& error) {
+        throw std::logic_error(std::string("The saved board does not open: ") + error.what());
+    }
+}
+
 void CheckBoard(std::string_view file) {
     standin::PcbServer server;
     std::shared_ptr<standin::PcbBoard> board;
@@ -51,10 +61,15 @@ void CheckBoard(std::string_view file) {
         return;
     }
     const std::string saved = BoardToText(*board);
-    Require(BoardToText(*ParseBoard(server, saved)) == saved, "The saved board opens as another");
+    Require(BoardToText(*Reopened(server, saved)) == saved, "The saved board opens as another");
     try {
         Require(BoardToSvg(*board).find("nan") == std::string::npos, "The view has a point that is no number");
         ReadObjects(board);
+    } catch (const std::range_error&) {
+    }
+    // What the readers changed is saved as any change is: the writer refuses what its reader would.
+    try {
+        Reopened(server, BoardToText(*board));
     } catch (const std::range_error&) {
     }
 }

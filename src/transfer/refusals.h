@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "host/pcb/handles.h"
 #include "shell/messages/boxes.h"
@@ -18,9 +19,13 @@ inline bool RequireBoard(const BoardPtr& board) {
 }
 
 /// For a picture that is sound but holds no object, so that the user does not take the silence for success.
-inline void ShowNothingToPlace() {
-    ShowInformation("The picture holds nothing that Quorvel can place: it has no lines, shapes or text that it reads");
+inline void ShowNothingToPlace(std::string_view reason) {
+    ShowInformation("The picture holds nothing that Quorvel can place: " + std::string(reason));
 }
+
+inline constexpr char kNoDrawing[] = "it has no lines, shapes or text that it reads";
+/// A pixel whose three levels are all 230 or more counts as white.
+inline constexpr char kNoInk[] = "every pixel is white or nearly white";
 
 inline void ShowNothingPlaced(const std::exception& reason) {
     ShowError(std::string(reason.what()) + ". Nothing was placed.");

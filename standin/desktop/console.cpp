@@ -7,6 +7,7 @@
 
 #include "base/text/string_list.h"
 #include "base/text/text.h"
+#include "platform/desktop/desktop.h"
 
 namespace quorvel::standin {
 namespace {
@@ -31,10 +32,9 @@ std::optional<std::string> Console::ReadLine() const {
     return std::getline(in, line) ? std::optional(Trim(line)) : std::nullopt;
 }
 
-std::optional<std::string> Console::Ask(std::string_view question, std::string_view option) const {
+std::optional<std::string> Console::Ask(std::string_view question, std::string_view instead) const {
     if (!interactive) {
-        PrintError(fmt::format("{}: not answered; use {}", question, option));
-        return std::nullopt;
+        throw UnansweredQuestion{fmt::format("{}: not answered; {}", question, instead)};
     }
     err << question << ": " << std::flush;
     const std::optional<std::string> answer = ReadLine();

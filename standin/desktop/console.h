@@ -22,9 +22,9 @@ struct Console {
     /// Without the blanks around it; nothing at the end of the input.
     std::optional<std::string> ReadLine() const;
 
-    /// The answer that is typed in. Nothing for an empty one, and where nobody can be asked: then a line says that
-    /// `option` gives the answer.
-    std::optional<std::string> Ask(std::string_view question, std::string_view option) const;
+    /// The answer that is typed in; nothing for an empty one. Where nobody can be asked, throws UnansweredQuestion,
+    /// which names the question and then says `instead`, such as "give --file PATH".
+    std::optional<std::string> Ask(std::string_view question, std::string_view instead) const;
 };
 
 }  // namespace quorvel::standin

@@ -1,12 +1,25 @@
 #include "standin/desktop/terminal_desktop.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
+#include "base/text/text.h"
 #include "standin/desktop/file_choice.h"
 #include "standin/desktop/help_file.h"
 #include "standin/desktop/text_form.h"
 
 namespace quorvel::standin {
+namespace {
+
+/// The line of a box that holds its question.
+std::string LastLine(const std::string& text) {
+    TStringList lines = TextToLines(ReplaceAll(text, "\n\r", "\n"));
+    lines.DeleteIf([](const std::string& line) { return Trim(line).empty(); });
+    return lines.empty() ? text : Trim(lines[lines.Count() - 1]);
+}
+
+}  // namespace
 
 bool TerminalDesktop::ShowBox(const MessageBox& box) {
     if (box.kind == BoxKind::kError) {
@@ -19,8 +32,12 @@ bool TerminalDesktop::ShowBox(const MessageBox& box) {
     if (box.buttons == BoxButtons::kOk) {
         return true;
     }
-    const char* const question = box.buttons == BoxButtons::kYesNo ? "Yes or No" : "OK or Cancel";
-    while (const auto answer = console_.Ask(question, "--yes")) {
+    const bool yesNo = box.buttons == BoxButtons::kYesNo;
+    if (!console_.interactive) {
+        throw UnansweredQuestion{fmt::format("The question \"{}\" is not answered; give {}", LastLine(box.text),
+                                             yesNo ? "--yes or --no" : "--yes for OK or --no for Cancel")};
+    }
+    while (const auto answer = console_.Ask(yesNo ? "Yes or No" : "OK or Cancel", "give --yes or --no")) {
         if (IndexOfText({"y", "yes", "ok"}, *answer) != kNotFound) {
             return true;
         }
@@ -32,7 +49,7 @@ bool TerminalDesktop::ShowBox(const MessageBox& box) {
 }
 
 std::optional<std::string> TerminalDesktop::AskText(const TextPrompt& prompt) {
-    return console_.Ask(prompt.prompt, "a terminal or --desktop");
+    return console_.Ask(prompt.prompt, "run it at a terminal or with --desktop");
 }
 
 std::optional<std::string> TerminalDesktop::ChooseFile(const FileDialog& dialog) {
@@ -40,7 +57,7 @@ std::optional<std::string> TerminalDesktop::ChooseFile(const FileDialog& dialog)
     if (question.empty()) {
         question = dialog.purpose == FileDialog::Purpose::kSave ? "File to save" : "File to open";
     }
-    while (const auto entered = console_.Ask(question, "--file PATH")) {
+    while (const auto entered = console_.Ask(question, "give --file PATH")) {
         const std::string path = dialog.Complete(*entered);
         const std::optional<std::string> objection = ObjectionTo(path, dialog);
         if (!objection) {

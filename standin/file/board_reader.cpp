@@ -174,6 +174,9 @@ private:
     template <typename Pointer>
     static void ReadField(const JsonNode& node, const Field<Pointer>& field, auto& value) {
         ReadKey(node, field.key, value.*field.member);
+        if (IsNegativeSize(field, value)) {
+            node.Find(field.key)->Fail("a size cannot be negative");
+        }
     }
 
     template <typename Pointer>

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <map>
 
@@ -149,6 +151,9 @@ private:
 
     template <typename Pointer, typename Struct>
     void WriteField(const Field<Pointer>& field, const Struct& value, const Struct& defaults) {
+        if (IsNegativeSize(field, value)) {
+            throw std::range_error(fmt::format("an object has a negative {}", field.key));
+        }
         if (field.always || value.*field.member != defaults.*field.member) {
             json_.Key(field.key);
             WriteOver(value.*field.member, defaults.*field.member);

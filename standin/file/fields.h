@@ -18,11 +18,29 @@ struct Field {
     Member member;
     /// Otherwise it is written only when it differs from its default.
     bool always;
+    /// A width, size or radius, which is never below 0: a file that has one is refused, and a board that has one is
+    /// not written, since the editor's own readers would make shapes of it that turn inside out.
+    bool size = false;
 };
 
 template <typename Member>
 constexpr Field<Member> Always(std::string_view key, Member member) {
     return {key, member, true};
+}
+
+template <typename Member>
+constexpr Field<Member> Size(std::string_view key, Member member) {
+    return {key, member, true, true};
+}
+
+/// Whether `field` is a size and holds less than 0 in `value`.
+template <typename Member, typename Struct>
+bool IsNegativeSize(const Field<Member>& field, const Struct& value) {
+    using Value = std::remove_cvref_t<decltype(value.*field.member)>;
+    if constexpr (std::is_arithmetic_v<Value> && !std::is_same_v<Value, bool>) {
+        return field.size && value.*field.member < 0;
+    }
+    return false;
 }
 
 template <typename Member>
@@ -68,12 +86,12 @@ inline constexpr auto kFields<CommonData> = std::tuple{IfSet("selected", &Common
 template <>
 inline constexpr auto kFields<TrackData> =
     std::tuple{Always("x1", &TrackData::x1), Always("y1", &TrackData::y1), Always("x2", &TrackData::x2),
-               Always("y2", &TrackData::y2), Always("width", &TrackData::width)};
+               Always("y2", &TrackData::y2), Size("width", &TrackData::width)};
 
 template <>
 inline constexpr auto kFields<ArcData> =
-    std::tuple{Always("x", &ArcData::x),         Always("y", &ArcData::y),     Always("radius", &ArcData::radius),
-               Always("start", &ArcData::start), Always("end", &ArcData::end), Always("width", &ArcData::width)};
+    std::tuple{Always("x", &ArcData::x),         Always("y", &ArcData::y),     Size("radius", &ArcData::radius),
+               Always("start", &ArcData::start), Always("end", &ArcData::end), Size("width", &ArcData::width)};
 
 template <>
 inline constexpr auto kFields<FillData> =
@@ -83,8 +101,8 @@ inline constexpr auto kFields<FillData> =
 template <>
 inline constexpr auto kFields<TextData> = std::tuple{Always("x", &TextData::x),
                                                      Always("y", &TextData::y),
-                                                     Always("size", &TextData::size),
-                                                     Always("width", &TextData::width),
+                                                     Size("size", &TextData::size),
+                                                     Size("width", &TextData::width),
                                                      Always("rotation", &TextData::rotation),
                                                      Always("text", &TextData::text),
                                                      IfSet("mirror", &TextData::mirror),
@@ -105,9 +123,9 @@ inline constexpr auto kFields<PlaneData> = std::tuple{IfSet("connections", &Plan
                                                       IfSet("relief_entries", &PlaneData::reliefEntries)};
 
 template <>
-inline constexpr auto kFields<PadCopper> = std::tuple{
-    Always("shape", &PadCopper::shape), Always("width", &PadCopper::width), Always("height", &PadCopper::height),
-    IfSet("corner_radius", &PadCopper::cornerRadius), IfSet("offset", &PadCopper::offset)};
+inline constexpr auto kFields<PadCopper> =
+    std::tuple{Always("shape", &PadCopper::shape), Size("width", &PadCopper::width), Size("height", &PadCopper::height),
+               IfSet("corner_radius", &PadCopper::cornerRadius), IfSet("offset", &PadCopper::offset)};
 
 template <>
 inline constexpr auto kFields<PadData> = std::tuple{Always("name", &PadData::name),
@@ -115,7 +133,7 @@ inline constexpr auto kFields<PadData> = std::tuple{Always("name", &PadData::nam
                                                     Always("y", &PadData::y),
                                                     Inlined{&PadData::top},
                                                     Always("rotation", &PadData::rotation),
-                                                    Always("hole", &PadData::hole),
+                                                    Size("hole", &PadData::hole),
                                                     IfSet("hole_type", &PadData::holeType),
                                                     IfSet("hole_width", &PadData::holeWidth),
                                                     IfSet("hole_rotation", &PadData::holeRotation),
@@ -128,8 +146,8 @@ inline constexpr auto kFields<PadData> = std::tuple{Always("name", &PadData::nam
 template <>
 inline constexpr auto kFields<ViaData> = std::tuple{Always("x", &ViaData::x),
                                                     Always("y", &ViaData::y),
-                                                    Always("size", &ViaData::size),
-                                                    Always("hole", &ViaData::hole),
+                                                    Size("size", &ViaData::size),
+                                                    Size("hole", &ViaData::hole),
                                                     IfSet("start_layer", &ViaData::startLayer),
                                                     IfSet("stop_layer", &ViaData::stopLayer),
                                                     IfSet("on_layers", &ViaData::apart),

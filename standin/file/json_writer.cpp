@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "base/text/text.h"
+
 namespace quorvel::standin {
 
 void JsonWriter::NewLine(int indent) {
@@ -25,6 +27,9 @@ void JsonWriter::Real(double value) {
 }
 
 void JsonWriter::String(std::string_view text) {
+    if (!IsValidUtf8(text)) {
+        throw std::range_error(fmt::format("the text \"{}\" is not valid UTF-8", ValidUtf8(text)));
+    }
     Separate();
     Put('"');
     for (const char character : text) {

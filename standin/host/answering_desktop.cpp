@@ -6,12 +6,16 @@ namespace quorvel::standin {
 
 bool AnsweringDesktop::ShowBox(const MessageBox& box) {
     showedError_ = showedError_ || box.kind == BoxKind::kError;
-    if (!yes_ || box.buttons == BoxButtons::kOk) {
+    if (box.buttons == BoxButtons::kOk) {
+        lastMessage_ = box.text;
+    }
+    if (!answer_ || box.buttons == BoxButtons::kOk) {
         return desktop_.ShowBox(box);
     }
+    const bool yesNo = box.buttons == BoxButtons::kYesNo;
     console_.Print(box.text);
-    console_.Print(box.buttons == BoxButtons::kYesNo ? "Yes" : "OK");
-    return true;
+    console_.Print(*answer_ ? (yesNo ? "Yes" : "OK") : (yesNo ? "No" : "Cancel"));
+    return *answer_;
 }
 
 std::optional<std::string> AnsweringDesktop::ChooseFile(const FileDialog& dialog) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "platform/desktop/desktop.h"
@@ -9,13 +10,19 @@
 
 namespace quorvel::standin {
 
-/// Answers what --yes and --file answer, notes error boxes, and passes everything else on.
+/// Answers what --yes, --no and --file answer, notes the boxes shown, and passes everything else on.
 class AnsweringDesktop final : public IDesktop {
 public:
-    AnsweringDesktop(IDesktop& desktop, Console console, bool yes, std::deque<std::string> files)
-        : desktop_(desktop), console_(console), yes_(yes), files_(std::move(files)) {}
+    /// `answer` is true for --yes, false for --no, and nothing when questions are left to the desktop.
+    AnsweringDesktop(IDesktop& desktop, Console console, std::optional<bool> answer, std::deque<std::string> files)
+        : desktop_(desktop), console_(console), answer_(answer), files_(std::move(files)) {}
 
     bool ShowedError() const { return showedError_; }
+    /// The text of the last box that was no question, since the last call of ForgetBoxes.
+    const std::optional<std::string>& LastMessage() const { return lastMessage_; }
+    void ForgetBoxes() { lastMessage_.reset(); }
+    /// The --file answers that no dialog has taken.
+    const std::deque<std::string>& UnusedFiles() const { return files_; }
 
     bool ShowBox(const MessageBox& box) override;
     std::optional<std::string> ChooseFile(const FileDialog& dialog) override;
@@ -32,9 +39,10 @@ public:
 private:
     IDesktop& desktop_;
     Console console_;
-    bool yes_;
+    std::optional<bool> answer_;
     std::deque<std::string> files_;
     bool showedError_ = false;
+    std::optional<std::string> lastMessage_;
 };
 
 }  // namespace quorvel::standin

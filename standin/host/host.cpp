@@ -13,6 +13,35 @@ namespace {
 
 constexpr char kPluginLibrary[] = "libquorvel.so";
 
+/// What the commands that place, paste or copy need from the command line. One that places or pastes has not done its
+/// work when the board is as it was; one that copies shows a box instead of copying. The run then ends with this line,
+/// as it does after an error.
+struct CommandNeed {
+    const char* command;
+    const char* need;
+    bool placesOnBoard = false;
+};
+
+constexpr char kSelectionNeed[] = "select what it copies, such as with --select-all";
+constexpr char kClipboardNeed[] =
+    "copy a drawing to the clipboard first, with CopyToWindowsClipBoard or, from another program, with --desktop";
+constexpr CommandNeed kCommandNeeds[] = {
+    {"CopyToWindowsClipBoard", kSelectionNeed},
+    {"CopyFromPcbLibraryToWindowsClipBoard", kSelectionNeed},
+    {"CreateEmfFromSelectedObjects", kSelectionNeed},
+    {"PasteFromWindowsClipBoard", kClipboardNeed, true},
+    {"PasteFromWindowsClipBoardToPcbLibrary", kClipboardNeed, true},
+    {"PlaceQuorvelGraphic",
+     "give --file a .bmp or .png picture that is not all white, or an .emf or .wmf drawing with lines, shapes or text",
+     true},
+};
+
+const CommandNeed* NeedOf(std::string_view command) {
+    const auto found =
+        std::ranges::find_if(kCommandNeeds, [&](const CommandNeed& need) { return SameText(need.command, command); });
+    return found == std::end(kCommandNeeds) ? nullptr : found;
+}
+
 class Host {
 public:
     Host(const HostOptions& options, const Console& console, bool showProgress)
@@ -44,10 +73,25 @@ private:
 
     bool RunCommands() {
         return std::ranges::all_of(options_.commands, [this](const std::string& command) {
-            return session_.RunAndTellChanges(command, [&] {
-                return plugin_->RunCommand(command, nullptr, {}) && !session_.GetDesktop().ShowedError();
-            });
+            AnsweringDesktop& desktop = session_.GetDesktop();
+            desktop.ForgetBoxes();
+            const bool ran = session_.RunAndTellChanges(
+                command, [&] { return plugin_->RunCommand(command, nullptr, {}) && !desktop.ShowedError(); });
+            return DidItsWork(command) && ran;
         });
+    }
+
+    /// False, after a line of what it needs, for a command that did not place, paste or copy. An error box has said
+    /// what went wrong, and the run fails on it already.
+    bool DidItsWork(const std::string& command) const {
+        const CommandNeed* const need = NeedOf(command);
+        const AnsweringDesktop& desktop = session_.GetDesktop();
+        if (!need || desktop.ShowedError() || session_.LastRunChanged() ||
+            (!need->placesOnBoard && !desktop.LastMessage())) {
+            return true;
+        }
+        session_.GetConsole().PrintError(fmt::format("{} did nothing; {}", command, need->need));
+        return false;
     }
 
     const HostOptions& options_;

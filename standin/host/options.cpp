@@ -12,10 +12,11 @@ namespace quorvel::standin {
 namespace {
 
 constexpr char kFooter[] =
-    "Exit status: 0; 1 when a file could not be read or written or a command showed an error; 2 for wrong usage.";
+    "Exit status: 0; 1 when a file could not be read or written, a command showed an error or did nothing, or a "
+    "question had no answer; 2 for wrong usage.";
 constexpr char kFormFooter[] =
-    "Exit status: 0; 1 when a file could not be read or written, an operation gave False or queued an error line; "
-    "2 for wrong usage.";
+    "Exit status: 0; 1 when a file could not be read or written, an operation gave False or queued an error line, or "
+    "a question had no answer; 2 for wrong usage.";
 
 std::string RefuseEmptyPath(const std::string& path) {
     return path.empty() ? "the path is empty" : "";
@@ -77,7 +78,11 @@ std::optional<HostOptions> ParseOptions(int argc, const char* const* argv, const
     AddRepeatable(app, "--set", "NAME=VALUE", settings, "Store a setting, such as UseRegion=true");
     AddRepeatable(app, "--file", "PATH", files, "The answer to the next file dialog")->check(RefuseEmptyPath);
     AddRepeatable(app, "--point", "X,Y", points, "The answer to the next pick, in mils from the origin");
-    app.add_flag("--yes", options.yes, "Answer Yes to questions");
+    CLI::Option* const yes = app.add_flag("--yes", options.yes, "Answer Yes (or OK) to questions");
+    app.add_flag("--no", options.no,
+                 "Answer No (or Cancel) to questions; without either, a question that no terminal can answer stops "
+                 "the command")
+        ->excludes(yes);
     AddPath(app, "--save", "FILE", options.save, "Write the board afterwards, when every command succeeded");
     AddPath(app, "--view", "FILE.svg", options.view, "Draw the board afterwards");
     AddPath(app, "--home", "DIR", options.home, "Where settings and the terminal's clipboard live");

@@ -34,6 +34,7 @@ struct HostOptions {
     /// From the board's origin.
     std::deque<TCoordPoint> points;
     bool yes = false;
+    bool no = false;
     std::optional<std::string> save;
     std::optional<std::string> view;
     std::optional<std::string> home;

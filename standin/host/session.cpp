@@ -48,6 +48,10 @@ fs::path UserFolder(const HostOptions& options, const char* variable, const char
     return fs::absolute(HomeFolder() / belowHome / "quorvel");
 }
 
+std::optional<bool> QuestionAnswer(const HostOptions& options) {
+    return options.yes || options.no ? std::optional(options.yes) : std::nullopt;
+}
+
 std::string DescribeMessage(const PanelMessage& message) {
     TStringList fields = {message.Class, message.Document, message.Source, message.MessageText};
     fields.DeleteIf([](const std::string& field) { return field.empty(); });
@@ -67,6 +71,20 @@ std::optional<TCoordRect> BoardBox(const std::optional<TCoordRect>& fromOrigin, 
     } catch (const std::range_error&) {
         throw UsageError("the rectangle of --select-box lies beyond the editor's range from the board's origin");
     }
+}
+
+/// Whether one of the board's stacks holds the conductor.
+bool InStack(const BoardData& board, TV7_Layer conductor) {
+    const auto holds = [&](const StackData& stack) { return stack.PositionOf(conductor) != kNotFound; };
+    return holds(board.stack) || std::ranges::any_of(board.substacks, holds);
+}
+
+std::string StackLayerNames(const BoardData& board) {
+    TStringList names;
+    for (const TV7_Layer layer : board.stack.conductors) {
+        names.Add(board.Layer(layer).name);
+    }
+    return Join(names, ", ");
 }
 
 }  // namespace
@@ -104,11 +122,16 @@ TV7_Layer ParseLayer(std::string_view text, const PcbBoard& board) {
         return SameText(board.Data().Layer(layer).name, wanted) || SameText(LayerText(layer), wanted) ||
                (TryStrToInt(wanted) && static_cast<std::uint32_t>(*TryStrToInt(wanted)) == layer.ID);
     };
-    if (const auto found = std::ranges::find_if(layers, named); found != layers.end()) {
-        return *found;
+    const auto found = std::ranges::find_if(layers, named);
+    if (found == layers.end()) {
+        throw UsageError(
+            fmt::format("the board has no layer \"{}\"; give a name such as \"Top Overlay\" or a number", wanted));
     }
-    throw UsageError(
-        fmt::format("the board has no layer \"{}\"; give a name such as \"Top Overlay\" or a number", wanted));
+    if (IsConductor(*found) && !InStack(board.Data(), *found)) {
+        throw UsageError(fmt::format("the board's layer stack has no layer \"{}\" ({}): its copper layers are {}",
+                                     wanted, board.Data().Layer(*found).name, StackLayerNames(board.Data())));
+    }
+    return *found;
 }
 
 std::string BesideProgram(const char* fileName) {
@@ -121,7 +144,8 @@ EditorSession::EditorSession(const HostOptions& options, const Console& console,
       points_(options.points),
       terminal_(console, UserFolder(options, "XDG_CACHE_HOME", ".cache") / "clipboard"),
       windows_(options.desktop ? LoadWindowDesktop(BesideProgram(kWindowLibrary)) : nullptr),
-      desktop_(windows_ ? static_cast<IDesktop&>(*windows_) : terminal_, console, options.yes, options.files),
+      desktop_(windows_ ? static_cast<IDesktop&>(*windows_) : terminal_, console, QuestionAnswer(options),
+               options.files),
       editor_(desktop_, UserFolder(options, "XDG_CONFIG_HOME", ".config") / "settings.conf", ThisModulePath()) {
     editor_.Server().SetPicker([this](const IPCB_Board& board, const auto& prompt) { return Pick(board, prompt); });
     editor_.Projects().Panel().onMessage = [this](const auto& message) { PrintMessage(message); };
@@ -175,9 +199,11 @@ bool EditorSession::RunAndTellChanges(std::string_view name, const std::function
         board_ = reopened;
     }
     BoardSnapshot after(*board_);
-    if (const std::string changes = after.ChangesSince(*snapshot_); !changes.empty()) {
+    const std::string changes = after.ChangesSince(*snapshot_);
+    if (!changes.empty()) {
         console_.Print(fmt::format("{}: {}\n", name, changes));
     }
+    lastRunChanged_ = !changes.empty();
     snapshot_ = std::move(after);
     return succeeded;
 }
@@ -202,9 +228,20 @@ void EditorSession::Finish(bool succeeded) {
     if (board_ && options_.view) {
         SaveBoardView(*board_, *options_.view);
     }
+    TellUnusedAnswers();
     if (windows_ && windows_->OwnsClipboard()) {
         console_.PrintError("Serving the clipboard until another program takes it over");
         windows_->ServeClipboard();
+    }
+}
+
+void EditorSession::TellUnusedAnswers() const {
+    for (const std::string& file : desktop_.UnusedFiles()) {
+        console_.PrintError(fmt::format("Warning: no file dialog took --file \"{}\"", file));
+    }
+    for (const TCoordPoint& point : points_) {
+        console_.PrintError(fmt::format("Warning: no pick took --point {},{}", FloatToStr(CoordToMils(point.X)),
+                                        FloatToStr(CoordToMils(point.Y))));
     }
 }
 
@@ -212,7 +249,8 @@ void EditorSession::Finish(bool succeeded) {
 std::optional<TCoordPoint> EditorSession::Pick(const IPCB_Board& board, const std::string& prompt) {
     while (points_.empty()) {
         const std::string question = prompt + " (X,Y in mils)";
-        const auto answer = windows_ ? windows_->AskText({prompt, question}) : console_.Ask(question, "--point X,Y");
+        const auto answer =
+            windows_ ? windows_->AskText({prompt, question}) : console_.Ask(question, "give --point X,Y");
         if (!answer) {
             return std::nullopt;
         }

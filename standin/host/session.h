@@ -32,14 +32,17 @@ public:
     /// and layer, when it did: "PlaceQuorvelGraphic: added 805 fills on Top Overlay". Gives what `run` gives. When it
     /// closed the board and opened its file again, the session goes on with the board opened.
     bool RunAndTellChanges(std::string_view name, const std::function<bool()>& run);
+    /// Whether the last run of RunAndTellChanges changed the board.
+    bool LastRunChanged() const { return lastRunChanged_; }
     /// Stores the --set values. With `readBack`, also reads the file, so that a damaged one is reported.
     void PrepareSettings(bool readBack);
     /// Saves the session's board when `succeeded` and --save asks for it, and draws it when --view does; then serves
-    /// the desktop's clipboard while it holds what a command put there.
+    /// the desktop's clipboard while it holds what a command put there. A --file or --point that nothing took is named.
     void Finish(bool succeeded);
 
     Editor& GetEditor() { return editor_; }
     AnsweringDesktop& GetDesktop() { return desktop_; }
+    const AnsweringDesktop& GetDesktop() const { return desktop_; }
     const Console& GetConsole() const { return console_; }
     /// The Messages-panel entries of an error class printed so far.
     int PrintedErrors() const { return printedErrors_; }
@@ -47,6 +50,7 @@ public:
 private:
     std::optional<TCoordPoint> Pick(const IPCB_Board& board, const std::string& prompt);
     void PrintMessage(const PanelMessage& message);
+    void TellUnusedAnswers() const;
 
     const HostOptions& options_;
     Console console_;
@@ -59,13 +63,15 @@ private:
     AnsweringDesktop desktop_;
     Editor editor_;
     int printedErrors_ = 0;
+    bool lastRunChanged_ = false;
 };
 
 /// Throws FileError unless `path` can be written as WriteFileText writes it: a device or pipe in place, any other file
 /// by replacing it in its folder.
 void CheckWritable(const std::string& path);
 
-/// A layer of the board by its number, its own name or the editor's name for it, in any case. Throws UsageError.
+/// A layer of the board by its number, its own name or the editor's name for it, in any case. Throws UsageError for
+/// one that the board does not have, and for a signal or plane layer that none of its stacks holds.
 TV7_Layer ParseLayer(std::string_view text, const PcbBoard& board);
 
 /// The folder of the running program, with `fileName` appended.

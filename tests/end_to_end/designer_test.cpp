@@ -26,7 +26,7 @@ protected:
     ProgramRun Place(const std::string& layer) const {
         return RunHost({"--board", board, "--layer", layer, "--set", "PlaceGraphicMode=0", "--point", "10,20", "--file",
                         SourcePath("tests/data/pictures/colour-interlaced.png"), "PlaceQuorvelGraphic", "AboutQuorvel",
-                        "--save", saved});
+                        "--no", "--save", saved});
     }
 
     const std::string board = home / "board.json";
@@ -51,14 +51,15 @@ TEST_F(DesignerTest, TheLayerOptionChoosesTheCurrentLayerAndALineSaysWhatEachCom
     }
 }
 
-TEST_F(DesignerTest, APictureWithNothingToPlaceSaysSoAndTheRunStillSucceeds) {
+TEST_F(DesignerTest, APictureWithNothingToPlaceSaysSoAndTheRunFails) {
     WriteFileBytes(home / "empty.emf", MakeEmf({{kEmrPen, {1, 0, 7, 0, 0}}}));
     const ProgramRun run =
         RunHost({"--board", board, "--file", home / "empty.emf", "PlaceQuorvelGraphic", "--save", saved});
-    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_EQ(run.status, 1) << run;
     EXPECT_EQ(run.out,
               "The picture holds nothing that Quorvel can place: it has no lines, shapes or text that it reads\n");
-    EXPECT_EQ(ReadFileText(saved).find("\"fill\""), std::string::npos);
+    EXPECT_THAT(run.err, HasSubstr("PlaceQuorvelGraphic did nothing; give --file"));
+    EXPECT_FALSE(FileExists(saved));
 }
 
 TEST_F(DesignerTest, InfoTellsTheOriginTheExtentTheLayersAndTheComponents) {

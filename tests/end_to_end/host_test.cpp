@@ -70,14 +70,13 @@ TEST_F(HostTest, ListPrintsTheNineCommandsInOrder) {
 
 TEST_F(HostTest, AboutDescribesTheLibraryAndCopiesOnYes) {
     const std::string clipboard = home / "clipboard/text.txt";
-    const ProgramRun run = RunHost({"AboutQuorvel"});
+    const ProgramRun run = RunHost({"--no", "AboutQuorvel"});
     EXPECT_EQ(run.status, 0) << run;
     EXPECT_THAT(run.out, ContainsRegex("Name: QuorvelAd19\nDll : libquorvel.so\n.*Version : [1-9].*\nDate: [0-9]{4}-"));
-    EXPECT_THAT(run.err, HasSubstr("--yes"));
     EXPECT_FALSE(FileExists(clipboard));
 
     RunHost({"--yes", "AboutQuorvel"});
-    EXPECT_EQ(ReadFileText(clipboard) + "Do you want to copy this to the Windows Clipboard?\n", run.out);
+    EXPECT_EQ(ReadFileText(clipboard) + "Do you want to copy this to the Windows Clipboard?\nNo\n", run.out);
 }
 
 TEST_F(HostTest, AnInstallationInASystemFolderIsAPlugInHoweverOddItsPath) {
@@ -86,7 +85,8 @@ TEST_F(HostTest, AnInstallationInASystemFolderIsAPlugInHoweverOddItsPath) {
     for (const char* name : {"quorvel-host", "libquorvel.so"}) {
         std::filesystem::copy(BinaryPath(name), folder);
     }
-    const ProgramRun run = RunProgram({folder + "/quorvel-host", "--home", home.Path(), "AboutQuorvel", "Help"});
+    const ProgramRun run =
+        RunProgram({folder + "/quorvel-host", "--home", home.Path(), "--no", "AboutQuorvel", "Help"});
     EXPECT_THAT(run.out, AllOf(StartsWith("PlugIn Details :"), HasSubstr("Folder : " + folder + '\n'),
                                HasSubstr("HTML file does not exist")));
 }
@@ -219,10 +219,10 @@ TEST_F(HostTest, OneRunPastesWhatAnotherCopied) {
     EXPECT_THAT(ReadFileText(home / "view.svg"), HasSubstr("<svg"));
 }
 
-TEST_F(HostTest, AFileDialogTakesItsAnswerFromTheCommandLineOrIsCancelled) {
+TEST_F(HostTest, AFileDialogTakesItsAnswerFromTheCommandLineOrStopsTheRun) {
     const ProgramRun run = RunHost({"--board", board, "--select-all", "--file", home / "picture",
                                     "CreateEmfFromSelectedObjects", "CreateEmfFromSelectedObjects"});
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(FileExists(home / "picture.emf"));
     EXPECT_THAT(TextToLines(run.err), ElementsAre(HasSubstr("--file")));
 }

@@ -261,7 +261,7 @@ TEST_F(FormPreparationTest, TheOutlineLayerIsClearedForANewOutlineUnlessTheUserS
                                    Not(HasSubstr("CheckLayerForErrors"))));  // The user's stop ends the run.
 
     TStringList clearing = outline;
-    clearing.Append({"--save", home / "cleared.json", "CheckForObjectsOnOutlineLayer"});
+    clearing.Append({"--no", "--save", home / "cleared.json", "CheckForObjectsOnOutlineLayer"});
     const ProgramRun cleared = Run(clearing);
     EXPECT_EQ(cleared.status, 0) << cleared;
     const ProgramRun python = Python(R"(

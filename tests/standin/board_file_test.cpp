@@ -200,6 +200,16 @@ TEST_F(StandinBoardFile, AMistakeIsNamedWithItsPlace) {
         {object("\"kind\": \"text\", \"text\": \"\xED\xA0\x80\""), "line 1, column"},
         {object("\"kind\": \"text\", \"text\": \"\\udc00\""), "objects[0].text: the text is not valid UTF-8"},
         {with("\"\xFF\": 1"), "line 1, column"},
+        {object(R"("kind": "track", "width": -1)"), "objects[0].width: a size cannot be negative"},
+        {object(R"("kind": "arc", "radius": -300000)"), "objects[0].radius: a size cannot be negative"},
+        {object(R"("kind": "arc", "width": -1)"), "objects[0].width: a size"},
+        {object(R"("kind": "pad", "height": -1)"), "objects[0].height: a size"},
+        {object(R"("kind": "pad", "hole": -1)"), "objects[0].hole: a size"},
+        {object(R"("kind": "pad", "on_layers": {"32": {"width": -5}})"), "objects[0].on_layers.32.width: a size"},
+        {object(R"("kind": "via", "size": -1)"), "objects[0].size: a size"},
+        {object(R"("kind": "via", "hole": -1)"), "objects[0].hole: a size"},
+        {object(R"("kind": "text", "size": -600)"), "objects[0].size: a size"},
+        {object(R"("kind": "component", "objects": [{"kind": "text", "width": -1}])"), "objects[0].objects[0].width"},
     };
     for (const auto& [text, message] : cases) {
         const auto parse = [&, &file = text] { ParseBoard(server, file, "bad.json"); };
@@ -224,6 +234,28 @@ TEST_F(StandinBoardFile, ASaveThatFailsHalfWayLeavesTheOldFile) {
     EXPECT_THROW(SaveBoard(*board, folder / "board.json"), FileError);
     EXPECT_EQ(ObjectsOf<PcbRegion>(LoadBoard(server, folder / "board.json")).at(0)->Data().contour, many);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST_F(StandinBoardFile, WhatTheReaderWouldRefuseIsNotWritten) {
+    const std::pair<void (*)(const std::shared_ptr<standin::PcbBoard>&), const char*> cases[] = {
+        {[](const std::shared_ptr<standin::PcbBoard>& board) {
+             AddTrack(board, eV6_TopLayer, {0, 0}, {10, 0}, -1);
+         },
+         "negative width"},
+        {[](const std::shared_ptr<standin::PcbBoard>& board) {
+             AddText(board, eV6_TopOverlay, {0, 0}, "R\xE9v B");
+         },
+         "not valid UTF-8"},
+    };
+    for (const auto& [add, mention] : cases) {
+        const auto board = server.NewBoard();
+        SaveBoard(*board, folder / "board.json");
+        const std::string saved = ReadFileText(folder / "board.json");
+        add(board);
+        EXPECT_THAT([&] { SaveBoard(*board, folder / "board.json"); },
+                    testing::ThrowsMessage<FileError>(HasSubstr(mention)));
+        EXPECT_EQ(ReadFileText(folder / "board.json"), saved);
+    }
 }
 
 TEST_F(StandinBoardFile, TheViewDrawsInMilsFromTheBottomSideUp) {

@@ -32,6 +32,39 @@ TEST_F(TerminalDesktopTest, QuestionsAreAskedAndAnEmptyAnswerDeclines) {
     EXPECT_EQ(desktop.ChooseFile({}), std::nullopt);
 }
 
+TEST(TerminalDesktop, WithoutAKeyboardAQuestionADialogOrAPromptStopsWhatAsked) {
+    std::istringstream in("yes\n/tmp/logo\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    TerminalDesktop desktop{{in, out, err, false}, {}};
+    const auto unanswered = [](auto ask, const std::string& text) {
+        try {
+            ask();
+            ADD_FAILURE() << "answered: " << text;
+        } catch (const UnansweredQuestion& question) {
+            EXPECT_EQ(question.text, text);
+        }
+    };
+    unanswered(
+        [&] {
+            desktop.ShowBox({BoxKind::kConfirmation, "3 objects\n\rDelete them?\n", BoxButtons::kYesNo});
+        },
+        "The question \"Delete them?\" is not answered; give --yes or --no");
+    unanswered(
+        [&] {
+            desktop.ShowBox({BoxKind::kInformation, "Replace it", BoxButtons::kOkCancel});
+        },
+        "The question \"Replace it\" is not answered; give --yes for OK or --no for Cancel");
+    unanswered([&] { desktop.ChooseFile({.title = "Browse"}); }, "Browse: not answered; give --file PATH");
+    unanswered(
+        [&] {
+            desktop.AskText({"Name", "Enter the name"});
+        },
+        "Enter the name: not answered; run it at a terminal or with --desktop");
+    EXPECT_EQ(out.str(), "3 objects\nDelete them?\nReplace it\n") << "the question is shown, the input never read";
+    EXPECT_TRUE(desktop.ShowBox({BoxKind::kInformation, "Done"}));
+}
+
 TEST(HelpText, OnTheTerminalHasNoMarksOfMarkdown) {
     const std::pair<const char*, const char*> cases[] = {
         {"# Quorvel\n\n## Copy to Clipboard\n", "Quorvel\n\nCopy to Clipboard\n"},

@@ -1,10 +1,13 @@
 #include "tests/support/host_run.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <system_error>
 #include <vector>
 
@@ -12,12 +15,32 @@
 #include "base/paths.h"
 #include "base/scope_exit.h"
 #include "platform/module/module_file.h"
+#include "standin/file/board_file.h"
 
 namespace quorvel::test {
 
 std::ostream& operator<<(std::ostream& stream, const ProgramRun& run) {
     return stream << "status " << run.status << ", errors: " << run.err;
 }
+
+namespace {
+
+/// The writer never writes what its reader refuses, so each board that a run saved must open again.
+void ExpectSavedBoardsOpen(const TStringList& command) {
+    for (int i = 0; i + 1 < command.Count(); ++i) {
+        if (command[i] != "--save" || !std::filesystem::is_regular_file(command[i + 1].c_str())) {
+            continue;
+        }
+        standin::PcbServer server;
+        try {
+            standin::LoadBoard(server, command[i + 1]);
+        } catch (const FileError& error) {
+            ADD_FAILURE() << "The saved board does not open again: " << error.what();
+        }
+    }
+}
+
+}  // namespace
 
 ProgramRun RunProgram(const TStringList& command, const std::string& input) {
     const TempFolder streams;
@@ -47,8 +70,12 @@ ProgramRun RunProgram(const TStringList& command, const std::string& input) {
     int status = 0;
     waitpid(child, &status, 0);
     constexpr int kSignalled = 128;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : kSignalled + WTERMSIG(status), ReadFileText(out),
-            ReadFileText(err)};
+    ProgramRun run{WIFEXITED(status) ? WEXITSTATUS(status) : kSignalled + WTERMSIG(status), ReadFileText(out),
+                   ReadFileText(err)};
+    if (run.status == 0) {
+        ExpectSavedBoardsOpen(command);
+    }
+    return run;
 }
 
 std::string BinaryPath(std::string_view name) {

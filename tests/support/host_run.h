@@ -19,7 +19,8 @@ struct ProgramRun {
 /// Its status and its error stream, to explain a failed expectation.
 std::ostream& operator<<(std::ostream& stream, const ProgramRun& run);
 
-/// Runs a program, found along the PATH, to its end. `input` is its standard input, which is no terminal.
+/// Runs a program, found along the PATH, to its end. `input` is its standard input, which is no terminal. A board that
+/// a successful run saved with --save must open again, or the test fails.
 ProgramRun RunProgram(const TStringList& command, const std::string& input = {});
 
 /// The full path of a file in the build's bin folder.

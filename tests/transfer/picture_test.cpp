@@ -6,6 +6,7 @@
 #include "board/coordinates.h"
 #include "form3d/form3d.h"
 #include "geometry/vector_math.h"
+#include "standin/file/board_file.h"
 #include "tests/support/sketches.h"
 #include "tests/transfer/transfer_fixture.h"
 #include "transfer/picture/bitmap_placement.h"
@@ -281,9 +282,63 @@ TEST_F(PictureTest, AComponentHoldsAllObjectsAndSaysWhereItCameFrom) {
         EXPECT_EQ(CountOf(board), 0) << "a picture without ink";
     }
     const MessageBox nothing{BoxKind::kInformation,
-                             "The picture holds nothing that Quorvel can place: it has no lines, shapes or text that "
-                             "it reads"};
+                             "The picture holds nothing that Quorvel can place: every pixel is white or nearly white"};
     EXPECT_THAT(desktop.boxes, ElementsAre(nothing, nothing, nothing));
+}
+
+TEST_F(PictureTest, APictureThatWouldMakeTooManyObjectsIsRefusedWithItsCount) {
+    constexpr int kSide = 640;  // Half of its pixels are apart from all others: 204,800 of them.
+    const Sketch checkerboard = Draw(kSide, kSide, [](int x, int y) { return (x + y) % 2 == 0; });
+    const Sketch stripes = Draw(kSide, kSide, [](int x, int) { return x % 2 == 0; });
+    // 320 columns, each cut into ten bars by the rows 0, 64, 128 and so on: 201,600 runs.
+    const Sketch bars = Draw(kSide, kSide, [](int x, int y) { return x % 2 == 0 && y % 64 != 0; });
+    constexpr char kLimit[] =
+        "and Quorvel places at most 200000 from one picture: use a smaller picture or one with "
+        "fewer details";
+    const struct {
+        std::initializer_list<const char*> switches;
+        const Sketch& picture;
+        std::string refusal;  ///< Empty where it is placed.
+    } cases[] = {
+        {{}, checkerboard, std::string("would make about 204800 fills, ") + kLimit + ". Nothing was placed."},
+        {{kUseRegion}, checkerboard, std::string("about 204800 regions, ") + kLimit + ". Nothing"},
+        {{kUseRegionsWithVoids}, checkerboard, "about 204800 regions"},
+        {{kReplaceFillsWithTracks},
+         stripes,
+         std::string("about 204800 tracks, ") + kLimit + "; regions with voids would be 320. Nothing"},
+        {{},
+         stripes,
+         std::string(kLimit) + "; regions with voids would be 320; fills merged by Optimise would be 320."},
+        {{}, bars, std::string(kLimit) + "; regions with voids would be 3200; fills merged by Optimise would be 3200."},
+        {{kOptimise}, checkerboard, std::string("about 204800 fills, ") + kLimit + ". Nothing"},
+        {{kOptimise}, stripes, ""},
+        {{kUseRegion}, stripes, ""},
+    };
+    for (const auto& [switches, picture, refusal] : cases) {
+        SCOPED_TRACE(refusal);
+        Switch(switches);
+        desktop.boxes.Clear();
+        Place(picture);
+        if (refusal.empty()) {
+            EXPECT_EQ(CountOf(board), kSide / 2);
+            EXPECT_THAT(desktop.boxes, IsEmpty());
+        } else {
+            EXPECT_EQ(CountOf(board), 0);
+            ASSERT_EQ(desktop.boxes.size(), 1u);
+            EXPECT_EQ(desktop.boxes[0].kind, BoxKind::kError);
+            EXPECT_THAT(desktop.boxes[0].text, HasSubstr(refusal));
+        }
+    }
+}
+
+TEST_F(PictureTest, AFileNameThatIsNotUtf8BecomesValidTextOnTheBoard) {
+    Switch({kCreateGraphicAsComponent});
+    PlaceFile("logo\xff\xc3.bmp", ToBmp({"#"}));
+    const auto components = ObjectsOf<PcbComponent>(board);
+    ASSERT_EQ(components.size(), 1u);
+    EXPECT_EQ(components[0]->Data().pattern, "logo\uFFFD\uFFFD.bmp");
+    standin::PcbServer other;
+    EXPECT_NO_THROW(ParseBoard(other, BoardToText(*board)));
 }
 
 TEST_F(PictureTest, TheDialogRemembersTheFolderAndTheKindOfFile) {

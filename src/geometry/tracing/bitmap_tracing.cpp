@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <tuple>
 
 #include "geometry/assembly/loops.h"
@@ -50,22 +52,64 @@ std::array<bool, 256> InkTable(const PixelView& picture) {
     return isInk;
 }
 
-/// The runs of ink from the bottom row up, each row from left to right.
-std::vector<Block> FindRuns(const PixelView& picture) {
+/// Calls `take(run)` for each run of ink from the bottom row up, each row from left to right.
+template <typename Take>
+void ForEachRun(const PixelView& picture, Take take) {
     const std::array<bool, 256> isInk = InkTable(picture);
     const auto ink = [&](std::uint8_t pixel) { return isInk[pixel]; };
-
-    std::vector<Block> runs;
     for (int y = 0; y < picture.height; ++y) {
         const auto row = RowFromTop(picture, picture.height - 1 - y);
         auto left = std::find_if(row.begin(), row.end(), ink);
         while (left != row.end()) {
             const auto right = std::find_if_not(left, row.end(), ink);
-            runs.push_back({static_cast<int>(left - row.begin()), static_cast<int>(right - row.begin()), y, y + 1});
+            take(Block{static_cast<int>(left - row.begin()), static_cast<int>(right - row.begin()), y, y + 1});
             left = std::find_if(right, row.end(), ink);
         }
     }
+}
+
+std::vector<Block> FindRuns(const PixelView& picture) {
+    std::vector<Block> runs;
+    ForEachRun(picture, [&](const Block& run) { runs.push_back(run); });
     return runs;
+}
+
+/// Calls `pair(below, run)` for each run and each run of the row below that it shares an edge with; `below` counts
+/// the runs from the first one of the picture. Gives the number of runs.
+template <typename Pair>
+std::int64_t ForEachRunOnRunBelow(const PixelView& picture, Pair pair) {
+    std::vector<std::pair<Block, std::int64_t>> below;
+    std::vector<std::pair<Block, std::int64_t>> current;
+    std::int64_t count = 0;
+    std::size_t next = 0;  // The first run below that can still touch the current run.
+    ForEachRun(picture, [&](const Block& run) {
+        if (!current.empty() && current.back().first.bottom != run.bottom) {
+            below = current.back().first.bottom + 1 == run.bottom ? std::move(current) : decltype(below){};
+            current.clear();
+            next = 0;
+        }
+        while (next < below.size() && below[next].first.right <= run.left) {
+            ++next;
+        }
+        for (std::size_t i = next; i < below.size() && below[i].first.left < run.right; ++i) {
+            pair(below[i], std::pair(run, count));
+        }
+        // The last run below that reaches past this one can touch the next run too.
+        while (next < below.size() && below[next].first.right <= run.right) {
+            ++next;
+        }
+        current.emplace_back(run, count++);
+    });
+    return count;
+}
+
+/// The first run of a piece, with paths halved on the way.
+std::uint32_t FindPiece(std::vector<std::uint32_t>& parent, std::uint32_t run) {
+    while (parent[run] != run) {
+        parent[run] = parent[parent[run]];
+        run = parent[run];
+    }
+    return run;
 }
 
 std::vector<Block> MergeEqualRuns(const std::vector<Block>& runs, int width) {
@@ -145,6 +189,34 @@ bool HasInk(const PixelView& picture) {
         }
     }
     return false;
+}
+
+std::int64_t CountInkRectangles(const PixelView& picture, RowMerging merging) {
+    std::int64_t continued = 0;
+    const std::int64_t runs = ForEachRunOnRunBelow(picture, [&](const auto& below, const auto& run) {
+        continued += below.first.left == run.first.left && below.first.right == run.first.right;
+    });
+    return merging == RowMerging::EqualRuns ? runs - continued : runs;
+}
+
+std::int64_t CountInkPieces(const PixelView& picture) {
+    if (std::int64_t{picture.width} * picture.height / 2 + 1 > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("The picture has too many pixels to count its pieces");
+    }
+    std::vector<std::uint32_t> parent;
+    std::int64_t joins = 0;
+    const std::int64_t runs = ForEachRunOnRunBelow(picture, [&](const auto& below, const auto& run) {
+        while (static_cast<std::int64_t>(parent.size()) <= run.second) {
+            parent.push_back(static_cast<std::uint32_t>(parent.size()));
+        }
+        const std::uint32_t a = FindPiece(parent, static_cast<std::uint32_t>(below.second));
+        const std::uint32_t b = FindPiece(parent, static_cast<std::uint32_t>(run.second));
+        if (a != b) {
+            parent[std::max(a, b)] = std::min(a, b);
+            ++joins;
+        }
+    });
+    return runs - joins;
 }
 
 bool BitMapToList(const PixelView& picture, RowMerging merging, TBoardOutlineObjectList& list) {

@@ -29,6 +29,13 @@ enum class RowMerging {
     EqualRuns  ///< Runs with the same ends in consecutive rows become one taller rectangle.
 };
 
+/// How many rectangles BitMapToList makes, counted row by row without making them.
+std::int64_t CountInkRectangles(const PixelView& picture, RowMerging merging);
+/// How many pieces of ink the picture holds, pixels that share an edge being one piece: the regions that TracedRegions
+/// makes, and the outer boundaries that BitMapListToShapes finds. Takes four bytes for each run of ink in a
+/// row that touches one below it.
+std::int64_t CountInkPieces(const PixelView& picture);
+
 /// Appends rectangles that cover the ink, from the bottom row up, each labelled with its lowest row. `list` gets the
 /// properties of a new list. True when it is not empty afterwards.
 bool BitMapToList(const PixelView& picture, RowMerging merging, TBoardOutlineObjectList& list);

@@ -28,6 +28,8 @@ bool TServerModule::RunCommand(const std::string& name, IServerDocumentView* con
     const ClientBinding binding(&client_);
     try {
         return launcher_.LaunchCommand(name, context, parameters);
+    } catch (const UnansweredQuestion& question) {
+        ReportFailure(question.text.c_str());
     } catch (const std::exception& error) {
         ReportFailure(error.what());
     } catch (...) {

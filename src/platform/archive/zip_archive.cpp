@@ -55,7 +55,7 @@ struct SourceFreer {
 /// Only a regular file is opened: libzip would wait on a pipe and read a device without end.
 Archive OpenForReading(const std::string& path) {
     try {
-        RequireRegularFile(path);
+        RequireRegularFile(path);  // libzip would wait on a pipe.
     } catch (const FileError& error) {
         throw ZipError(error.what());
     }

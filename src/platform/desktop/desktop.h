@@ -47,12 +47,20 @@ struct FileDialog {
     std::string Complete(const std::string& entered) const;
 };
 
+/// Thrown by a desktop that can ask nobody and was given no answer for a question, a file dialog or a pick, so that
+/// the command that asked stops there instead of acting on a guess. `text` names the question and the answers that
+/// the desktop takes. It is no std::exception: the handlers with which a step reports its own failure and carries on
+/// let it pass, and the command's boundary (TServerModule::RunCommand) turns it into an error box.
+struct UnansweredQuestion {
+    std::string text;
+};
+
 /// Boxes, dialogs and forms are modal and belong to the editor's window.
 class IDesktop {
 public:
     virtual ~IDesktop() = default;
 
-    /// True for OK or Yes.
+    /// True for OK or Yes. This and the two below may throw UnansweredQuestion.
     virtual bool ShowBox(const MessageBox& box) = 0;
     // These two give nothing when the user cancels.
     virtual std::optional<std::string> AskText(const TextPrompt& prompt) = 0;

@@ -34,9 +34,10 @@ TBitmap FilledBitmap(int width, int height, std::uint8_t pixel) {
 
 namespace {
 
-/// Refuses what the first bytes already condemn, since such a file may be too large to read. One that cannot be read,
-/// or only once like a pipe, passes.
+/// Refuses what the first bytes already condemn, since such a file may be too large to read. One that cannot be read
+/// passes, to fail where it is read. A pipe or device is refused by name before it is opened.
 void CheckStartOfFile(const std::string& path) {
+    RequireRegularFile(path);
     std::error_code error;
     const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
     std::array<std::uint8_t, picture::kFileStartSize> start{};

@@ -123,7 +123,7 @@ std::optional<Bytes> LoadPlaceable(const BoardPtr& board, int scale, MetafileDra
         ReportUnread(Sum(loaded.unread, dryRun.unread), source);
         if (objects == 0) {
             state = dryRun.state;  // its tools serve the next metafile, as those of any other would
-            ShowNothingToPlace();
+            ShowNothingToPlace(kNoDrawing);
             return std::nullopt;
         }
         return std::move(loaded.emf);

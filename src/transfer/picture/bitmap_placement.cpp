@@ -53,6 +53,54 @@ void CheckFrame(const TBitmap& bitmap, const PictureFrame& frame) {
     }
 }
 
+bool MergesFills(const TracingOptions& options) {
+    return options.optimise && !options.rectanglesToLines;
+}
+
+/// How many objects the options make of the picture: exactly for fills and tracks; for regions, one for each piece of
+/// ink, to which plain regions add one for each hole. Each piece holds a run of ink at least, so the runs are given for
+/// regions while they are within the limit, and the pieces, which take memory to count, only beyond it.
+std::int64_t EstimateObjects(const PixelView& pixels, const TracingOptions& options) {
+    if (!options.useRegions && !options.regionsWithVoids) {
+        return CountInkRectangles(pixels, MergesFills(options) ? RowMerging::EqualRuns : RowMerging::None);
+    }
+    const std::int64_t runs = CountInkRectangles(pixels, RowMerging::None);
+    return runs <= kMostPictureObjects ? runs : CountInkPieces(pixels);
+}
+
+/// The other choices of objects that would stay within the limit, as the end of a sentence. Regions never make more
+/// objects than fills, so only fills are offered others.
+std::string ChoicesWithinLimit(const PixelView& pixels, const TracingOptions& options) {
+    if (options.useRegions || options.regionsWithVoids) {
+        return {};
+    }
+    std::string choices;
+    if (const std::int64_t pieces = CountInkPieces(pixels); pieces <= kMostPictureObjects) {
+        choices += fmt::format("; regions with voids would be {}", pieces);
+    }
+    if (!MergesFills(options) && !options.rectanglesToLines) {
+        if (const std::int64_t merged = CountInkRectangles(pixels, RowMerging::EqualRuns);
+            merged <= kMostPictureObjects) {
+            choices += fmt::format("; fills merged by Optimise would be {}", merged);
+        }
+    }
+    return choices;
+}
+
+void CheckObjectCount(const TBitmap& bitmap, const TracingOptions& options) {
+    const PixelView pixels = PixelsOf(bitmap);
+    const std::int64_t estimate = EstimateObjects(pixels, options);
+    if (estimate <= kMostPictureObjects) {
+        return;
+    }
+    const bool regions = options.useRegions || options.regionsWithVoids;
+    throw PictureError(fmt::format(
+        "The {} x {} pixel picture would make about {} {}, and Quorvel places at most {} from one picture: use a "
+        "smaller picture or one with fewer details{}",
+        bitmap.Width, bitmap.Height, estimate, regions ? "regions" : (options.rectanglesToLines ? "tracks" : "fills"),
+        kMostPictureObjects, ChoicesWithinLimit(pixels, options)));
+}
+
 /// What `trace` gives, with the busy cursor and a line in the status bar while it runs.
 template <typename Trace>
 auto WhileTracing(Trace trace) {
@@ -95,6 +143,7 @@ bool PlaceGraphicFromBitMap(const GraphicTarget& target, const TBitmap& bitmap, 
     if (!HasInk(PixelsOf(bitmap))) {
         return false;
     }
+    CheckObjectCount(bitmap, options);
     if (options.useRegions) {
         CreateGraphicUsingRegions(target, bitmap, frame);
     } else if (options.regionsWithVoids) {

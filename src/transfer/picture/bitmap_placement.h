@@ -1,6 +1,7 @@
 // Tracing a bitmap into fills, tracks or regions on a board. A picture without ink places nothing.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -34,9 +35,13 @@ struct TracingOptions {
     TCoord minWidth = 0;  ///< Rows no taller than this stay fills when tracks are asked for.
 };
 
+/// The most objects that one picture makes. A logo makes some thousands; a picture that would make more than this,
+/// such as a dithered photograph or a fine pattern, makes a board that the editor can hardly draw.
+inline constexpr std::int64_t kMostPictureObjects = 200'000;
+
 /// Places the picture in `frame`, or with `fitToX` scaled to the width from its corner to there. Throws PictureError,
-/// with nothing placed, when that leaves it no size or takes it beyond the board's coordinates. False, with nothing
-/// placed, for a picture without ink.
+/// with nothing placed, when that leaves it no size or takes it beyond the board's coordinates, and when it would make
+/// more than kMostPictureObjects objects. False, with nothing placed, for a picture without ink.
 bool PlaceGraphicFromBitMap(const GraphicTarget& target, const TBitmap& bitmap, const TracingOptions& options,
                             PictureFrame frame, std::optional<TCoord> fitToX = std::nullopt);
 

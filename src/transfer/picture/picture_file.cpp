@@ -109,10 +109,10 @@ void PlaceBitmapGraphic(const BoardPtr& board, const std::string& path, const Tr
     const GraphicTarget target{.board = board,
                                .layer = board->GetState_CurrentLayerV7(),
                                .asComponent = settings.createGraphicAsComponent,
-                               .name = ExtractFileName(path)};
+                               .name = ValidUtf8(ExtractFileName(path))};
     try {
         if (!PlaceBitmapWith3DForm(target, LoadPicture(path), *location, settings)) {
-            ShowNothingToPlace();
+            ShowNothingToPlace(kNoInk);
         }
     } catch (const PictureError& error) {
         ShowNothingPlaced(error);

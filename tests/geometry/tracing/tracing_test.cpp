@@ -222,6 +222,21 @@ TEST(BitmapTracing, RegionsMadeOneAtATimeAreThoseOfGrouping) {
     EXPECT_EQ(TracedRegions(Drawn("..").View()).Count(), 0);
 }
 
+TEST(BitmapTracing, CountsTheObjectsWithoutMakingThem) {
+    for (const Picture& picture : HardPictures()) {
+        for (const RowMerging merging : {RowMerging::None, RowMerging::EqualRuns}) {
+            ASSERT_EQ(CountInkRectangles(picture.View(), merging), RectanglesOf(picture, merging).Count());
+        }
+        ASSERT_EQ(CountInkPieces(picture.View()), TracedRegions(picture.View()).Count());
+    }
+    // Pixels that touch only at a corner are apart.
+    const std::pair<const char*, int> pieces[] = {{"#./.#", 2},       {"###/#.#/###", 1}, {"#.#/###", 1},
+                                                  {"###/.../###", 2}, {"..", 0},          {"#.#.#/.#.#.", 5}};
+    for (const auto& [sketch, count] : pieces) {
+        EXPECT_EQ(CountInkPieces(Drawn(sketch).View()), count) << sketch;
+    }
+}
+
 TEST(Smoothing, TheBandMustBeWiderThanTheChain) {
     TBoardOutlineObjectList chain;
     chain.AddLine({0, 0}, {3 - 1.6, 4 + 1.2});
