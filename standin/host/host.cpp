@@ -20,6 +20,8 @@ struct CommandNeed {
     const char* command;
     const char* need;
     bool placesOnBoard = false;
+    /// The error box of an empty or unknown clipboard says what it found, not what to give, so the line follows it.
+    bool afterAnError = false;
 };
 
 constexpr char kSelectionNeed[] = "select what it copies, such as with --select-all";
@@ -29,8 +31,8 @@ constexpr CommandNeed kCommandNeeds[] = {
     {"CopyToWindowsClipBoard", kSelectionNeed},
     {"CopyFromPcbLibraryToWindowsClipBoard", kSelectionNeed},
     {"CreateEmfFromSelectedObjects", kSelectionNeed},
-    {"PasteFromWindowsClipBoard", kClipboardNeed, true},
-    {"PasteFromWindowsClipBoardToPcbLibrary", kClipboardNeed, true},
+    {"PasteFromWindowsClipBoard", kClipboardNeed, true, true},
+    {"PasteFromWindowsClipBoardToPcbLibrary", kClipboardNeed, true, true},
     {"PlaceQuorvelGraphic",
      "give --file a .bmp or .png picture that is not all white, or an .emf or .wmf drawing with lines, shapes or text",
      true},
@@ -82,11 +84,11 @@ private:
     }
 
     /// False, after a line of what it needs, for a command that did not place, paste or copy. An error box has said
-    /// what went wrong, and the run fails on it already.
+    /// what went wrong, and the run fails on it already; only a paste's box is followed by what to give.
     bool DidItsWork(const std::string& command) const {
         const CommandNeed* const need = NeedOf(command);
         const AnsweringDesktop& desktop = session_.GetDesktop();
-        if (!need || desktop.ShowedError() || session_.LastRunChanged() ||
+        if (!need || session_.LastRunChanged() || (desktop.ShowedError() && !need->afterAnError) ||
             (!need->placesOnBoard && !desktop.LastMessage())) {
             return true;
         }

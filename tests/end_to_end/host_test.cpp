@@ -141,7 +141,6 @@ TEST_F(HostTest, BadInputGetsOneLineAndChangesNothing) {
         {{"--board", board, "--select-layer", "Nowhere"}, 2, "Nowhere"},
         {{"--set", "HiRes=false", "--board", home / "missing.json"}, 1, "missing.json"},
         {{"--board", home / "cut.json"}, 1, "cut.json"},
-        {{"PasteFromWindowsClipBoard", "AboutQuorvel"}, 1, "Clipboard"},
     };
     for (auto [arguments, status, mention] : cases) {
         SCOPED_TRACE(Join(arguments, " "));
@@ -154,6 +153,12 @@ TEST_F(HostTest, BadInputGetsOneLineAndChangesNothing) {
         EXPECT_FALSE(FileExists(home / "settings.conf"));
     }
     EXPECT_EQ(RunHost({"--save", home / "no/such/folder.json"}).status, 1);
+
+    // An empty clipboard's box says what was found; the line after it says what to give.
+    const ProgramRun paste = RunHost({"PasteFromWindowsClipBoard", "AboutQuorvel", "--save", saved});
+    EXPECT_EQ(paste.status, 1);
+    EXPECT_THAT(TextToLines(paste.err), ElementsAre(HasSubstr("Clipboard"), HasSubstr("copy a drawing")));
+    EXPECT_EQ(ReadFileText(saved), "precious");
 }
 
 TEST_F(HostTest, AnOutputThatCannotBeWrittenStopsTheRunBeforeAnythingChanges) {
