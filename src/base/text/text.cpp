@@ -174,17 +174,32 @@ std::string ToUtf8(std::u16string_view text) {
     return result;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    constexpr std::string_view kEncodedReplacement = "\xEF\xBF\xBD";
+    while (!text.empty()) {
+        if (FirstByte(text) < kContinuationMark) {
+            text.remove_prefix(1);
+            continue;
+        }
+        const std::string_view before = text;
+        // A replacement that was not written as one marks a malformed sequence.
+        if (TakeCharacter(text) == kReplacement && !before.starts_with(kEncodedReplacement)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string ValidUtf8(std::string_view text) {
+    if (IsValidUtf8(text)) {
+        return std::string(text);
+    }
     std::string result;
     result.reserve(text.size());
     while (!text.empty()) {
         AppendUtf8(result, TakeCharacter(text));
     }
     return result;
-}
-
-bool IsValidUtf8(std::string_view text) {
-    return ValidUtf8(text) == text;
 }
 
 bool HasControlCharacter(std::string_view text) {
