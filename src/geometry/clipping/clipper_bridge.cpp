@@ -83,6 +83,7 @@ ClipperPolygons FromLibrary(const ClipperLib::Paths& paths) {
         }
         AppendSimplePolygons(std::move(polygon), polygons);
     }
+    OrientTouchingPolygonsByNesting(polygons);
     return polygons;
 }
 

@@ -1,7 +1,10 @@
 #include "geometry/clipping/simple_polygons.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <optional>
+#include <unordered_map>
 
 #include "geometry/spatial/box_index.h"
 
@@ -56,7 +59,157 @@ void AppendUnlessFlat(ClipperPolygon loop, ClipperPolygons& loops) {
     }
 }
 
+Int128 TwiceArea(const ClipperPolygon& polygon) {
+    Int128 twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const ClipperPoint a = polygon[i];
+        const ClipperPoint b = polygon[(i + 1) % polygon.size()];
+        twice += Int128{a.X} * b.Y - Int128{b.X} * a.Y;
+    }
+    return twice;
+}
+
+struct PointHash {
+    std::size_t operator()(ClipperPoint point) const {
+        return std::hash<std::int64_t>()(point.X) ^ (std::hash<std::int64_t>()(point.Y) * 0x9E3779B97F4A7C15ULL);
+    }
+};
+
+/// For each polygon, whether one of its vertices is a vertex of another polygon or comes twice in its own.
+std::vector<bool> TouchingPolygons(const ClipperPolygons& polygons) {
+    std::unordered_map<ClipperPoint, std::size_t, PointHash> owner;
+    std::vector<bool> touching(polygons.size(), false);
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        for (const ClipperPoint vertex : polygons[i]) {
+            const auto [entry, isNew] = owner.try_emplace(vertex, i);
+            if (!isNew) {
+                touching[i] = true;
+                touching[entry->second] = true;
+            }
+        }
+    }
+    return touching;
+}
+
+/// Doubled coordinates within this leave the turns of three points well inside 128 bits.
+constexpr std::int64_t kNestingLimit = std::int64_t{1} << 60;
+
+bool IsWithinNestingLimit(const ClipperPolygons& polygons) {
+    for (const ClipperPolygon& polygon : polygons) {
+        for (const ClipperPoint vertex : polygon) {
+            if (std::max(std::abs(vertex.X), std::abs(vertex.Y)) >= kNestingLimit) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// In coordinates doubled, so that the middle of an edge is a whole point too.
+ClipperPoint Doubled(ClipperPoint point) {
+    return {2 * point.X, 2 * point.Y};
+}
+
+bool LiesOnEdge(ClipperPoint point, ClipperPoint from, ClipperPoint to) {
+    return std::min(from.X, to.X) <= point.X && point.X <= std::max(from.X, to.X) &&
+           std::min(from.Y, to.Y) <= point.Y && point.Y <= std::max(from.Y, to.Y) && Turn(from, to, point) == 0;
+}
+
+/// Whether `point`, in doubled coordinates, lies on the boundary of `polygon` (nothing) or inside it, by the crossings
+/// of a ray to the right, so whichever way the polygon runs.
+std::optional<bool> Inside(const ClipperPolygon& polygon, ClipperPoint point) {
+    bool inside = false;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const ClipperPoint from = Doubled(polygon[i]);
+        const ClipperPoint to = Doubled(polygon[(i + 1) % polygon.size()]);
+        if (LiesOnEdge(point, from, to)) {
+            return std::nullopt;
+        }
+        if ((from.Y > point.Y) != (to.Y > point.Y) && (Turn(from, to, point) > 0) == (to.Y > from.Y)) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+/// The points of `inner` that say whether it lies inside another polygon: vertices and middles of edges, at most
+/// this many, spread along it.
+constexpr std::size_t kNestingSamples = 8;
+
+enum class Nesting { kOutside, kInside, kUnsure };
+
+/// Whether `inner` lies inside `outer`: so when each sampled point of it that is not on the boundary of `outer` lies
+/// inside, not when none does. Rounding of the library's crossings can put a vertex of a hole a unit outside its outer
+/// boundary; where the samples disagree, or all lie on the boundary, it is unsure.
+Nesting NestingIn(const ClipperPolygon& outer, const ClipperPolygon& inner) {
+    const std::size_t step = std::max<std::size_t>(1, inner.size() / kNestingSamples);
+    int inside = 0;
+    int outside = 0;
+    for (std::size_t i = 0; i < inner.size(); i += step) {
+        const ClipperPoint next = inner[(i + 1) % inner.size()];
+        for (const ClipperPoint point : {Doubled(inner[i]), ClipperPoint{inner[i].X + next.X, inner[i].Y + next.Y}}) {
+            if (const std::optional<bool> in = Inside(outer, point)) {
+                ++(*in ? inside : outside);
+            }
+        }
+    }
+    if ((inside > 0) == (outside > 0)) {
+        return Nesting::kUnsure;
+    }
+    return inside > 0 ? Nesting::kInside : Nesting::kOutside;
+}
+
+/// How many of the others enclose polygon `i`; nothing when that is unsure for one.
+std::optional<int> EnclosingCount(const ClipperPolygons& polygons, const BoxIndex& index, const Box& box,
+                                  std::size_t i) {
+    int enclosing = 0;
+    for (const int other : index.Enclosing(box)) {
+        if (static_cast<std::size_t>(other) == i) {
+            continue;
+        }
+        const Nesting nesting = NestingIn(polygons[other], polygons[i]);
+        if (nesting == Nesting::kUnsure) {
+            return std::nullopt;
+        }
+        enclosing += nesting == Nesting::kInside ? 1 : 0;
+    }
+    return enclosing;
+}
+
+Box BoxOf(const ClipperPolygon& polygon) {
+    if (polygon.empty()) {
+        return {};
+    }
+    Box box = BoxAround(polygon.front().ToPoint(), polygon.front().ToPoint());
+    for (const ClipperPoint vertex : polygon) {
+        box = United(box, BoxAround(vertex.ToPoint(), vertex.ToPoint()));
+    }
+    return box;
+}
+
 }  // namespace
+
+void OrientTouchingPolygonsByNesting(ClipperPolygons& polygons) {
+    const std::vector<bool> touching = TouchingPolygons(polygons);
+    if (std::ranges::none_of(touching, std::identity{}) || !IsWithinNestingLimit(polygons)) {
+        return;
+    }
+    std::vector<Box> boxes;
+    boxes.reserve(polygons.size());
+    for (const ClipperPolygon& polygon : polygons) {
+        boxes.push_back(BoxOf(polygon));
+    }
+    const BoxIndex index(boxes);
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        if (!touching[i]) {
+            continue;
+        }
+        const std::optional<int> enclosing = EnclosingCount(polygons, index, boxes[i], i);
+        if (enclosing && (TwiceArea(polygons[i]) > 0) != (*enclosing % 2 == 0)) {
+            std::ranges::reverse(polygons[i]);
+        }
+    }
+}
 
 void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops) {
     if (polygon.size() < kFewestVerticesToTouch) {

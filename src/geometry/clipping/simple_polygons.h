@@ -1,4 +1,4 @@
-// Cutting the clipping library's results where they touch themselves.
+// Cutting the clipping library's results where they touch themselves, and turning them the way their nesting says.
 #pragma once
 
 #include "geometry/clipping/clipper_bridge.h"
@@ -8,5 +8,12 @@ namespace quorvel {
 /// Appends the loops into which `polygon` falls when it is cut wherever a vertex lies on another part of it. It must
 /// not cross itself. The library has an option for this, but that compares all pairs of vertices.
 void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops);
+
+/// Turns each polygon that shares a vertex with another, or with itself, counter-clockwise when an even number of the
+/// others enclose it and clockwise when an odd number do. Where results touch along an edge, the library can give an
+/// outer boundary the direction of a hole. Polygons that touch nothing keep their directions, so does one whose
+/// nesting in another is unsure (the library's rounding can put a vertex of a hole a unit outside its outer
+/// boundary), and so do all when a coordinate reaches 2^60.
+void OrientTouchingPolygonsByNesting(ClipperPolygons& polygons);
 
 }  // namespace quorvel
