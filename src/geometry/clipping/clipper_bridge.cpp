@@ -51,15 +51,19 @@ std::optional<ClipperLib::Paths> RunLibrary(const ClipperLib::Paths& subject, co
     return paths;
 }
 
+ClipperPolygons FromLibrary(const ClipperLib::Paths& paths);
+ClipperLib::Paths ToLibrary(const ClipperPolygons& polygons);
+
 /// The library's own symmetric difference can take a piece for a hole where a polygon passes a vertex twice and
-/// shares edges with the other set, so it is the union less the intersection, each of which it gets right.
+/// shares edges with the other set, so it is the union less the intersection. Both go back in as the simple polygons
+/// that every result is made of: the library clips its own paths, which touch themselves, with pieces missing.
 std::optional<ClipperLib::Paths> SymmetricDifference(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip) {
     const std::optional<ClipperLib::Paths> either = RunLibrary(subject, clip, ClipperLib::ctUnion);
     const std::optional<ClipperLib::Paths> both = RunLibrary(subject, clip, ClipperLib::ctIntersection);
     if (!either || !both) {
         return std::nullopt;
     }
-    return RunLibrary(*either, *both, ClipperLib::ctDifference);
+    return RunLibrary(ToLibrary(FromLibrary(*either)), ToLibrary(FromLibrary(*both)), ClipperLib::ctDifference);
 }
 
 std::optional<ClipperLib::Paths> Execute(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip,
