@@ -160,14 +160,17 @@ void ExpectAreasOfBoost(const fuzz::GeometryCase& geometry) {
     const BRegion regionA = NonZeroRegion(a);
     const BRegion regionB = NonZeroRegion(b);
     const double slack = 4.0 * (fuzz::Perimeter(a) + fuzz::Perimeter(b)) + 16.0;
+    const auto expectArea = [&](const std::optional<double>& found, const BRegion& expected, std::string_view what) {
+        if (found) {
+            EXPECT_NEAR(*found, bg::area(expected), slack) << what;
+        }
+    };
+    expectArea(fuzz::ClippedArea(a, {}, ClipType::Union), regionA, "the union of the first set");
+    expectArea(fuzz::ClippedArea(b, {}, ClipType::Union), regionB, "the union of the second set");
     const auto expect = [&](ClipType type, auto boostOperation) {
         BRegion expected;
         boostOperation(regionA, regionB, expected);
-        const std::optional<double> found = fuzz::ClippedArea(a, b, type);
-        if (!found) {
-            return;
-        }
-        EXPECT_NEAR(*found, bg::area(expected), slack) << "operation " << static_cast<int>(type);
+        expectArea(fuzz::ClippedArea(a, b, type), expected, "operation " + std::to_string(static_cast<int>(type)));
     };
     expect(ClipType::Intersection, [](const auto& x, const auto& y, auto& out) { bg::intersection(x, y, out); });
     expect(ClipType::Union, [](const auto& x, const auto& y, auto& out) { bg::union_(x, y, out); });
