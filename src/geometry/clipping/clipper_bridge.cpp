@@ -38,10 +38,12 @@ ClipperLib::Path ToLibrary(const ClipperPolygon& polygon) {
     return path;
 }
 
-/// Nothing when the library fails.
+/// Nothing when the library fails. Its strictly simple results: without them it can drop a piece of an intersection,
+/// or miss a symmetric difference by half, where results touch themselves along edges.
 std::optional<ClipperLib::Paths> RunLibrary(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip,
                                             ClipperLib::ClipType type) {
     ClipperLib::Clipper clipper;
+    clipper.StrictlySimple(true);
     clipper.AddPaths(subject, ClipperLib::ptSubject, true);
     clipper.AddPaths(clip, ClipperLib::ptClip, true);
     ClipperLib::Paths paths;
@@ -80,6 +82,10 @@ std::optional<ClipperLib::Paths> Execute(const ClipperLib::Paths& subject, const
 ClipperPolygons FromLibrary(const ClipperLib::Paths& paths) {
     ClipperPolygons polygons;
     for (const ClipperLib::Path& path : paths) {
+        // Strictly simple results can hold a path of two vertices, which covers nothing.
+        if (path.size() < 3) {
+            continue;
+        }
         ClipperPolygon polygon;
         polygon.reserve(path.size());
         for (const ClipperLib::IntPoint& vertex : path) {

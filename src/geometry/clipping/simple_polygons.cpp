@@ -1,6 +1,7 @@
 #include "geometry/clipping/simple_polygons.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -105,7 +106,10 @@ bool IsWithinNestingLimit(const ClipperPolygons& polygons) {
     return true;
 }
 
-/// In coordinates doubled, so that the middle of an edge is a whole point too.
+/// A span of a level line narrower than this, in doubled coordinates, is too thin to choose a point well inside.
+constexpr double kThinnestSpan = 4.0;
+
+/// In coordinates doubled, so that a point halfway between two vertices is a whole point too.
 ClipperPoint Doubled(ClipperPoint point) {
     return {2 * point.X, 2 * point.Y};
 }
@@ -132,46 +136,62 @@ std::optional<bool> Inside(const ClipperPolygon& polygon, ClipperPoint point) {
     return inside;
 }
 
-/// The points of `inner` that say whether it lies inside another polygon: vertices and middles of edges, at most
-/// this many, spread along it.
-constexpr std::size_t kNestingSamples = 8;
-
-enum class Nesting { kOutside, kInside, kUnsure };
-
-/// Whether `inner` lies inside `outer`: so when each sampled point of it that is not on the boundary of `outer` lies
-/// inside, not when none does. Rounding of the library's crossings can put a vertex of a hole a unit outside its outer
-/// boundary; where the samples disagree, or all lie on the boundary, it is unsure.
-Nesting NestingIn(const ClipperPolygon& outer, const ClipperPolygon& inner) {
-    const std::size_t step = std::max<std::size_t>(1, inner.size() / kNestingSamples);
-    int inside = 0;
-    int outside = 0;
-    for (std::size_t i = 0; i < inner.size(); i += step) {
-        const ClipperPoint next = inner[(i + 1) % inner.size()];
-        for (const ClipperPoint point : {Doubled(inner[i]), ClipperPoint{inner[i].X + next.X, inner[i].Y + next.Y}}) {
-            if (const std::optional<bool> in = Inside(outer, point)) {
-                ++(*in ? inside : outside);
-            }
+/// A point well inside a polygon that does not cross itself, in doubled coordinates: the middle of the widest span
+/// that the polygon covers on a level line halfway up its vertices, where no vertex lies. Its holes lie inside the
+/// polygon's box, so no polygon that encloses that box can be one of them, unless the two boxes are one. Nothing for a
+/// polygon too thin to tell.
+std::optional<ClipperPoint> PointWellInside(const ClipperPolygon& polygon) {
+    std::vector<std::int64_t> levels;
+    for (const ClipperPoint vertex : polygon) {
+        levels.push_back(2 * vertex.Y);
+    }
+    std::ranges::sort(levels);
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    if (levels.size() < 2) {
+        return std::nullopt;
+    }
+    const std::size_t middle = levels.size() / 2;
+    const std::int64_t level = (levels[middle - 1] + levels[middle]) / 2;
+    std::vector<double> crossings;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const ClipperPoint from = Doubled(polygon[i]);
+        const ClipperPoint to = Doubled(polygon[(i + 1) % polygon.size()]);
+        if ((from.Y < level) != (to.Y < level)) {
+            crossings.push_back(static_cast<double>(from.X) + static_cast<double>(level - from.Y) *
+                                                                  static_cast<double>(to.X - from.X) /
+                                                                  static_cast<double>(to.Y - from.Y));
         }
     }
-    if ((inside > 0) == (outside > 0)) {
-        return Nesting::kUnsure;
+    std::ranges::sort(crossings);
+    std::optional<ClipperPoint> best;
+    double widest = kThinnestSpan;
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        if (crossings[i + 1] - crossings[i] > widest) {
+            widest = crossings[i + 1] - crossings[i];
+            best = ClipperPoint{static_cast<std::int64_t>(std::round((crossings[i] + crossings[i + 1]) / 2)), level};
+        }
     }
-    return inside > 0 ? Nesting::kInside : Nesting::kOutside;
+    return best;
 }
 
-/// How many of the others enclose polygon `i`; nothing when that is unsure for one.
+/// How many of the others enclose polygon `i`; nothing when its point well inside lies on the boundary of one, or it
+/// has none.
 std::optional<int> EnclosingCount(const ClipperPolygons& polygons, const BoxIndex& index, const Box& box,
                                   std::size_t i) {
+    const std::optional<ClipperPoint> point = PointWellInside(polygons[i]);
+    if (!point) {
+        return std::nullopt;
+    }
     int enclosing = 0;
     for (const int other : index.Enclosing(box)) {
         if (static_cast<std::size_t>(other) == i) {
             continue;
         }
-        const Nesting nesting = NestingIn(polygons[other], polygons[i]);
-        if (nesting == Nesting::kUnsure) {
+        const std::optional<bool> inside = Inside(polygons[other], *point);
+        if (!inside) {
             return std::nullopt;
         }
-        enclosing += nesting == Nesting::kInside ? 1 : 0;
+        enclosing += *inside ? 1 : 0;
     }
     return enclosing;
 }

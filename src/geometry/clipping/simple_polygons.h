@@ -11,9 +11,10 @@ void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops);
 
 /// Turns each polygon that shares a vertex with another, or with itself, counter-clockwise when an even number of the
 /// others enclose it and clockwise when an odd number do. Where results touch along an edge, the library can give an
-/// outer boundary the direction of a hole. Polygons that touch nothing keep their directions, so does one whose
-/// nesting in another is unsure (the library's rounding can put a vertex of a hole a unit outside its outer
-/// boundary), and so do all when a coordinate reaches 2^60.
+/// outer boundary the direction of a hole. Nesting is judged at a point well inside each polygon, since the library's
+/// rounding can put a vertex of a hole a unit outside its outer boundary. Polygons that touch nothing keep their
+/// directions, so does one too thin to judge or whose point lies on another's boundary, and so do all when a
+/// coordinate reaches 2^60.
 void OrientTouchingPolygonsByNesting(ClipperPolygons& polygons);
 
 }  // namespace quorvel
