@@ -91,8 +91,9 @@ ClipperPolygons FromLibrary(const ClipperLib::Paths& paths) {
         for (const ClipperLib::IntPoint& vertex : path) {
             polygon.push_back({vertex.X, vertex.Y});
         }
-        AppendSimplePolygons(std::move(polygon), polygons);
+        AppendSimplePolygons(WithoutStraightVertices(polygon), polygons);
     }
+    RemoveCancellingTwins(polygons);
     OrientTouchingPolygonsByNesting(polygons);
     return polygons;
 }

@@ -209,6 +209,38 @@ Box BoxOf(const ClipperPolygon& polygon) {
 
 }  // namespace
 
+void RemoveCancellingTwins(ClipperPolygons& polygons) {
+    const std::vector<bool> touching = TouchingPolygons(polygons);
+    std::map<std::vector<ClipperPoint>, std::vector<std::size_t>> byVertices;
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        if (touching[i]) {
+            std::vector<ClipperPoint> vertices = polygons[i];
+            std::ranges::sort(vertices);
+            byVertices[std::move(vertices)].push_back(i);
+        }
+    }
+    std::vector<bool> cancelled(polygons.size(), false);
+    for (const auto& [vertices, twins] : byVertices) {
+        for (std::size_t a = 0; a < twins.size(); ++a) {
+            for (std::size_t b = a + 1; b < twins.size() && !cancelled[twins[a]]; ++b) {
+                if (!cancelled[twins[b]] && TwiceArea(polygons[twins[a]]) == -TwiceArea(polygons[twins[b]])) {
+                    cancelled[twins[a]] = cancelled[twins[b]] = true;
+                }
+            }
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        if (!cancelled[i]) {
+            if (kept != i) {
+                polygons[kept] = std::move(polygons[i]);
+            }
+            ++kept;
+        }
+    }
+    polygons.resize(kept);
+}
+
 void OrientTouchingPolygonsByNesting(ClipperPolygons& polygons) {
     const std::vector<bool> touching = TouchingPolygons(polygons);
     if (std::ranges::none_of(touching, std::identity{}) || !IsWithinNestingLimit(polygons)) {
@@ -229,6 +261,26 @@ void OrientTouchingPolygonsByNesting(ClipperPolygons& polygons) {
             std::ranges::reverse(polygons[i]);
         }
     }
+}
+
+ClipperPolygon WithoutStraightVertices(const ClipperPolygon& polygon) {
+    ClipperPolygon kept;
+    kept.reserve(polygon.size());
+    for (const ClipperPoint vertex : polygon) {
+        while (kept.size() >= 2 && LiesBetween(kept.back(), kept[kept.size() - 2], vertex)) {
+            kept.pop_back();
+        }
+        kept.push_back(vertex);
+    }
+    for (bool removed = true; removed && kept.size() > 2;) {
+        removed = LiesBetween(kept.back(), kept[kept.size() - 2], kept.front());
+        if (removed) {
+            kept.pop_back();
+        } else if ((removed = LiesBetween(kept.front(), kept.back(), kept[1]))) {
+            kept.erase(kept.begin());
+        }
+    }
+    return kept;
 }
 
 void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops) {

@@ -5,9 +5,17 @@
 
 namespace quorvel {
 
+/// The polygon without the vertices that lie inside the straight line from the one before to the one after, as the
+/// library gives its results unless they are to be strictly simple.
+ClipperPolygon WithoutStraightVertices(const ClipperPolygon& polygon);
+
 /// Appends the loops into which `polygon` falls when it is cut wherever a vertex lies on another part of it. It must
 /// not cross itself. The library has an option for this, but that compares all pairs of vertices.
 void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops);
+
+/// Removes each pair of polygons with the same vertices and opposite areas, which cancel: the library's strictly
+/// simple results can hold a hole and, inside it, an island of the same shape.
+void RemoveCancellingTwins(ClipperPolygons& polygons);
 
 /// Turns each polygon that shares a vertex with another, or with itself, counter-clockwise when an even number of the
 /// others enclose it and clockwise when an odd number do. Where results touch along an edge, the library can give an
