@@ -82,16 +82,15 @@ std::optional<ClipperLib::Paths> Execute(const ClipperLib::Paths& subject, const
 ClipperPolygons FromLibrary(const ClipperLib::Paths& paths) {
     ClipperPolygons polygons;
     for (const ClipperLib::Path& path : paths) {
-        // Strictly simple results can hold a path of two vertices, which covers nothing.
-        if (path.size() < 3) {
-            continue;
-        }
         ClipperPolygon polygon;
         polygon.reserve(path.size());
         for (const ClipperLib::IntPoint& vertex : path) {
             polygon.push_back({vertex.X, vertex.Y});
         }
-        AppendSimplePolygons(WithoutStraightVertices(polygon), polygons);
+        // Strictly simple results can hold a path of two vertices, or of more on one line, which covers nothing.
+        if (polygon = WithoutStraightVertices(polygon); polygon.size() >= 3) {
+            AppendSimplePolygons(std::move(polygon), polygons);
+        }
     }
     RemoveCancellingTwins(polygons);
     OrientTouchingPolygonsByNesting(polygons);
