@@ -92,8 +92,7 @@ ClipperPolygons FromLibrary(const ClipperLib::Paths& paths) {
             AppendSimplePolygons(std::move(polygon), polygons);
         }
     }
-    RemoveCancellingTwins(polygons);
-    OrientTouchingPolygonsByNesting(polygons);
+    SettleTouchingPolygons(polygons);
     return polygons;
 }
 

@@ -79,6 +79,11 @@ struct PointHash {
 /// For each polygon, whether one of its vertices is a vertex of another polygon or comes twice in its own.
 std::vector<bool> TouchingPolygons(const ClipperPolygons& polygons) {
     std::unordered_map<ClipperPoint, std::size_t, PointHash> owner;
+    std::size_t vertices = 0;
+    for (const ClipperPolygon& polygon : polygons) {
+        vertices += polygon.size();
+    }
+    owner.reserve(vertices);
     std::vector<bool> touching(polygons.size(), false);
     for (std::size_t i = 0; i < polygons.size(); ++i) {
         for (const ClipperPoint vertex : polygons[i]) {
@@ -207,10 +212,9 @@ Box BoxOf(const ClipperPolygon& polygon) {
     return box;
 }
 
-}  // namespace
-
-void RemoveCancellingTwins(ClipperPolygons& polygons) {
-    const std::vector<bool> touching = TouchingPolygons(polygons);
+/// Removes each pair of polygons with the same vertices and opposite areas, which cancel: the library's strictly
+/// simple results can hold a hole and, inside it, an island of the same shape.
+void RemoveCancellingTwins(ClipperPolygons& polygons, std::vector<bool>& touching) {
     std::map<std::vector<ClipperPoint>, std::vector<std::size_t>> byVertices;
     for (std::size_t i = 0; i < polygons.size(); ++i) {
         if (touching[i]) {
@@ -234,16 +238,18 @@ void RemoveCancellingTwins(ClipperPolygons& polygons) {
         if (!cancelled[i]) {
             if (kept != i) {
                 polygons[kept] = std::move(polygons[i]);
+                touching[kept] = touching[i];
             }
             ++kept;
         }
     }
     polygons.resize(kept);
+    touching.resize(kept);
 }
 
-void OrientTouchingPolygonsByNesting(ClipperPolygons& polygons) {
-    const std::vector<bool> touching = TouchingPolygons(polygons);
-    if (std::ranges::none_of(touching, std::identity{}) || !IsWithinNestingLimit(polygons)) {
+/// Turns each touching polygon the way the number of others that enclose it says, as SettleTouchingPolygons tells.
+void OrientTouchingPolygonsByNesting(ClipperPolygons& polygons, const std::vector<bool>& touching) {
+    if (!IsWithinNestingLimit(polygons)) {
         return;
     }
     std::vector<Box> boxes;
@@ -262,6 +268,8 @@ void OrientTouchingPolygonsByNesting(ClipperPolygons& polygons) {
         }
     }
 }
+
+}  // namespace
 
 ClipperPolygon WithoutStraightVertices(const ClipperPolygon& polygon) {
     ClipperPolygon kept;
@@ -302,6 +310,14 @@ void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops) {
         }
     }
     AppendUnlessFlat(std::move(path), loops);
+}
+
+void SettleTouchingPolygons(ClipperPolygons& polygons) {
+    std::vector<bool> touching = TouchingPolygons(polygons);
+    if (std::ranges::any_of(touching, std::identity{})) {
+        RemoveCancellingTwins(polygons, touching);
+        OrientTouchingPolygonsByNesting(polygons, touching);
+    }
 }
 
 }  // namespace quorvel

@@ -10,19 +10,17 @@ namespace quorvel {
 ClipperPolygon WithoutStraightVertices(const ClipperPolygon& polygon);
 
 /// Appends the loops into which `polygon` falls when it is cut wherever a vertex lies on another part of it. It must
-/// not cross itself. The library has an option for this, but that compares all pairs of vertices.
+/// not cross itself.
 void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops);
 
-/// Removes each pair of polygons with the same vertices and opposite areas, which cancel: the library's strictly
-/// simple results can hold a hole and, inside it, an island of the same shape.
-void RemoveCancellingTwins(ClipperPolygons& polygons);
-
-/// Turns each polygon that shares a vertex with another, or with itself, counter-clockwise when an even number of the
-/// others enclose it and clockwise when an odd number do. Where results touch along an edge, the library can give an
-/// outer boundary the direction of a hole. Nesting is judged at a point well inside each polygon, since the library's
-/// rounding can put a vertex of a hole a unit outside its outer boundary. Polygons that touch nothing keep their
-/// directions, so does one too thin to judge or whose point lies on another's boundary, and so do all when a
-/// coordinate reaches 2^60.
-void OrientTouchingPolygonsByNesting(ClipperPolygons& polygons);
+/// Settles the results that touch, by a shared vertex, another or themselves: removes each pair with the same
+/// vertices and opposite areas, which cancel (strictly simple results can hold a hole and, inside it, an island of
+/// the same shape), then turns each of the others counter-clockwise when an even number of the others enclose it and
+/// clockwise when an odd number do, since where results touch along an edge the library can give an outer boundary
+/// the direction of a hole. Nesting is judged at a point well inside each polygon, since the library's rounding can
+/// put a vertex of a hole a unit outside its outer boundary. Polygons that touch nothing keep their directions, so
+/// does one too thin to judge or whose point lies on another's boundary, and so do all when a coordinate reaches
+/// 2^60. The polygons must not cross each other or themselves.
+void SettleTouchingPolygons(ClipperPolygons& polygons);
 
 }  // namespace quorvel
