@@ -89,93 +89,102 @@ std::vector<double> SlabBounds(const std::vector<SlabEdge>& edges) {
     return bounds;
 }
 
-BRegion United(std::vector<BRegion> regions) {
-    while (regions.size() > 1) {
-        std::vector<BRegion> merged;
-        for (std::size_t i = 0; i + 1 < regions.size(); i += 2) {
-            merged.emplace_back();
-            bg::union_(regions[i], regions[i + 1], merged.back());
-        }
-        if (regions.size() % 2 == 1) {
-            merged.push_back(std::move(regions.back()));
-        }
-        regions = std::move(merged);
-    }
-    return regions.empty() ? BRegion{} : std::move(regions.front());
-}
-
 /// Where the two edges meet at a side, a triangle; nothing where they meet at both.
-void AddTrapezoid(const std::vector<BPoint>& corners, std::vector<BRegion>& trapezoids) {
+void AddTrapezoid(const std::vector<BPoint>& corners, BRegion& region) {
     BPolygon trapezoid;
     trapezoid.outer().assign(corners.begin(), corners.end());
     bg::unique(trapezoid);
     bg::correct(trapezoid);
     if (bg::area(trapezoid) > 0.0) {
-        trapezoids.push_back({trapezoid});
+        BRegion united;
+        bg::union_(region, trapezoid, united);
+        region = std::move(united);
     }
 }
 
-/// What the polygons fill by the non-zero rule, as Boost.Geometry's valid polygons: cut into slabs at every end and
-/// crossing of edges, within which the edges keep their order, and each run of a slab with a winding number other
-/// than zero a trapezoid.
-BRegion NonZeroRegion(const ClipperPolygons& polygons) {
-    const std::vector<SlabEdge> edges = EdgesOf(polygons);
-    const std::vector<double> bounds = SlabBounds(edges);
-    std::vector<BRegion> trapezoids;
+/// What the edges fill by the non-zero rule between x0 and x1, where none of them ends or crosses another: a
+/// trapezoid for each run with a winding number other than zero.
+BRegion SlabRegion(const std::vector<SlabEdge>& edges, double x0, double x1) {
+    const double middle = (x0 + x1) / 2;
+    std::vector<const SlabEdge*> crossing;
+    for (const SlabEdge& edge : edges) {
+        if (edge.left.x <= x0 && x1 <= edge.right.x) {
+            crossing.push_back(&edge);
+        }
+    }
+    std::ranges::sort(crossing, {}, [&](const SlabEdge* edge) { return edge->YAt(middle); });
+    BRegion region;
+    int winding = 0;
+    const SlabEdge* low = nullptr;
+    for (const SlabEdge* edge : crossing) {
+        const int above = winding + edge->winding;
+        if (winding == 0 && above != 0) {
+            low = edge;
+        } else if (winding != 0 && above == 0) {
+            AddTrapezoid({{x0, low->YAt(x0)}, {x0, edge->YAt(x0)}, {x1, edge->YAt(x1)}, {x1, low->YAt(x1)}}, region);
+        }
+        winding = above;
+    }
+    return region;
+}
+
+/// The areas of what the two sets of polygons fill by the non-zero rule, and of what each set operation makes of
+/// them, by Boost.Geometry: the plane is cut into slabs at every end and crossing of edges, within which the edges
+/// keep their order and each set fills trapezoids, and the slabs are measured one by one.
+struct BoostAreas {
+    double first = 0.0;
+    double second = 0.0;
+    double operations[4] = {};
+};
+
+BoostAreas AreasByBoost(const ClipperPolygons& a, const ClipperPolygons& b) {
+    const std::vector<SlabEdge> edgesA = EdgesOf(a);
+    const std::vector<SlabEdge> edgesB = EdgesOf(b);
+    std::vector<SlabEdge> all = edgesA;
+    all.insert(all.end(), edgesB.begin(), edgesB.end());
+    const std::vector<double> bounds = SlabBounds(all);
+    BoostAreas areas;
     for (std::size_t s = 0; s + 1 < bounds.size(); ++s) {
-        const double x0 = bounds[s];
-        const double x1 = bounds[s + 1];
-        const double middle = (x0 + x1) / 2;
-        std::vector<const SlabEdge*> crossing;
-        for (const SlabEdge& edge : edges) {
-            if (edge.left.x <= x0 && x1 <= edge.right.x) {
-                crossing.push_back(&edge);
-            }
-        }
-        std::ranges::sort(crossing, {}, [&](const SlabEdge* edge) { return edge->YAt(middle); });
-        int winding = 0;
-        const SlabEdge* low = nullptr;
-        for (const SlabEdge* edge : crossing) {
-            const int above = winding + edge->winding;
-            if (winding == 0 && above != 0) {
-                low = edge;
-            } else if (winding != 0 && above == 0) {
-                AddTrapezoid({{x0, low->YAt(x0)}, {x0, edge->YAt(x0)}, {x1, edge->YAt(x1)}, {x1, low->YAt(x1)}},
-                             trapezoids);
-            }
-            winding = above;
-        }
+        const BRegion regionA = SlabRegion(edgesA, bounds[s], bounds[s + 1]);
+        const BRegion regionB = SlabRegion(edgesB, bounds[s], bounds[s + 1]);
+        areas.first += bg::area(regionA);
+        areas.second += bg::area(regionB);
+        BRegion both;
+        BRegion either;
+        BRegion less;
+        bg::intersection(regionA, regionB, both);
+        bg::union_(regionA, regionB, either);
+        bg::difference(regionA, regionB, less);
+        areas.operations[static_cast<int>(ClipType::Intersection)] += bg::area(both);
+        areas.operations[static_cast<int>(ClipType::Union)] += bg::area(either);
+        areas.operations[static_cast<int>(ClipType::Difference)] += bg::area(less);
+        // Boost.Geometry's own symmetric difference of trapezoids that touch can lose pieces.
+        areas.operations[static_cast<int>(ClipType::Xor)] += bg::area(either) - bg::area(both);
     }
-    return United(std::move(trapezoids));
+    return areas;
 }
 
-/// Each set operation of the clipper on the fuzzer's two sets of stroked rings has the area that Boost.Geometry gives
-/// for the same chords, to the rounding of the crossings to whole units.
+/// Each set operation of the clipper on the fuzzer's two sets of stroked rings, and each set's own union, has the
+/// area that Boost.Geometry gives for the same chords, to the rounding of the crossings to whole units.
 void ExpectAreasOfBoost(const fuzz::GeometryCase& geometry) {
     TShapeList even;
     TShapeList odd;
     fuzz::SplitStroked(geometry, even, odd);
     const ClipperPolygons a = OutlineListsToClipperPolygons(even);
     const ClipperPolygons b = OutlineListsToClipperPolygons(odd);
-    const BRegion regionA = NonZeroRegion(a);
-    const BRegion regionB = NonZeroRegion(b);
+    const BoostAreas expected = AreasByBoost(a, b);
     const double slack = 4.0 * (fuzz::Perimeter(a) + fuzz::Perimeter(b)) + 16.0;
-    const auto expectArea = [&](const std::optional<double>& found, const BRegion& expected, std::string_view what) {
+    const auto expectArea = [&](const std::optional<double>& found, double area, std::string_view what) {
         if (found) {
-            EXPECT_NEAR(*found, bg::area(expected), slack) << what;
+            EXPECT_NEAR(*found, area, slack) << what;
         }
     };
-    expectArea(fuzz::ClippedArea(a, {}, ClipType::Union), regionA, "the union of the first set");
-    expectArea(fuzz::ClippedArea(b, {}, ClipType::Union), regionB, "the union of the second set");
-    const auto expect = [&](ClipType type, auto boostOperation) {
-        BRegion expected;
-        boostOperation(regionA, regionB, expected);
-        expectArea(fuzz::ClippedArea(a, b, type), expected, "operation " + std::to_string(static_cast<int>(type)));
-    };
-    expect(ClipType::Intersection, [](const auto& x, const auto& y, auto& out) { bg::intersection(x, y, out); });
-    expect(ClipType::Union, [](const auto& x, const auto& y, auto& out) { bg::union_(x, y, out); });
-    expect(ClipType::Difference, [](const auto& x, const auto& y, auto& out) { bg::difference(x, y, out); });
-    expect(ClipType::Xor, [](const auto& x, const auto& y, auto& out) { bg::sym_difference(x, y, out); });
+    expectArea(fuzz::ClippedArea(a, {}, ClipType::Union), expected.first, "the union of the first set");
+    expectArea(fuzz::ClippedArea(b, {}, ClipType::Union), expected.second, "the union of the second set");
+    for (const ClipType type : {ClipType::Intersection, ClipType::Union, ClipType::Difference, ClipType::Xor}) {
+        expectArea(fuzz::ClippedArea(a, b, type), expected.operations[static_cast<int>(type)],
+                   "operation " + std::to_string(static_cast<int>(type)));
+    }
 }
 
 TEST(GeometryFuzzCases, SetOperationsAgreeWithBoostGeometry) {

@@ -111,6 +111,9 @@ bool IsWithinNestingLimit(const ClipperPolygons& polygons) {
     return true;
 }
 
+/// Rounding leaves twins this far apart at most.
+constexpr double kTwinMargin = 2.0;
+
 /// A span of a level line narrower than this, in doubled coordinates, is too thin to choose a point well inside.
 constexpr double kThinnestSpan = 4.0;
 
@@ -179,16 +182,18 @@ std::optional<ClipperPoint> PointWellInside(const ClipperPolygon& polygon) {
     return best;
 }
 
-/// How many of the others enclose polygon `i`; nothing when its point well inside lies on the boundary of one, or it
-/// has none.
-std::optional<int> EnclosingCount(const ClipperPolygons& polygons, const BoxIndex& index, const Box& box,
-                                  std::size_t i) {
+/// The others whose boundaries hold polygon `i`'s point well inside, among those whose boxes enclose its own box
+/// less `kTwinMargin`; nothing when that point lies on one of their boundaries, or it has none.
+std::optional<std::vector<int>> Enclosers(const ClipperPolygons& polygons, const BoxIndex& index,
+                                          const std::vector<Box>& boxes, std::size_t i) {
     const std::optional<ClipperPoint> point = PointWellInside(polygons[i]);
     if (!point) {
         return std::nullopt;
     }
-    int enclosing = 0;
-    for (const int other : index.Enclosing(box)) {
+    const Box& box = boxes[i];
+    const bool roomy = box.Width() > 2 * kTwinMargin && box.Height() > 2 * kTwinMargin;
+    std::vector<int> enclosers;
+    for (const int other : index.Enclosing(roomy ? Grown(box, -kTwinMargin) : box)) {
         if (static_cast<std::size_t>(other) == i) {
             continue;
         }
@@ -196,9 +201,11 @@ std::optional<int> EnclosingCount(const ClipperPolygons& polygons, const BoxInde
         if (!inside) {
             return std::nullopt;
         }
-        enclosing += *inside ? 1 : 0;
+        if (*inside) {
+            enclosers.push_back(other);
+        }
     }
-    return enclosing;
+    return enclosers;
 }
 
 Box BoxOf(const ClipperPolygon& polygon) {
@@ -212,43 +219,10 @@ Box BoxOf(const ClipperPolygon& polygon) {
     return box;
 }
 
-/// Removes each pair of polygons with the same vertices and opposite areas, which cancel: the library's strictly
-/// simple results can hold a hole and, inside it, an island of the same shape.
-void RemoveCancellingTwins(ClipperPolygons& polygons, std::vector<bool>& touching) {
-    std::map<std::vector<ClipperPoint>, std::vector<std::size_t>> byVertices;
-    for (std::size_t i = 0; i < polygons.size(); ++i) {
-        if (touching[i]) {
-            std::vector<ClipperPoint> vertices = polygons[i];
-            std::ranges::sort(vertices);
-            byVertices[std::move(vertices)].push_back(i);
-        }
-    }
-    std::vector<bool> cancelled(polygons.size(), false);
-    for (const auto& [vertices, twins] : byVertices) {
-        for (std::size_t a = 0; a < twins.size(); ++a) {
-            for (std::size_t b = a + 1; b < twins.size() && !cancelled[twins[a]]; ++b) {
-                if (!cancelled[twins[b]] && TwiceArea(polygons[twins[a]]) == -TwiceArea(polygons[twins[b]])) {
-                    cancelled[twins[a]] = cancelled[twins[b]] = true;
-                }
-            }
-        }
-    }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < polygons.size(); ++i) {
-        if (!cancelled[i]) {
-            if (kept != i) {
-                polygons[kept] = std::move(polygons[i]);
-                touching[kept] = touching[i];
-            }
-            ++kept;
-        }
-    }
-    polygons.resize(kept);
-    touching.resize(kept);
-}
-
-/// Turns each touching polygon the way the number of others that enclose it says, as SettleTouchingPolygons tells.
-void OrientTouchingPolygonsByNesting(ClipperPolygons& polygons, const std::vector<bool>& touching) {
+/// Removes each pair of polygons of which each encloses the other's point well inside: they have one boundary, to
+/// rounding, and whichever their directions the inside of both is filled as the outside around them is. Then turns
+/// each of the others the way the number of others that enclose it says, as SettleTouchingPolygons tells.
+void OrientPolygonsByNesting(ClipperPolygons& polygons) {
     if (!IsWithinNestingLimit(polygons)) {
         return;
     }
@@ -258,15 +232,42 @@ void OrientTouchingPolygonsByNesting(ClipperPolygons& polygons, const std::vecto
         boxes.push_back(BoxOf(polygon));
     }
     const BoxIndex index(boxes);
+    std::vector<std::optional<std::vector<int>>> enclosers;
+    enclosers.reserve(polygons.size());
     for (std::size_t i = 0; i < polygons.size(); ++i) {
-        if (!touching[i]) {
+        enclosers.push_back(Enclosers(polygons, index, boxes, i));
+    }
+    const auto encloses = [&](std::size_t outer, std::size_t inner) {
+        return enclosers[inner] &&
+               std::ranges::find(*enclosers[inner], static_cast<int>(outer)) != enclosers[inner]->end();
+    };
+    std::vector<bool> twin(polygons.size(), false);
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        for (const int other : enclosers[i].value_or(std::vector<int>{})) {
+            if (!twin[i] && !twin[other] && encloses(i, other)) {
+                twin[i] = twin[other] = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        if (twin[i] || !enclosers[i]) {
             continue;
         }
-        const std::optional<int> enclosing = EnclosingCount(polygons, index, boxes[i], i);
-        if (enclosing && (TwiceArea(polygons[i]) > 0) != (*enclosing % 2 == 0)) {
+        const auto enclosing = std::ranges::count_if(*enclosers[i], [&](int other) { return !twin[other]; });
+        if ((TwiceArea(polygons[i]) > 0) != (enclosing % 2 == 0)) {
             std::ranges::reverse(polygons[i]);
         }
     }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        if (!twin[i]) {
+            if (kept != i) {
+                polygons[kept] = std::move(polygons[i]);
+            }
+            ++kept;
+        }
+    }
+    polygons.resize(kept);
 }
 
 }  // namespace
@@ -313,10 +314,8 @@ void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops) {
 }
 
 void SettleTouchingPolygons(ClipperPolygons& polygons) {
-    std::vector<bool> touching = TouchingPolygons(polygons);
-    if (std::ranges::any_of(touching, std::identity{})) {
-        RemoveCancellingTwins(polygons, touching);
-        OrientTouchingPolygonsByNesting(polygons, touching);
+    if (std::ranges::any_of(TouchingPolygons(polygons), std::identity{})) {
+        OrientPolygonsByNesting(polygons);
     }
 }
 

@@ -13,14 +13,14 @@ ClipperPolygon WithoutStraightVertices(const ClipperPolygon& polygon);
 /// not cross itself.
 void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops);
 
-/// Settles the results that touch, by a shared vertex, another or themselves: removes each pair with the same
-/// vertices and opposite areas, which cancel (strictly simple results can hold a hole and, inside it, an island of
-/// the same shape), then turns each of the others counter-clockwise when an even number of the others enclose it and
-/// clockwise when an odd number do, since where results touch along an edge the library can give an outer boundary
-/// the direction of a hole. Nesting is judged at a point well inside each polygon, since the library's rounding can
-/// put a vertex of a hole a unit outside its outer boundary. Polygons that touch nothing keep their directions, so
-/// does one too thin to judge or whose point lies on another's boundary, and so do all when a coordinate reaches
-/// 2^60. The polygons must not cross each other or themselves.
+/// Settles results of which one touches, by a shared vertex, another or itself. Where results touch along an edge,
+/// the library can give an outer boundary the direction of a hole, and its strictly simple results can hold a hole with
+/// an island of the same shape in it, or two holes of one shape. So each polygon is judged at a point well inside it:
+/// each pair of which each encloses the other's point has one boundary, to rounding, and goes, since whichever their
+/// directions the inside of both is filled as the outside around them is; each of the others runs counter-clockwise
+/// when an even number of the rest enclose it and clockwise when an odd number do. A polygon too thin to judge, or
+/// whose point lies on another's boundary, keeps its direction, and so do all when a coordinate reaches 2^60. The
+/// polygons must not cross each other or themselves.
 void SettleTouchingPolygons(ClipperPolygons& polygons);
 
 }  // namespace quorvel
