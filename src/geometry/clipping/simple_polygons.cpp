@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "geometry/spatial/box_index.h"
+#include "geometry/vector_math.h"
 
 namespace quorvel {
 namespace {
@@ -208,6 +209,14 @@ std::optional<std::vector<int>> Enclosers(const ClipperPolygons& polygons, const
     return enclosers;
 }
 
+double Perimeter(const ClipperPolygon& polygon) {
+    double length = 0.0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        length += PointDistance(polygon[i].ToPoint(), polygon[(i + 1) % polygon.size()].ToPoint());
+    }
+    return length;
+}
+
 Box BoxOf(const ClipperPolygon& polygon) {
     if (polygon.empty()) {
         return {};
@@ -237,6 +246,17 @@ void OrientPolygonsByNesting(ClipperPolygons& polygons) {
     for (std::size_t i = 0; i < polygons.size(); ++i) {
         enclosers.push_back(Enclosers(polygons, index, boxes, i));
     }
+    std::vector<double> areas;
+    std::vector<double> perimeters;
+    for (const ClipperPolygon& polygon : polygons) {
+        areas.push_back(std::abs(static_cast<double>(TwiceArea(polygon))) / 2);
+        perimeters.push_back(Perimeter(polygon));
+    }
+    // A polygon's point well inside can lie in a hole of its own, which encloses its box all but the margin too, but
+    // the hole is the smaller. Twins differ in area by no more than the margin along their boundary.
+    const auto areTwins = [&](std::size_t a, std::size_t b) {
+        return std::abs(areas[a] - areas[b]) <= kTwinMargin * std::max(perimeters[a], perimeters[b]);
+    };
     const auto encloses = [&](std::size_t outer, std::size_t inner) {
         return enclosers[inner] &&
                std::ranges::find(*enclosers[inner], static_cast<int>(outer)) != enclosers[inner]->end();
@@ -244,7 +264,7 @@ void OrientPolygonsByNesting(ClipperPolygons& polygons) {
     std::vector<bool> twin(polygons.size(), false);
     for (std::size_t i = 0; i < polygons.size(); ++i) {
         for (const int other : enclosers[i].value_or(std::vector<int>{})) {
-            if (!twin[i] && !twin[other] && encloses(i, other)) {
+            if (!twin[i] && !twin[other] && encloses(i, other) && areTwins(i, other)) {
                 twin[i] = twin[other] = true;
             }
         }
@@ -253,7 +273,8 @@ void OrientPolygonsByNesting(ClipperPolygons& polygons) {
         if (twin[i] || !enclosers[i]) {
             continue;
         }
-        const auto enclosing = std::ranges::count_if(*enclosers[i], [&](int other) { return !twin[other]; });
+        const auto enclosing =
+            std::ranges::count_if(*enclosers[i], [&](int other) { return !twin[other] && areas[other] > areas[i]; });
         if ((TwiceArea(polygons[i]) > 0) != (enclosing % 2 == 0)) {
             std::ranges::reverse(polygons[i]);
         }
