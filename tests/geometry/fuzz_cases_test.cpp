@@ -1,10 +1,13 @@
 // The geometry fuzzer's cases, replayed through its own checks.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "fuzz/geometry_checks.h"
+#include "tests/support/boost_geometry.h"
 #include "tests/support/files.h"
 
 namespace quorvel::test {
@@ -31,6 +34,164 @@ std::vector<FuzzCase> ReadCases() {
         cases.push_back(std::move(next));
     }
     return cases;
+}
+
+namespace bg = boost::geometry;
+using BPoint = bg::model::d2::point_xy<double>;
+using BPolygon = bg::model::polygon<BPoint>;
+using BRegion = bg::model::multi_polygon<BPolygon>;
+
+/// An edge that is not upright, from left to right, and how it changes the winding number of the points above it.
+struct SlabEdge {
+    Point left;
+    Point right;
+    int winding;
+
+    double YAt(double x) const { return left.y + (x - left.x) * (right.y - left.y) / (right.x - left.x); }
+};
+
+std::vector<SlabEdge> EdgesOf(const ClipperPolygons& polygons) {
+    std::vector<SlabEdge> edges;
+    for (const ClipperPolygon& polygon : polygons) {
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Point a = polygon[i].ToPoint();
+            const Point b = polygon[(i + 1) % polygon.size()].ToPoint();
+            if (a.x != b.x) {
+                edges.push_back(a.x < b.x ? SlabEdge{a, b, 1} : SlabEdge{b, a, -1});
+            }
+        }
+    }
+    return edges;
+}
+
+/// Every x at which an edge ends or two edges cross.
+std::vector<double> SlabBounds(const std::vector<SlabEdge>& edges) {
+    std::vector<double> bounds;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        bounds.push_back(edges[i].left.x);
+        bounds.push_back(edges[i].right.x);
+        for (std::size_t j = i + 1; j < edges.size(); ++j) {
+            const Point d1 = edges[i].right - edges[i].left;
+            const Point d2 = edges[j].right - edges[j].left;
+            const double across = CrossProduct(d1, d2);
+            if (across == 0.0) {
+                continue;
+            }
+            const double t = CrossProduct(edges[j].left - edges[i].left, d2) / across;
+            const double u = CrossProduct(edges[j].left - edges[i].left, d1) / across;
+            if (t > 0.0 && t < 1.0 && u > 0.0 && u < 1.0) {
+                bounds.push_back(edges[i].left.x + t * d1.x);
+            }
+        }
+    }
+    std::ranges::sort(bounds);
+    bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+    return bounds;
+}
+
+/// Where the two edges meet at a side, a triangle; nothing where they meet at both.
+void AddTrapezoid(const std::vector<BPoint>& corners, BRegion& region) {
+    BPolygon trapezoid;
+    trapezoid.outer().assign(corners.begin(), corners.end());
+    bg::unique(trapezoid);
+    bg::correct(trapezoid);
+    if (bg::area(trapezoid) > 0.0) {
+        BRegion united;
+        bg::union_(region, trapezoid, united);
+        region = std::move(united);
+    }
+}
+
+/// What the edges fill by the non-zero rule between x0 and x1, where none of them ends or crosses another: a
+/// trapezoid for each run with a winding number other than zero.
+BRegion SlabRegion(const std::vector<SlabEdge>& edges, double x0, double x1) {
+    const double middle = (x0 + x1) / 2;
+    std::vector<const SlabEdge*> crossing;
+    for (const SlabEdge& edge : edges) {
+        if (edge.left.x <= x0 && x1 <= edge.right.x) {
+            crossing.push_back(&edge);
+        }
+    }
+    std::ranges::sort(crossing, {}, [&](const SlabEdge* edge) { return edge->YAt(middle); });
+    BRegion region;
+    int winding = 0;
+    const SlabEdge* low = nullptr;
+    for (const SlabEdge* edge : crossing) {
+        const int above = winding + edge->winding;
+        if (winding == 0 && above != 0) {
+            low = edge;
+        } else if (winding != 0 && above == 0) {
+            AddTrapezoid({{x0, low->YAt(x0)}, {x0, edge->YAt(x0)}, {x1, edge->YAt(x1)}, {x1, low->YAt(x1)}}, region);
+        }
+        winding = above;
+    }
+    return region;
+}
+
+/// The areas of what the two sets of polygons fill by the non-zero rule, and of what each set operation makes of
+/// them, by Boost.Geometry: the plane is cut into slabs at every end and crossing of edges, within which the edges
+/// keep their order and each set fills trapezoids, and the slabs are measured one by one.
+struct BoostAreas {
+    double first = 0.0;
+    double second = 0.0;
+    double operations[4] = {};
+};
+
+BoostAreas AreasByBoost(const ClipperPolygons& a, const ClipperPolygons& b) {
+    const std::vector<SlabEdge> edgesA = EdgesOf(a);
+    const std::vector<SlabEdge> edgesB = EdgesOf(b);
+    std::vector<SlabEdge> all = edgesA;
+    all.insert(all.end(), edgesB.begin(), edgesB.end());
+    const std::vector<double> bounds = SlabBounds(all);
+    BoostAreas areas;
+    for (std::size_t s = 0; s + 1 < bounds.size(); ++s) {
+        const BRegion regionA = SlabRegion(edgesA, bounds[s], bounds[s + 1]);
+        const BRegion regionB = SlabRegion(edgesB, bounds[s], bounds[s + 1]);
+        areas.first += bg::area(regionA);
+        areas.second += bg::area(regionB);
+        BRegion both;
+        BRegion either;
+        BRegion less;
+        bg::intersection(regionA, regionB, both);
+        bg::union_(regionA, regionB, either);
+        bg::difference(regionA, regionB, less);
+        areas.operations[static_cast<int>(ClipType::Intersection)] += bg::area(both);
+        areas.operations[static_cast<int>(ClipType::Union)] += bg::area(either);
+        areas.operations[static_cast<int>(ClipType::Difference)] += bg::area(less);
+        // Boost.Geometry's own symmetric difference of trapezoids that touch can lose pieces.
+        areas.operations[static_cast<int>(ClipType::Xor)] += bg::area(either) - bg::area(both);
+    }
+    return areas;
+}
+
+/// Each set operation of the clipper on the fuzzer's two sets of stroked rings, and each set's own union, has the
+/// area that Boost.Geometry gives for the same chords, to the rounding of the crossings to whole units.
+void ExpectAreasOfBoost(const fuzz::GeometryCase& geometry) {
+    TShapeList even;
+    TShapeList odd;
+    fuzz::SplitStroked(geometry, even, odd);
+    const ClipperPolygons a = OutlineListsToClipperPolygons(even);
+    const ClipperPolygons b = OutlineListsToClipperPolygons(odd);
+    const BoostAreas expected = AreasByBoost(a, b);
+    const double slack = 4.0 * (fuzz::Perimeter(a) + fuzz::Perimeter(b)) + 16.0;
+    const auto expectArea = [&](const std::optional<double>& found, double area, std::string_view what) {
+        if (found) {
+            EXPECT_NEAR(*found, area, slack) << what;
+        }
+    };
+    expectArea(fuzz::ClippedArea(a, {}, ClipType::Union), expected.first, "the union of the first set");
+    expectArea(fuzz::ClippedArea(b, {}, ClipType::Union), expected.second, "the union of the second set");
+    for (const ClipType type : {ClipType::Intersection, ClipType::Union, ClipType::Difference, ClipType::Xor}) {
+        expectArea(fuzz::ClippedArea(a, b, type), expected.operations[static_cast<int>(type)],
+                   "operation " + std::to_string(static_cast<int>(type)));
+    }
+}
+
+TEST(GeometryFuzzCases, SetOperationsAgreeWithBoostGeometry) {
+    for (const FuzzCase& each : ReadCases()) {
+        SCOPED_TRACE(each.name);
+        ExpectAreasOfBoost(fuzz::DecodeGeometry(each.bytes));
+    }
 }
 
 TEST(GeometryFuzzCases, KeepEveryInvariant) {

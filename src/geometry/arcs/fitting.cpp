@@ -25,6 +25,9 @@ namespace {
 
 constexpr int kChordsThatStartAnArc = 3;
 
+/// Fitting may leave a joint as wide as the ring's widest, or this, whichever is wider.
+constexpr double kJointResolution = 1.0;
+
 /// A ring of this many lines that is one arc up to its last line is a circle, however that line lies.
 constexpr int kMinCircleChords = 12;
 
@@ -125,12 +128,26 @@ private:
     bool foundArc_ = false;
 };
 
-/// Chains `fitted` into one shape. False when that fails or leaves out more than the crumbs that a chain does not
-/// need to close within the tolerance.
-bool MakeOnlyShape(TBoardOutlineObjectList& fitted, double tolerance) {
+/// The widest step from an element's end to the next one's start, the last one's to the first's included; none for
+/// a circle.
+double WidestJoint(const TBoardOutlineObjectList& chain) {
+    if (chain.Count() == 1 && chain[0].Element == etCircle) {
+        return 0.0;
+    }
+    double widest = 0.0;
+    for (int i = 0; i < chain.Count(); ++i) {
+        widest = std::max(widest, PointDistance(chain[i].End(), chain[(i + 1) % chain.Count()].Start()));
+    }
+    return widest;
+}
+
+/// Chains `fitted` into one shape. False when that fails, leaves out more than the crumbs that a chain does not
+/// need to close within the tolerance, or opens a joint wider than `widestJoint`: among pieces that all lie within
+/// the tolerance of each other, chaining may join ends that are not neighbours and leave the shape open.
+bool MakeOnlyShape(TBoardOutlineObjectList& fitted, double tolerance, double widestJoint) {
     const auto needed = std::ranges::count_if(
         fitted, [&](const TOutlineObject& element) { return !ZeroLengthCheck(element, 2 * tolerance); });
-    return MakeShapeExt(fitted, tolerance) && fitted.Count() >= needed;
+    return MakeShapeExt(fitted, tolerance) && fitted.Count() >= needed && WidestJoint(fitted) <= widestJoint;
 }
 
 void JoinArcCutByRingStart(TBoardOutlineObjectList& ring, double tolerance) {
@@ -194,7 +211,7 @@ bool LinesToArcs(TBoardOutlineObjectList& ring, double tolerance, bool isCircle)
     if (!walk.FoundArc()) {
         return true;
     }
-    if (!MakeOnlyShape(fitted, tolerance)) {
+    if (!MakeOnlyShape(fitted, tolerance, std::max(WidestJoint(ring), kJointResolution))) {
         return false;
     }
     ring.SetItems(fitted.TakeItems());

@@ -15,7 +15,8 @@ namespace quorvel {
 /// arc does: so the corners of a square, such as three sides of a square notch, stay corners.
 /// With `isCircle` an arc may start at a sharp corner too.
 /// A single element, a rectangle and a list that holds anything but lines are left alone (true).
-/// False, with the lines kept, when the fitted elements do not all belong to one closed shape.
+/// False, with the lines kept, when the fitted elements do not all belong to one closed shape, or when that shape
+/// leaves a gap between two elements wider than the ring's widest (or one unit, if wider).
 bool LinesToArcs(TBoardOutlineObjectList& ring, double tolerance, bool isCircle = false);
 
 /// What fitting several rings leaves: the indexes of those that failed, in ascending order.

@@ -38,10 +38,12 @@ ClipperLib::Path ToLibrary(const ClipperPolygon& polygon) {
     return path;
 }
 
-/// Nothing when the library fails.
+/// Nothing when the library fails. Its strictly simple results: without them it can drop a piece of an intersection,
+/// or miss a symmetric difference by half, where results touch themselves along edges.
 std::optional<ClipperLib::Paths> RunLibrary(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip,
                                             ClipperLib::ClipType type) {
     ClipperLib::Clipper clipper;
+    clipper.StrictlySimple(true);
     clipper.AddPaths(subject, ClipperLib::ptSubject, true);
     clipper.AddPaths(clip, ClipperLib::ptClip, true);
     ClipperLib::Paths paths;
@@ -51,15 +53,19 @@ std::optional<ClipperLib::Paths> RunLibrary(const ClipperLib::Paths& subject, co
     return paths;
 }
 
+ClipperPolygons FromLibrary(const ClipperLib::Paths& paths);
+ClipperLib::Paths ToLibrary(const ClipperPolygons& polygons);
+
 /// The library's own symmetric difference can take a piece for a hole where a polygon passes a vertex twice and
-/// shares edges with the other set, so it is the union less the intersection, each of which it gets right.
+/// shares edges with the other set, so it is the union less the intersection. Both go back in as the simple polygons
+/// that every result is made of: the library clips its own paths, which touch themselves, with pieces missing.
 std::optional<ClipperLib::Paths> SymmetricDifference(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip) {
     const std::optional<ClipperLib::Paths> either = RunLibrary(subject, clip, ClipperLib::ctUnion);
     const std::optional<ClipperLib::Paths> both = RunLibrary(subject, clip, ClipperLib::ctIntersection);
     if (!either || !both) {
         return std::nullopt;
     }
-    return RunLibrary(*either, *both, ClipperLib::ctDifference);
+    return RunLibrary(ToLibrary(FromLibrary(*either)), ToLibrary(FromLibrary(*both)), ClipperLib::ctDifference);
 }
 
 std::optional<ClipperLib::Paths> Execute(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip,
@@ -81,8 +87,12 @@ ClipperPolygons FromLibrary(const ClipperLib::Paths& paths) {
         for (const ClipperLib::IntPoint& vertex : path) {
             polygon.push_back({vertex.X, vertex.Y});
         }
-        AppendSimplePolygons(std::move(polygon), polygons);
+        // Strictly simple results can hold a path of two vertices, or of more on one line, which covers nothing.
+        if (polygon = WithoutStraightVertices(polygon); polygon.size() >= 3) {
+            AppendSimplePolygons(std::move(polygon), polygons);
+        }
     }
+    SettleTouchingPolygons(polygons);
     return polygons;
 }
 

@@ -1,9 +1,14 @@
 #include "geometry/clipping/simple_polygons.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <map>
+#include <optional>
+#include <unordered_map>
 
 #include "geometry/spatial/box_index.h"
+#include "geometry/vector_math.h"
 
 namespace quorvel {
 namespace {
@@ -56,7 +61,257 @@ void AppendUnlessFlat(ClipperPolygon loop, ClipperPolygons& loops) {
     }
 }
 
+Int128 TwiceArea(const ClipperPolygon& polygon) {
+    Int128 twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const ClipperPoint a = polygon[i];
+        const ClipperPoint b = polygon[(i + 1) % polygon.size()];
+        twice += Int128{a.X} * b.Y - Int128{b.X} * a.Y;
+    }
+    return twice;
+}
+
+struct PointHash {
+    std::size_t operator()(ClipperPoint point) const {
+        return std::hash<std::int64_t>()(point.X) ^ (std::hash<std::int64_t>()(point.Y) * 0x9E3779B97F4A7C15ULL);
+    }
+};
+
+/// For each polygon, whether one of its vertices is a vertex of another polygon or comes twice in its own.
+std::vector<bool> TouchingPolygons(const ClipperPolygons& polygons) {
+    std::unordered_map<ClipperPoint, std::size_t, PointHash> owner;
+    std::size_t vertices = 0;
+    for (const ClipperPolygon& polygon : polygons) {
+        vertices += polygon.size();
+    }
+    owner.reserve(vertices);
+    std::vector<bool> touching(polygons.size(), false);
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        for (const ClipperPoint vertex : polygons[i]) {
+            const auto [entry, isNew] = owner.try_emplace(vertex, i);
+            if (!isNew) {
+                touching[i] = true;
+                touching[entry->second] = true;
+            }
+        }
+    }
+    return touching;
+}
+
+/// Doubled coordinates within this leave the turns of three points well inside 128 bits.
+constexpr std::int64_t kNestingLimit = std::int64_t{1} << 60;
+
+bool IsWithinNestingLimit(const ClipperPolygons& polygons) {
+    for (const ClipperPolygon& polygon : polygons) {
+        for (const ClipperPoint vertex : polygon) {
+            if (std::max(std::abs(vertex.X), std::abs(vertex.Y)) >= kNestingLimit) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// Rounding leaves twins this far apart at most.
+constexpr double kTwinMargin = 2.0;
+
+/// A span of a level line narrower than this, in doubled coordinates, is too thin to choose a point well inside.
+constexpr double kThinnestSpan = 4.0;
+
+/// In coordinates doubled, so that a point halfway between two vertices is a whole point too.
+ClipperPoint Doubled(ClipperPoint point) {
+    return {2 * point.X, 2 * point.Y};
+}
+
+bool LiesOnEdge(ClipperPoint point, ClipperPoint from, ClipperPoint to) {
+    return std::min(from.X, to.X) <= point.X && point.X <= std::max(from.X, to.X) &&
+           std::min(from.Y, to.Y) <= point.Y && point.Y <= std::max(from.Y, to.Y) && Turn(from, to, point) == 0;
+}
+
+/// Whether `point`, in doubled coordinates, lies on the boundary of `polygon` (nothing) or inside it, by the crossings
+/// of a ray to the right, so whichever way the polygon runs.
+std::optional<bool> Inside(const ClipperPolygon& polygon, ClipperPoint point) {
+    bool inside = false;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const ClipperPoint from = Doubled(polygon[i]);
+        const ClipperPoint to = Doubled(polygon[(i + 1) % polygon.size()]);
+        if (LiesOnEdge(point, from, to)) {
+            return std::nullopt;
+        }
+        if ((from.Y > point.Y) != (to.Y > point.Y) && (Turn(from, to, point) > 0) == (to.Y > from.Y)) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+/// A point well inside a polygon that does not cross itself, in doubled coordinates: the middle of the widest span
+/// that the polygon covers on a level line halfway up its vertices, where no vertex lies. Its holes lie inside the
+/// polygon's box, so no polygon that encloses that box can be one of them, unless the two boxes are one. Nothing for a
+/// polygon too thin to tell.
+std::optional<ClipperPoint> PointWellInside(const ClipperPolygon& polygon) {
+    std::vector<std::int64_t> levels;
+    for (const ClipperPoint vertex : polygon) {
+        levels.push_back(2 * vertex.Y);
+    }
+    std::ranges::sort(levels);
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    if (levels.size() < 2) {
+        return std::nullopt;
+    }
+    const std::size_t middle = levels.size() / 2;
+    const std::int64_t level = (levels[middle - 1] + levels[middle]) / 2;
+    std::vector<double> crossings;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const ClipperPoint from = Doubled(polygon[i]);
+        const ClipperPoint to = Doubled(polygon[(i + 1) % polygon.size()]);
+        if ((from.Y < level) != (to.Y < level)) {
+            crossings.push_back(static_cast<double>(from.X) + static_cast<double>(level - from.Y) *
+                                                                  static_cast<double>(to.X - from.X) /
+                                                                  static_cast<double>(to.Y - from.Y));
+        }
+    }
+    std::ranges::sort(crossings);
+    std::optional<ClipperPoint> best;
+    double widest = kThinnestSpan;
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        if (crossings[i + 1] - crossings[i] > widest) {
+            widest = crossings[i + 1] - crossings[i];
+            best = ClipperPoint{static_cast<std::int64_t>(std::round((crossings[i] + crossings[i + 1]) / 2)), level};
+        }
+    }
+    return best;
+}
+
+/// The others whose boundaries hold polygon `i`'s point well inside, among those whose boxes enclose its own box
+/// less `kTwinMargin`; nothing when that point lies on one of their boundaries, or it has none.
+std::optional<std::vector<int>> Enclosers(const ClipperPolygons& polygons, const BoxIndex& index,
+                                          const std::vector<Box>& boxes, std::size_t i) {
+    const std::optional<ClipperPoint> point = PointWellInside(polygons[i]);
+    if (!point) {
+        return std::nullopt;
+    }
+    const Box& box = boxes[i];
+    const bool roomy = box.Width() > 2 * kTwinMargin && box.Height() > 2 * kTwinMargin;
+    std::vector<int> enclosers;
+    for (const int other : index.Enclosing(roomy ? Grown(box, -kTwinMargin) : box)) {
+        if (static_cast<std::size_t>(other) == i) {
+            continue;
+        }
+        const std::optional<bool> inside = Inside(polygons[other], *point);
+        if (!inside) {
+            return std::nullopt;
+        }
+        if (*inside) {
+            enclosers.push_back(other);
+        }
+    }
+    return enclosers;
+}
+
+double Perimeter(const ClipperPolygon& polygon) {
+    double length = 0.0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        length += PointDistance(polygon[i].ToPoint(), polygon[(i + 1) % polygon.size()].ToPoint());
+    }
+    return length;
+}
+
+Box BoxOf(const ClipperPolygon& polygon) {
+    if (polygon.empty()) {
+        return {};
+    }
+    Box box = BoxAround(polygon.front().ToPoint(), polygon.front().ToPoint());
+    for (const ClipperPoint vertex : polygon) {
+        box = United(box, BoxAround(vertex.ToPoint(), vertex.ToPoint()));
+    }
+    return box;
+}
+
+/// Removes each pair of polygons of which each encloses the other's point well inside: they have one boundary, to
+/// rounding, and whichever their directions the inside of both is filled as the outside around them is. Then turns
+/// each of the others the way the number of others that enclose it says, as SettleTouchingPolygons tells.
+void OrientPolygonsByNesting(ClipperPolygons& polygons) {
+    if (!IsWithinNestingLimit(polygons)) {
+        return;
+    }
+    std::vector<Box> boxes;
+    boxes.reserve(polygons.size());
+    for (const ClipperPolygon& polygon : polygons) {
+        boxes.push_back(BoxOf(polygon));
+    }
+    const BoxIndex index(boxes);
+    std::vector<std::optional<std::vector<int>>> enclosers;
+    enclosers.reserve(polygons.size());
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        enclosers.push_back(Enclosers(polygons, index, boxes, i));
+    }
+    std::vector<double> areas;
+    std::vector<double> perimeters;
+    for (const ClipperPolygon& polygon : polygons) {
+        areas.push_back(std::abs(static_cast<double>(TwiceArea(polygon))) / 2);
+        perimeters.push_back(Perimeter(polygon));
+    }
+    // A polygon's point well inside can lie in a hole of its own, which encloses its box all but the margin too, but
+    // the hole is the smaller. Twins differ in area by no more than the margin along their boundary.
+    const auto areTwins = [&](std::size_t a, std::size_t b) {
+        return std::abs(areas[a] - areas[b]) <= kTwinMargin * std::max(perimeters[a], perimeters[b]);
+    };
+    const auto encloses = [&](std::size_t outer, std::size_t inner) {
+        return enclosers[inner] &&
+               std::ranges::find(*enclosers[inner], static_cast<int>(outer)) != enclosers[inner]->end();
+    };
+    std::vector<bool> twin(polygons.size(), false);
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        for (const int other : enclosers[i].value_or(std::vector<int>{})) {
+            if (!twin[i] && !twin[other] && encloses(i, other) && areTwins(i, other)) {
+                twin[i] = twin[other] = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        if (twin[i] || !enclosers[i]) {
+            continue;
+        }
+        const auto enclosing =
+            std::ranges::count_if(*enclosers[i], [&](int other) { return !twin[other] && areas[other] > areas[i]; });
+        if ((TwiceArea(polygons[i]) > 0) != (enclosing % 2 == 0)) {
+            std::ranges::reverse(polygons[i]);
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        if (!twin[i]) {
+            if (kept != i) {
+                polygons[kept] = std::move(polygons[i]);
+            }
+            ++kept;
+        }
+    }
+    polygons.resize(kept);
+}
+
 }  // namespace
+
+ClipperPolygon WithoutStraightVertices(const ClipperPolygon& polygon) {
+    ClipperPolygon kept;
+    kept.reserve(polygon.size());
+    for (const ClipperPoint vertex : polygon) {
+        while (kept.size() >= 2 && LiesBetween(kept.back(), kept[kept.size() - 2], vertex)) {
+            kept.pop_back();
+        }
+        kept.push_back(vertex);
+    }
+    for (bool removed = true; removed && kept.size() > 2;) {
+        removed = LiesBetween(kept.back(), kept[kept.size() - 2], kept.front());
+        if (removed) {
+            kept.pop_back();
+        } else if ((removed = LiesBetween(kept.front(), kept.back(), kept[1]))) {
+            kept.erase(kept.begin());
+        }
+    }
+    return kept;
+}
 
 void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops) {
     if (polygon.size() < kFewestVerticesToTouch) {
@@ -77,6 +332,12 @@ void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops) {
         }
     }
     AppendUnlessFlat(std::move(path), loops);
+}
+
+void SettleTouchingPolygons(ClipperPolygons& polygons) {
+    if (std::ranges::any_of(TouchingPolygons(polygons), std::identity{})) {
+        OrientPolygonsByNesting(polygons);
+    }
 }
 
 }  // namespace quorvel

@@ -1,12 +1,26 @@
-// Cutting the clipping library's results where they touch themselves.
+// Cutting the clipping library's results where they touch themselves, and turning them the way their nesting says.
 #pragma once
 
 #include "geometry/clipping/clipper_bridge.h"
 
 namespace quorvel {
 
+/// The polygon without the vertices that lie inside the straight line from the one before to the one after, as the
+/// library gives its results unless they are to be strictly simple.
+ClipperPolygon WithoutStraightVertices(const ClipperPolygon& polygon);
+
 /// Appends the loops into which `polygon` falls when it is cut wherever a vertex lies on another part of it. It must
-/// not cross itself. The library has an option for this, but that compares all pairs of vertices.
+/// not cross itself.
 void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops);
+
+/// Settles results of which one touches, by a shared vertex, another or itself. Where results touch along an edge,
+/// the library can give an outer boundary the direction of a hole, and its strictly simple results can hold a hole with
+/// an island of the same shape in it, or two holes of one shape. So each polygon is judged at a point well inside it:
+/// each pair of which each encloses the other's point has one boundary, to rounding, and goes, since whichever their
+/// directions the inside of both is filled as the outside around them is; each of the others runs counter-clockwise
+/// when an even number of the rest enclose it and clockwise when an odd number do. A polygon too thin to judge, or
+/// whose point lies on another's boundary, keeps its direction, and so do all when a coordinate reaches 2^60. The
+/// polygons must not cross each other or themselves.
+void SettleTouchingPolygons(ClipperPolygons& polygons);
 
 }  // namespace quorvel
