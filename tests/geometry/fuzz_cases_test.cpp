@@ -151,14 +151,13 @@ BoostAreas AreasByBoost(const ClipperPolygons& a, const ClipperPolygons& b) {
         areas.second += bg::area(regionB);
         BRegion both;
         BRegion either;
-        BRegion less;
         bg::intersection(regionA, regionB, both);
         bg::union_(regionA, regionB, either);
-        bg::difference(regionA, regionB, less);
         areas.operations[static_cast<int>(ClipType::Intersection)] += bg::area(both);
         areas.operations[static_cast<int>(ClipType::Union)] += bg::area(either);
-        areas.operations[static_cast<int>(ClipType::Difference)] += bg::area(less);
-        // Boost.Geometry's own symmetric difference of trapezoids that touch can lose pieces.
+        // Boost.Geometry's own difference and symmetric difference of trapezoids that touch can lose pieces, so they
+        // are the first set and the union less the intersection.
+        areas.operations[static_cast<int>(ClipType::Difference)] += bg::area(regionA) - bg::area(both);
         areas.operations[static_cast<int>(ClipType::Xor)] += bg::area(either) - bg::area(both);
     }
     return areas;

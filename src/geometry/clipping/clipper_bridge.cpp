@@ -68,15 +68,31 @@ std::optional<ClipperLib::Paths> SymmetricDifference(const ClipperLib::Paths& su
     return RunLibrary(ToLibrary(FromLibrary(*either)), ToLibrary(FromLibrary(*both)), ClipperLib::ctDifference);
 }
 
-std::optional<ClipperLib::Paths> Execute(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip,
+/// The set united by itself, as the simple polygons that every result is made of.
+std::optional<ClipperLib::Paths> UnitedAlone(const ClipperLib::Paths& set) {
+    const std::optional<ClipperLib::Paths> united = RunLibrary(set, {}, ClipperLib::ctUnion);
+    if (!united) {
+        return std::nullopt;
+    }
+    return ToLibrary(FromLibrary(*united));
+}
+
+/// Two sets are each united by themselves first: where a set covers parts of itself several times, the library's
+/// intersection with another can hold pieces that lie on one another, outside the other set.
+std::optional<ClipperLib::Paths> Execute(const ClipperLib::Paths& given, const ClipperLib::Paths& givenClip,
                                          ClipType type) {
+    std::optional<ClipperLib::Paths> subject = given;
+    std::optional<ClipperLib::Paths> clip = givenClip;
+    if (!given.empty() && !givenClip.empty() && (!(subject = UnitedAlone(given)) || !(clip = UnitedAlone(givenClip)))) {
+        return std::nullopt;
+    }
     switch (type) {
-    case ClipType::Intersection: return RunLibrary(subject, clip, ClipperLib::ctIntersection);
-    case ClipType::Union: return RunLibrary(subject, clip, ClipperLib::ctUnion);
-    case ClipType::Difference: return RunLibrary(subject, clip, ClipperLib::ctDifference);
+    case ClipType::Intersection: return RunLibrary(*subject, *clip, ClipperLib::ctIntersection);
+    case ClipType::Union: return RunLibrary(*subject, *clip, ClipperLib::ctUnion);
+    case ClipType::Difference: return RunLibrary(*subject, *clip, ClipperLib::ctDifference);
     case ClipType::Xor: break;
     }
-    return SymmetricDifference(subject, clip);
+    return SymmetricDifference(*subject, *clip);
 }
 
 ClipperPolygons FromLibrary(const ClipperLib::Paths& paths) {

@@ -26,6 +26,29 @@ bool LiesBetween(ClipperPoint vertex, ClipperPoint from, ClipperPoint to) {
     return std::min(from, to) < vertex && vertex < std::max(from, to) && Turn(from, to, vertex) == 0;
 }
 
+/// Rounding the library's crossings to whole units leaves a path that runs out and back along one line this far from
+/// itself at most.
+constexpr double kFoldWidth = 1.0;
+
+/// Whether the path from `before` through `vertex` to `after` turns back along itself, the end of its shorter leg
+/// within `kFoldWidth` of the longer: the thin spike that it makes covers nothing but rounding.
+bool FoldsBack(ClipperPoint vertex, ClipperPoint before, ClipperPoint after) {
+    const Point in = vertex.ToPoint() - before.ToPoint();
+    const Point out = after.ToPoint() - vertex.ToPoint();
+    if (DotProduct(in, out) >= 0.0) {
+        return false;
+    }
+    const double longer =
+        std::max(PointDistance(before.ToPoint(), vertex.ToPoint()), PointDistance(vertex.ToPoint(), after.ToPoint()));
+    return std::abs(static_cast<double>(Turn(before, vertex, after))) <= kFoldWidth * longer;
+}
+
+/// Whether `vertex` can go from between `before` and `after` without changing what the polygon covers, but for
+/// rounding.
+bool IsNeedless(ClipperPoint vertex, ClipperPoint before, ClipperPoint after) {
+    return LiesBetween(vertex, before, after) || FoldsBack(vertex, before, after);
+}
+
 /// The polygon with each vertex that lies inside an edge repeated there.
 ClipperPolygon WithTouchingVertices(const ClipperPolygon& polygon) {
     std::vector<Box> vertexBoxes;
@@ -297,16 +320,16 @@ ClipperPolygon WithoutStraightVertices(const ClipperPolygon& polygon) {
     ClipperPolygon kept;
     kept.reserve(polygon.size());
     for (const ClipperPoint vertex : polygon) {
-        while (kept.size() >= 2 && LiesBetween(kept.back(), kept[kept.size() - 2], vertex)) {
+        while (kept.size() >= 2 && IsNeedless(kept.back(), kept[kept.size() - 2], vertex)) {
             kept.pop_back();
         }
         kept.push_back(vertex);
     }
     for (bool removed = true; removed && kept.size() > 2;) {
-        removed = LiesBetween(kept.back(), kept[kept.size() - 2], kept.front());
+        removed = IsNeedless(kept.back(), kept[kept.size() - 2], kept.front());
         if (removed) {
             kept.pop_back();
-        } else if ((removed = LiesBetween(kept.front(), kept.back(), kept[1]))) {
+        } else if ((removed = IsNeedless(kept.front(), kept.back(), kept[1]))) {
             kept.erase(kept.begin());
         }
     }
