@@ -41,13 +41,14 @@ ClipperLib::Path ToLibrary(const ClipperPolygon& polygon) {
 /// Nothing when the library fails. Its strictly simple results: without them it can drop a piece of an intersection,
 /// or miss a symmetric difference by half, where results touch themselves along edges.
 std::optional<ClipperLib::Paths> RunLibrary(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip,
-                                            ClipperLib::ClipType type) {
+                                            ClipperLib::ClipType type,
+                                            ClipperLib::PolyFillType fill = ClipperLib::pftNonZero) {
     ClipperLib::Clipper clipper;
     clipper.StrictlySimple(true);
     clipper.AddPaths(subject, ClipperLib::ptSubject, true);
     clipper.AddPaths(clip, ClipperLib::ptClip, true);
     ClipperLib::Paths paths;
-    if (!clipper.Execute(type, paths, ClipperLib::pftNonZero, ClipperLib::pftNonZero)) {
+    if (!clipper.Execute(type, paths, fill, fill)) {
         return std::nullopt;
     }
     return paths;
@@ -56,16 +57,15 @@ std::optional<ClipperLib::Paths> RunLibrary(const ClipperLib::Paths& subject, co
 ClipperPolygons FromLibrary(const ClipperLib::Paths& paths);
 ClipperLib::Paths ToLibrary(const ClipperPolygons& polygons);
 
-/// The library's own symmetric difference can take a piece for a hole where a polygon passes a vertex twice and
-/// shares edges with the other set, so it is the union less the intersection. Both go back in as the simple polygons
-/// that every result is made of: the library clips its own paths, which touch themselves, with pieces missing.
-std::optional<ClipperLib::Paths> SymmetricDifference(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip) {
-    const std::optional<ClipperLib::Paths> either = RunLibrary(subject, clip, ClipperLib::ctUnion);
-    const std::optional<ClipperLib::Paths> both = RunLibrary(subject, clip, ClipperLib::ctIntersection);
-    if (!either || !both) {
-        return std::nullopt;
+/// The library's own difference can lose ground where the two sets touch, though its union and intersection of the
+/// same sets are right. Each set united by itself covers a point once, running anticlockwise, or not at all, so with
+/// the clip turned round and both taken as one set, what the subject covers more often than the clip is the difference.
+std::optional<ClipperLib::Paths> Difference(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip) {
+    ClipperLib::Paths both = subject;
+    for (const ClipperLib::Path& path : clip) {
+        both.emplace_back(path.rbegin(), path.rend());
     }
-    return RunLibrary(ToLibrary(FromLibrary(*either)), ToLibrary(FromLibrary(*both)), ClipperLib::ctDifference);
+    return RunLibrary(both, {}, ClipperLib::ctUnion, ClipperLib::pftPositive);
 }
 
 /// The set united by itself, as the simple polygons that every result is made of.
@@ -78,7 +78,8 @@ std::optional<ClipperLib::Paths> UnitedAlone(const ClipperLib::Paths& set) {
 }
 
 /// Two sets are each united by themselves first: where a set covers parts of itself several times, the library's
-/// intersection with another can hold pieces that lie on one another, outside the other set.
+/// intersection with another can hold pieces that lie on one another, outside the other set, and its symmetric
+/// difference can take a piece for a hole where a polygon passes a vertex twice and shares edges with the other set.
 std::optional<ClipperLib::Paths> Execute(const ClipperLib::Paths& given, const ClipperLib::Paths& givenClip,
                                          ClipType type) {
     std::optional<ClipperLib::Paths> subject = given;
@@ -89,10 +90,12 @@ std::optional<ClipperLib::Paths> Execute(const ClipperLib::Paths& given, const C
     switch (type) {
     case ClipType::Intersection: return RunLibrary(*subject, *clip, ClipperLib::ctIntersection);
     case ClipType::Union: return RunLibrary(*subject, *clip, ClipperLib::ctUnion);
-    case ClipType::Difference: return RunLibrary(*subject, *clip, ClipperLib::ctDifference);
+    case ClipType::Difference:
+        return subject->empty() || clip->empty() ? RunLibrary(*subject, *clip, ClipperLib::ctDifference)
+                                                 : Difference(*subject, *clip);
     case ClipType::Xor: break;
     }
-    return SymmetricDifference(*subject, *clip);
+    return RunLibrary(*subject, *clip, ClipperLib::ctXor);
 }
 
 ClipperPolygons FromLibrary(const ClipperLib::Paths& paths) {
@@ -103,9 +106,15 @@ ClipperPolygons FromLibrary(const ClipperLib::Paths& paths) {
         for (const ClipperLib::IntPoint& vertex : path) {
             polygon.push_back({vertex.X, vertex.Y});
         }
-        // Strictly simple results can hold a path of two vertices, or of more on one line, which covers nothing.
-        if (polygon = WithoutStraightVertices(polygon); polygon.size() >= 3) {
-            AppendSimplePolygons(std::move(polygon), polygons);
+        // Strictly simple results can pass one point twice, crossing there, and hold a path of two vertices, or of
+        // more on one line, which covers nothing. A vertex where the path crosses itself can lie on one line with its
+        // neighbours, so the loops are parted before such vertices go.
+        ClipperPolygons loops;
+        AppendSimplePolygons(std::move(polygon), loops);
+        for (ClipperPolygon& loop : loops) {
+            if (loop = WithoutStraightVertices(loop); loop.size() >= 3) {
+                polygons.push_back(std::move(loop));
+            }
         }
     }
     SettleTouchingPolygons(polygons);
