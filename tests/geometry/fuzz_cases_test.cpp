@@ -147,18 +147,19 @@ BoostAreas AreasByBoost(const ClipperPolygons& a, const ClipperPolygons& b) {
     for (std::size_t s = 0; s + 1 < bounds.size(); ++s) {
         const BRegion regionA = SlabRegion(edgesA, bounds[s], bounds[s + 1]);
         const BRegion regionB = SlabRegion(edgesB, bounds[s], bounds[s + 1]);
-        areas.first += bg::area(regionA);
-        areas.second += bg::area(regionB);
         BRegion both;
-        BRegion either;
         bg::intersection(regionA, regionB, both);
-        bg::union_(regionA, regionB, either);
-        areas.operations[static_cast<int>(ClipType::Intersection)] += bg::area(both);
-        areas.operations[static_cast<int>(ClipType::Union)] += bg::area(either);
-        // Boost.Geometry's own difference and symmetric difference of trapezoids that touch can lose pieces, so they
-        // are the first set and the union less the intersection.
-        areas.operations[static_cast<int>(ClipType::Difference)] += bg::area(regionA) - bg::area(both);
-        areas.operations[static_cast<int>(ClipType::Xor)] += bg::area(either) - bg::area(both);
+        // Boost.Geometry's own union, difference and symmetric difference of trapezoids that touch can lose pieces,
+        // so they are what the two sets and their intersection make.
+        const double first = bg::area(regionA);
+        const double second = bg::area(regionB);
+        const double common = bg::area(both);
+        areas.first += first;
+        areas.second += second;
+        areas.operations[static_cast<int>(ClipType::Intersection)] += common;
+        areas.operations[static_cast<int>(ClipType::Union)] += first + second - common;
+        areas.operations[static_cast<int>(ClipType::Difference)] += first - common;
+        areas.operations[static_cast<int>(ClipType::Xor)] += first + second - 2 * common;
     }
     return areas;
 }

@@ -38,67 +38,163 @@ ClipperLib::Path ToLibrary(const ClipperPolygon& polygon) {
     return path;
 }
 
-/// Nothing when the library fails. Its strictly simple results: without them it can drop a piece of an intersection,
-/// or miss a symmetric difference by half, where results touch themselves along edges.
-std::optional<ClipperLib::Paths> RunLibrary(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip,
-                                            ClipperLib::ClipType type,
-                                            ClipperLib::PolyFillType fill = ClipperLib::pftNonZero) {
+/// What `paths` cover by `fill`, as the library unites them, strictly simple or not; nothing when it fails.
+std::optional<ClipperLib::Paths> Fill(const ClipperLib::Paths& paths, ClipperLib::PolyFillType fill, bool strictly) {
     ClipperLib::Clipper clipper;
-    clipper.StrictlySimple(true);
-    clipper.AddPaths(subject, ClipperLib::ptSubject, true);
-    clipper.AddPaths(clip, ClipperLib::ptClip, true);
-    ClipperLib::Paths paths;
-    if (!clipper.Execute(type, paths, fill, fill)) {
+    clipper.StrictlySimple(strictly);
+    clipper.AddPaths(paths, ClipperLib::ptSubject, true);
+    ClipperLib::Paths filled;
+    if (!clipper.Execute(ClipperLib::ctUnion, filled, fill, fill)) {
         return std::nullopt;
     }
-    return paths;
+    return filled;
 }
 
-ClipperPolygons FromLibrary(const ClipperLib::Paths& paths);
+ClipperPolygons FromLibrary(const ClipperLib::Paths& paths, bool* touching = nullptr);
 ClipperLib::Paths ToLibrary(const ClipperPolygons& polygons);
 
-/// The library's own difference can lose ground where the two sets touch, though its union and intersection of the
-/// same sets are right. Each set united by itself covers a point once, running anticlockwise, or not at all, so with
-/// the clip turned round and both taken as one set, what the subject covers more often than the clip is the difference.
-std::optional<ClipperLib::Paths> Difference(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip) {
-    ClipperLib::Paths both = subject;
-    for (const ClipperLib::Path& path : clip) {
-        both.emplace_back(path.rbegin(), path.rend());
-    }
-    return RunLibrary(both, {}, ClipperLib::ctUnion, ClipperLib::pftPositive);
+/// Whether two results cover the same area, to the rounding of their crossings to whole units along their boundaries.
+bool AreasAgree(const ClipperPolygons& a, const ClipperPolygons& b) {
+    const double rounding = 2.0 * (PolygonsPerimeter(a) + PolygonsPerimeter(b)) + 16.0;
+    return std::abs(PolygonsArea(a) - PolygonsArea(b)) <= rounding;
 }
 
-/// The set united by itself, as the simple polygons that every result is made of.
+/// What `paths` cover by `fill`, as simple polygons; nothing when the library fails or cannot be trusted. Every
+/// operation is such a union of one set: the library's own operations between two sets lose or misplace pieces where
+/// the sets share edges and vertices, as rings on a grid do. Its results, strictly simple or not, can still hold
+/// pieces that cross one another or run the wrong way round, each kind where the other has none, and always where
+/// pieces touch. So where the strictly simple pieces touch, the other kind is made too: where the two cover the same
+/// area the strictly simple one is taken, else the one whose pieces neither cross nor run against their nesting.
+std::optional<ClipperPolygons> FilledOnce(const ClipperLib::Paths& paths, ClipperLib::PolyFillType fill) {
+    const std::optional<ClipperLib::Paths> strict = Fill(paths, fill, true);
+    if (!strict) {
+        return std::nullopt;
+    }
+    bool touching = false;
+    ClipperPolygons strictPieces = FromLibrary(*strict, &touching);
+    if (!touching) {
+        return strictPieces;
+    }
+    const std::optional<ClipperLib::Paths> loose = Fill(paths, fill, false);
+    if (!loose) {
+        return std::nullopt;
+    }
+    ClipperPolygons loosePieces = FromLibrary(*loose);
+    if (AreasAgree(strictPieces, loosePieces)) {
+        return strictPieces;
+    }
+    const auto isSound = [](const ClipperPolygons& pieces) {
+        return !AnyPolygonsCross(pieces) && DirectionsFollowNesting(pieces);
+    };
+    const bool strictIsSound = isSound(strictPieces);
+    if (strictIsSound == isSound(loosePieces)) {
+        return std::nullopt;
+    }
+    return strictIsSound ? strictPieces : loosePieces;
+}
+
+/// The mirror image across the y axis, each polygon run backwards so that it keeps its direction; its own inverse.
+ClipperLib::Path Mirrored(const ClipperLib::Path& path) {
+    ClipperLib::Path mirrored;
+    mirrored.reserve(path.size());
+    for (auto vertex = path.rbegin(); vertex != path.rend(); ++vertex) {
+        mirrored.emplace_back(-vertex->X, vertex->Y);
+    }
+    return mirrored;
+}
+
+ClipperLib::Paths Mirrored(const ClipperLib::Paths& paths) {
+    ClipperLib::Paths mirrored;
+    mirrored.reserve(paths.size());
+    for (const ClipperLib::Path& path : paths) {
+        mirrored.push_back(Mirrored(path));
+    }
+    return mirrored;
+}
+
+/// Where neither of the library's results can be trusted, the mirror image of the paths is filled: the library meets
+/// their edges in another order.
+std::optional<ClipperPolygons> Filled(const ClipperLib::Paths& paths, ClipperLib::PolyFillType fill) {
+    if (std::optional<ClipperPolygons> pieces = FilledOnce(paths, fill)) {
+        return pieces;
+    }
+    std::optional<ClipperPolygons> mirrored = FilledOnce(Mirrored(paths), fill);
+    if (mirrored) {
+        for (ClipperPolygon& polygon : *mirrored) {
+            std::ranges::reverse(polygon);
+            for (ClipperPoint& vertex : polygon) {
+                vertex.X = -vertex.X;
+            }
+        }
+    }
+    return mirrored;
+}
+
+/// The set united by itself: each of its simple polygons covers a point once, anticlockwise, or not at all.
 std::optional<ClipperLib::Paths> UnitedAlone(const ClipperLib::Paths& set) {
-    const std::optional<ClipperLib::Paths> united = RunLibrary(set, {}, ClipperLib::ctUnion);
+    const std::optional<ClipperPolygons> united = Filled(set, ClipperLib::pftNonZero);
     if (!united) {
         return std::nullopt;
     }
-    return ToLibrary(FromLibrary(*united));
+    return ToLibrary(*united);
 }
 
-/// Two sets are each united by themselves first: where a set covers parts of itself several times, the library's
-/// intersection with another can hold pieces that lie on one another, outside the other set, and its symmetric
-/// difference can take a piece for a hole where a polygon passes a vertex twice and shares edges with the other set.
-std::optional<ClipperLib::Paths> Execute(const ClipperLib::Paths& given, const ClipperLib::Paths& givenClip,
-                                         ClipType type) {
-    std::optional<ClipperLib::Paths> subject = given;
-    std::optional<ClipperLib::Paths> clip = givenClip;
-    if (!given.empty() && !givenClip.empty() && (!(subject = UnitedAlone(given)) || !(clip = UnitedAlone(givenClip)))) {
+void AppendTurnedRound(const ClipperLib::Paths& paths, ClipperLib::Paths& to) {
+    for (const ClipperLib::Path& path : paths) {
+        to.emplace_back(path.rbegin(), path.rend());
+    }
+}
+
+/// A clockwise box a unit wider than the paths all round.
+ClipperLib::Path ClockwiseBoxAround(const ClipperLib::Paths& paths) {
+    ClipperLib::IntPoint low = paths.front().front();
+    ClipperLib::IntPoint high = low;
+    for (const ClipperLib::IntPoint& vertex : paths | std::views::join) {
+        low = {std::min(low.X, vertex.X), std::min(low.Y, vertex.Y)};
+        high = {std::max(high.X, vertex.X), std::max(high.Y, vertex.Y)};
+    }
+    return {{low.X - 1, low.Y - 1}, {low.X - 1, high.Y + 1}, {high.X + 1, high.Y + 1}, {high.X + 1, low.Y - 1}};
+}
+
+/// The operation between two sets that each cover a point once, anticlockwise, or not at all, taken as one set: with
+/// the clip as it is, the union is what either covers and the intersection what both cover, a clockwise box round
+/// them taking one away; with the clip turned round, the difference is what the subject covers more often than the
+/// clip and the symmetric difference what one covers more often than the other.
+std::optional<ClipperPolygons> TwoSetsAsOne(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip,
+                                            ClipType type) {
+    if (type == ClipType::Intersection && (subject.empty() || clip.empty())) {
+        return ClipperPolygons{};
+    }
+    ClipperLib::Paths both = subject;
+    if (type == ClipType::Union || type == ClipType::Intersection) {
+        both.insert(both.end(), clip.begin(), clip.end());
+    } else {
+        AppendTurnedRound(clip, both);
+    }
+    if (type == ClipType::Intersection) {
+        both.push_back(ClockwiseBoxAround(both));
+    }
+    return Filled(both, type == ClipType::Xor ? ClipperLib::pftNonZero : ClipperLib::pftPositive);
+}
+
+/// Two sets are each united by themselves first, so that each covers a point once or not at all; the library's
+/// operations on sets that cover parts of themselves several times hold pieces that lie on one another.
+std::optional<ClipperPolygons> Execute(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip, ClipType type) {
+    if (clip.empty() || subject.empty()) {
+        const bool keepsTheOther =
+            type == ClipType::Union || type == ClipType::Xor || (type == ClipType::Difference && clip.empty());
+        return keepsTheOther ? Filled(subject.empty() ? clip : subject, ClipperLib::pftNonZero) : ClipperPolygons{};
+    }
+    const std::optional<ClipperLib::Paths> unitedSubject = UnitedAlone(subject);
+    const std::optional<ClipperLib::Paths> unitedClip = UnitedAlone(clip);
+    if (!unitedSubject || !unitedClip) {
         return std::nullopt;
     }
-    switch (type) {
-    case ClipType::Intersection: return RunLibrary(*subject, *clip, ClipperLib::ctIntersection);
-    case ClipType::Union: return RunLibrary(*subject, *clip, ClipperLib::ctUnion);
-    case ClipType::Difference:
-        return subject->empty() || clip->empty() ? RunLibrary(*subject, *clip, ClipperLib::ctDifference)
-                                                 : Difference(*subject, *clip);
-    case ClipType::Xor: break;
-    }
-    return RunLibrary(*subject, *clip, ClipperLib::ctXor);
+    return TwoSetsAsOne(*unitedSubject, *unitedClip, type);
 }
 
-ClipperPolygons FromLibrary(const ClipperLib::Paths& paths) {
+/// The library's paths as simple polygons; `touching`, when given, tells whether any of them touch.
+ClipperPolygons FromLibrary(const ClipperLib::Paths& paths, bool* touching) {
     ClipperPolygons polygons;
     for (const ClipperLib::Path& path : paths) {
         ClipperPolygon polygon;
@@ -106,9 +202,9 @@ ClipperPolygons FromLibrary(const ClipperLib::Paths& paths) {
         for (const ClipperLib::IntPoint& vertex : path) {
             polygon.push_back({vertex.X, vertex.Y});
         }
-        // Strictly simple results can pass one point twice, crossing there, and hold a path of two vertices, or of
-        // more on one line, which covers nothing. A vertex where the path crosses itself can lie on one line with its
-        // neighbours, so the loops are parted before such vertices go.
+        // The library's results can pass one point twice, touching or crossing there, and hold a path of two
+        // vertices, or of more on one line, which covers nothing. A vertex where the path crosses itself can lie on one
+        // line with its neighbours, so the loops are parted before such vertices go.
         ClipperPolygons loops;
         AppendSimplePolygons(std::move(polygon), loops);
         for (ClipperPolygon& loop : loops) {
@@ -117,7 +213,10 @@ ClipperPolygons FromLibrary(const ClipperLib::Paths& paths) {
             }
         }
     }
-    SettleTouchingPolygons(polygons);
+    const bool touched = SettleTouchingPolygons(polygons);
+    if (touching) {
+        *touching = touched;
+    }
     return polygons;
 }
 
@@ -340,14 +439,15 @@ void NormaliseClipperPolygons(ClipperPolygons& polygons) {
 
 bool ClipClipperPolygons(const ClipperPolygons& subject, const ClipperPolygons& clip, ClipType type,
                          ClipperPolygons& solution) {
-    if (!IsInLibraryRange(subject) || !IsInLibraryRange(clip)) {
+    // The intersection's box lies a unit beyond the sets.
+    if (!IsInLibraryRange(subject, 1.0) || !IsInLibraryRange(clip, 1.0)) {
         return false;
     }
-    const std::optional<ClipperLib::Paths> paths = Execute(ToLibrary(subject), ToLibrary(clip), type);
-    if (!paths) {
+    std::optional<ClipperPolygons> result = Execute(ToLibrary(subject), ToLibrary(clip), type);
+    if (!result) {
         return false;
     }
-    solution = FromLibrary(*paths);
+    solution = std::move(*result);
     return true;
 }
 

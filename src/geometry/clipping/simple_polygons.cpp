@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -49,26 +50,53 @@ bool IsNeedless(ClipperPoint vertex, ClipperPoint before, ClipperPoint after) {
     return LiesBetween(vertex, before, after) || FoldsBack(vertex, before, after);
 }
 
-/// The polygon with each vertex that lies inside an edge repeated there.
-ClipperPolygon WithTouchingVertices(const ClipperPolygon& polygon) {
-    std::vector<Box> vertexBoxes;
-    vertexBoxes.reserve(polygon.size());
-    for (const ClipperPoint vertex : polygon) {
-        vertexBoxes.push_back(BoxAround(vertex.ToPoint(), vertex.ToPoint()));
-    }
-    const BoxIndex vertices(vertexBoxes);
+bool ByY(ClipperPoint a, ClipperPoint b) {
+    return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
+}
 
+/// A polygon's vertices in order of x and in order of y, to find those near an edge.
+class VertexOrders {
+public:
+    explicit VertexOrders(const ClipperPolygon& polygon) : byX_(polygon), byY_(polygon) {
+        std::ranges::sort(byX_);
+        std::ranges::sort(byY_, ByY);
+    }
+
+    bool HasRepeats() const { return std::ranges::adjacent_find(byX_) != byX_.end(); }
+
+    /// Each vertex within the edge's span along the axis on which it runs the shorter way.
+    template <typename Visit>
+    void ForEachNear(ClipperPoint from, ClipperPoint to, Visit visit) const {
+        constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+        constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+        const auto [low, high] = std::minmax(from, to, ByY);
+        const bool alongY = std::abs(to.X - from.X) <= std::abs(to.Y - from.Y);
+        const auto first = alongY ? std::ranges::lower_bound(byX_, ClipperPoint{std::min(from.X, to.X), kLeast})
+                                  : std::ranges::lower_bound(byY_, ClipperPoint{kLeast, low.Y}, ByY);
+        const auto last = alongY ? std::ranges::upper_bound(byX_, ClipperPoint{std::max(from.X, to.X), kMost})
+                                 : std::ranges::upper_bound(byY_, ClipperPoint{kMost, high.Y}, ByY);
+        std::for_each(first, last, visit);
+    }
+
+private:
+    std::vector<ClipperPoint> byX_;
+    std::vector<ClipperPoint> byY_;
+};
+
+/// The polygon with each vertex that lies inside an edge repeated there.
+ClipperPolygon WithTouchingVertices(const ClipperPolygon& polygon, const VertexOrders& vertices) {
     ClipperPolygon result;
+    result.reserve(polygon.size());
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const ClipperPoint from = polygon[i];
         const ClipperPoint to = polygon[(i + 1) % polygon.size()];
         result.push_back(from);
         const auto firstInserted = std::ssize(result);
-        for (const int near : vertices.Overlapping(BoxAround(from.ToPoint(), to.ToPoint()))) {
-            if (LiesBetween(polygon[near], from, to)) {
-                result.push_back(polygon[near]);
+        vertices.ForEachNear(from, to, [&](ClipperPoint near) {
+            if (LiesBetween(near, from, to)) {
+                result.push_back(near);
             }
-        }
+        });
         std::sort(result.begin() + firstInserted, result.end(),
                   [&](ClipperPoint a, ClipperPoint b) { return from < to ? a < b : b < a; });
     }
@@ -251,13 +279,8 @@ Box BoxOf(const ClipperPolygon& polygon) {
     return box;
 }
 
-/// Removes each pair of polygons of which each encloses the other's point well inside: they have one boundary, to
-/// rounding, and whichever their directions the inside of both is filled as the outside around them is. Then turns
-/// each of the others the way the number of others that enclose it says, as SettleTouchingPolygons tells.
-void OrientPolygonsByNesting(ClipperPolygons& polygons) {
-    if (!IsWithinNestingLimit(polygons)) {
-        return;
-    }
+/// For each polygon, its Enclosers.
+std::vector<std::optional<std::vector<int>>> EnclosersOfEach(const ClipperPolygons& polygons) {
     std::vector<Box> boxes;
     boxes.reserve(polygons.size());
     for (const ClipperPolygon& polygon : polygons) {
@@ -269,10 +292,30 @@ void OrientPolygonsByNesting(ClipperPolygons& polygons) {
     for (std::size_t i = 0; i < polygons.size(); ++i) {
         enclosers.push_back(Enclosers(polygons, index, boxes, i));
     }
+    return enclosers;
+}
+
+/// The size of each polygon's area, whichever way it runs.
+std::vector<double> AreaOfEach(const ClipperPolygons& polygons) {
     std::vector<double> areas;
-    std::vector<double> perimeters;
+    areas.reserve(polygons.size());
     for (const ClipperPolygon& polygon : polygons) {
         areas.push_back(std::abs(static_cast<double>(TwiceArea(polygon))) / 2);
+    }
+    return areas;
+}
+
+/// Removes each pair of polygons of which each encloses the other's point well inside: they have one boundary, to
+/// rounding, and whichever their directions the inside of both is filled as the outside around them is. Then turns
+/// each of the others the way the number of others that enclose it says, as SettleTouchingPolygons tells.
+void OrientPolygonsByNesting(ClipperPolygons& polygons) {
+    if (!IsWithinNestingLimit(polygons)) {
+        return;
+    }
+    const std::vector<std::optional<std::vector<int>>> enclosers = EnclosersOfEach(polygons);
+    const std::vector<double> areas = AreaOfEach(polygons);
+    std::vector<double> perimeters;
+    for (const ClipperPolygon& polygon : polygons) {
         perimeters.push_back(Perimeter(polygon));
     }
     // A polygon's point well inside can lie in a hole of its own, which encloses its box all but the margin too, but
@@ -341,9 +384,15 @@ void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops) {
         loops.push_back(std::move(polygon));
         return;
     }
+    const VertexOrders vertices(polygon);
+    ClipperPolygon touching = WithTouchingVertices(polygon, vertices);
+    if (touching.size() == polygon.size() && !vertices.HasRepeats()) {
+        AppendUnlessFlat(std::move(polygon), loops);
+        return;
+    }
     ClipperPolygon path;
     std::map<ClipperPoint, std::ptrdiff_t> placeInPath;
-    for (const ClipperPoint vertex : WithTouchingVertices(polygon)) {
+    for (const ClipperPoint vertex : touching) {
         const auto [entry, isNew] = placeInPath.try_emplace(vertex, std::ssize(path));
         if (isNew) {
             path.push_back(vertex);
@@ -357,10 +406,173 @@ void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops) {
     AppendUnlessFlat(std::move(path), loops);
 }
 
-void SettleTouchingPolygons(ClipperPolygons& polygons) {
-    if (std::ranges::any_of(TouchingPolygons(polygons), std::identity{})) {
-        OrientPolygonsByNesting(polygons);
+bool DirectionsFollowNesting(const ClipperPolygons& polygons) {
+    if (!IsWithinNestingLimit(polygons)) {
+        return true;
     }
+    const std::vector<std::optional<std::vector<int>>> enclosers = EnclosersOfEach(polygons);
+    const std::vector<double> areas = AreaOfEach(polygons);
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        if (enclosers[i]) {
+            const auto larger =
+                std::ranges::count_if(*enclosers[i], [&](int other) { return areas[other] > areas[i]; });
+            if ((TwiceArea(polygons[i]) > 0) != (larger % 2 == 0)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+namespace {
+
+Int128 Cross(ClipperPoint u, ClipperPoint w) {
+    return Int128{u.X} * w.Y - Int128{u.Y} * w.X;
+}
+
+Int128 Dot(ClipperPoint u, ClipperPoint w) {
+    return Int128{u.X} * w.X + Int128{u.Y} * w.Y;
+}
+
+bool SameDirection(ClipperPoint u, ClipperPoint w) {
+    return Cross(u, w) == 0 && Dot(u, w) > 0;
+}
+
+/// Whether direction `x` lies strictly inside the turn counter-clockwise from direction `from` to direction `to`.
+bool WithinTurn(ClipperPoint from, ClipperPoint to, ClipperPoint x) {
+    if (SameDirection(from, x)) {
+        return false;
+    }
+    // 0 within the first half turn from `from`, `from` itself included; 1 within the second.
+    const auto half = [from](ClipperPoint w) {
+        const Int128 across = Cross(from, w);
+        return across > 0 || (across == 0 && Dot(from, w) > 0) ? 0 : 1;
+    };
+    return half(x) != half(to) ? half(x) < half(to) : Cross(x, to) > 0;
+}
+
+/// A boundary passing through a point: the directions back to where it comes from and on to where it goes.
+struct Pass {
+    ClipperPoint back;
+    ClipperPoint on;
+};
+
+ClipperPoint Towards(ClipperPoint from, ClipperPoint to) {
+    return {to.X - from.X, to.Y - from.Y};
+}
+
+/// Whether two boundaries that pass through one point cross there: one passes from one side of the other to its
+/// other side. Boundaries that run on together along a direction only touch.
+bool PassesCross(const Pass& one, const Pass& other) {
+    for (const ClipperPoint mine : {one.back, one.on}) {
+        for (const ClipperPoint theirs : {other.back, other.on}) {
+            if (SameDirection(mine, theirs)) {
+                return false;
+            }
+        }
+    }
+    return WithinTurn(one.back, one.on, other.back) != WithinTurn(one.back, one.on, other.on);
+}
+
+/// Whether two boundaries cross where one's vertex is the other's too, or lies inside the other's edge.
+bool AnyCrossAtVertices(const ClipperPolygons& polygons) {
+    std::vector<ClipperPoint> vertices;
+    for (const ClipperPolygon& polygon : polygons) {
+        vertices.insert(vertices.end(), polygon.begin(), polygon.end());
+    }
+    std::vector<Box> vertexBoxes;
+    vertexBoxes.reserve(vertices.size());
+    for (const ClipperPoint vertex : vertices) {
+        vertexBoxes.push_back(BoxAround(vertex.ToPoint(), vertex.ToPoint()));
+    }
+    const BoxIndex index(vertexBoxes);
+    std::map<ClipperPoint, std::vector<Pass>> passes;
+    for (const ClipperPolygon& polygon : polygons) {
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const ClipperPoint before = polygon[(i + polygon.size() - 1) % polygon.size()];
+            const ClipperPoint vertex = polygon[i];
+            const ClipperPoint after = polygon[(i + 1) % polygon.size()];
+            passes[vertex].push_back({Towards(vertex, before), Towards(vertex, after)});
+            for (const int near : index.Overlapping(BoxAround(vertex.ToPoint(), after.ToPoint()))) {
+                if (LiesBetween(vertices[near], vertex, after)) {
+                    passes[vertices[near]].push_back({Towards(vertices[near], vertex), Towards(vertices[near], after)});
+                }
+            }
+        }
+    }
+    for (const auto& [point, through] : passes) {
+        for (std::size_t a = 0; a < through.size(); ++a) {
+            for (std::size_t b = a + 1; b < through.size(); ++b) {
+                if (PassesCross(through[a], through[b])) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+/// Whether two edges cross at a point inside both; swept from left to right, so that only edges whose spans in x
+/// overlap are compared.
+bool AnyEdgesCross(const ClipperPolygons& polygons) {
+    struct Edge {
+        ClipperPoint from;
+        ClipperPoint to;
+        std::int64_t Left() const { return std::min(from.X, to.X); }
+        std::int64_t Right() const { return std::max(from.X, to.X); }
+    };
+    std::vector<Edge> edges;
+    for (const ClipperPolygon& polygon : polygons) {
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            edges.push_back({polygon[i], polygon[(i + 1) % polygon.size()]});
+        }
+    }
+    std::ranges::sort(edges, {}, &Edge::Left);
+    const auto sides = [](const Edge& edge, const Edge& other) {
+        const Int128 from = Turn(edge.from, edge.to, other.from);
+        const Int128 to = Turn(edge.from, edge.to, other.to);
+        return (from < 0 && to > 0) || (from > 0 && to < 0);
+    };
+    // Swept from left to right, so only edges whose spans in x overlap are compared.
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        for (std::size_t j = i + 1; j < edges.size() && edges[j].Left() <= edges[i].Right(); ++j) {
+            if (sides(edges[i], edges[j]) && sides(edges[j], edges[i])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool AnyPolygonsCross(const ClipperPolygons& polygons) {
+    // Beyond the limit the directions between vertices leave 64 bits.
+    return IsWithinNestingLimit(polygons) && (AnyEdgesCross(polygons) || AnyCrossAtVertices(polygons));
+}
+
+double PolygonsArea(const ClipperPolygons& polygons) {
+    Int128 twice = 0;
+    for (const ClipperPolygon& polygon : polygons) {
+        twice += TwiceArea(polygon);
+    }
+    return static_cast<double>(twice) / 2;
+}
+
+double PolygonsPerimeter(const ClipperPolygons& polygons) {
+    double length = 0.0;
+    for (const ClipperPolygon& polygon : polygons) {
+        length += Perimeter(polygon);
+    }
+    return length;
+}
+
+bool SettleTouchingPolygons(ClipperPolygons& polygons) {
+    if (!std::ranges::any_of(TouchingPolygons(polygons), std::identity{})) {
+        return false;
+    }
+    OrientPolygonsByNesting(polygons);
+    return true;
 }
 
 }  // namespace quorvel

@@ -22,7 +22,18 @@ void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops);
 /// directions the inside of both is filled as the outside around them is; each of the others runs counter-clockwise
 /// when an even number of the rest enclose it and clockwise when an odd number do. A polygon too thin to judge, or
 /// whose point lies on another's boundary, keeps its direction, and so do all when a coordinate reaches 2^60. The
-/// polygons must not cross each other or themselves.
-void SettleTouchingPolygons(ClipperPolygons& polygons);
+/// polygons must not cross each other or themselves. Whether any touched.
+bool SettleTouchingPolygons(ClipperPolygons& polygons);
+
+/// Whether an edge of one polygon crosses an edge of another, or of itself, at a point inside both.
+bool AnyPolygonsCross(const ClipperPolygons& polygons);
+
+/// Whether each polygon that can be judged runs counter-clockwise when an even number of larger ones enclose it and
+/// clockwise when an odd number do, as SettleTouchingPolygons judges them.
+bool DirectionsFollowNesting(const ClipperPolygons& polygons);
+
+/// The polygons' areas with their signs, and their perimeters.
+double PolygonsArea(const ClipperPolygons& polygons);
+double PolygonsPerimeter(const ClipperPolygons& polygons);
 
 }  // namespace quorvel

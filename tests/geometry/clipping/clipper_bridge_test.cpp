@@ -45,6 +45,32 @@ TEST(ClipperBridge, CutsAPolygonWhereAVertexLiesOnAnEdge) {
                                      ClipperPolygon{{0, 0}, {4, 2}, {0, 20}}));
 }
 
+TEST(ClipperBridge, TellsPiecesThatCrossFromPiecesThatTouch) {
+    const ClipperPolygon square{{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    const std::pair<ClipperPolygon, bool> cases[] = {
+        {{{4, 4}, {8, 4}, {8, 8}, {4, 8}}, false},  // a corner in common
+        {{{4, 1}, {6, 1}, {6, 3}, {4, 3}}, false},  // part of an edge in common
+        {{{2, 2}, {6, 2}, {6, 6}, {2, 6}}, true},   // edges that cross
+        {{{4, 0}, {6, 2}, {4, 4}, {2, 2}}, true},   // through two corners, from inside to outside
+        {{{4, 1}, {6, 2}, {4, 3}, {2, 2}}, true},   // through the inside of an edge
+        {{{4, 0}, {6, 2}, {4, 4}, {5, 2}}, false},  // round two corners, outside
+    };
+    for (const auto& [other, crosses] : cases) {
+        EXPECT_EQ(AnyPolygonsCross({square, other}), crosses) << testing::PrintToString(other);
+    }
+
+    const ClipperPolygon outer{{0, 0}, {40, 0}, {40, 40}, {0, 40}};
+    const ClipperPolygon hole{{10, 10}, {10, 30}, {30, 30}, {30, 10}};
+    const ClipperPolygon island{{15, 15}, {25, 15}, {25, 25}, {15, 25}};
+    const auto reversed = [](const ClipperPolygon& polygon) {
+        return ClipperPolygon(polygon.rbegin(), polygon.rend());
+    };
+    EXPECT_TRUE(DirectionsFollowNesting({outer, hole, island}));
+    EXPECT_FALSE(DirectionsFollowNesting({outer, reversed(hole)}));
+    EXPECT_FALSE(DirectionsFollowNesting({outer, hole, reversed(island)}));
+    EXPECT_FALSE(DirectionsFollowNesting({reversed(outer)}));
+}
+
 TEST(ClipperBridge, CombinesTheOtherListsWithTheFirstAndKeepsItsProperties) {
     using Operation = bool (*)(TShapeList&, ReportSink&);
     const std::pair<Operation, double> cases[] = {
