@@ -434,8 +434,12 @@ Int128 Dot(ClipperPoint u, ClipperPoint w) {
     return Int128{u.X} * w.X + Int128{u.Y} * w.Y;
 }
 
+/// Whether two directions from one point are one, but for the rounding of the library's crossings: the end of the
+/// shorter lies within kFoldWidth of the longer's line.
 bool SameDirection(ClipperPoint u, ClipperPoint w) {
-    return Cross(u, w) == 0 && Dot(u, w) > 0;
+    const double longer = std::max(std::hypot(static_cast<double>(u.X), static_cast<double>(u.Y)),
+                                   std::hypot(static_cast<double>(w.X), static_cast<double>(w.Y)));
+    return Dot(u, w) > 0 && std::abs(static_cast<double>(Cross(u, w))) <= kFoldWidth * longer;
 }
 
 /// Whether direction `x` lies strictly inside the turn counter-clockwise from direction `from` to direction `to`.
@@ -512,8 +516,8 @@ bool AnyCrossAtVertices(const ClipperPolygons& polygons) {
     return false;
 }
 
-/// Whether two edges cross at a point inside both; swept from left to right, so that only edges whose spans in x
-/// overlap are compared.
+/// Whether two edges cross at a point inside both, beyond rounding; swept from left to right, so that only edges whose
+/// spans in x overlap are compared.
 bool AnyEdgesCross(const ClipperPolygons& polygons) {
     struct Edge {
         ClipperPoint from;
@@ -528,10 +532,13 @@ bool AnyEdgesCross(const ClipperPolygons& polygons) {
         }
     }
     std::ranges::sort(edges, {}, &Edge::Left);
+    // An end within kFoldWidth of the other edge's line lies on it: rounding the library's crossings to whole units
+    // leaves such ends on either side.
     const auto sides = [](const Edge& edge, const Edge& other) {
-        const Int128 from = Turn(edge.from, edge.to, other.from);
-        const Int128 to = Turn(edge.from, edge.to, other.to);
-        return (from < 0 && to > 0) || (from > 0 && to < 0);
+        const double reach = kFoldWidth * PointDistance(edge.from.ToPoint(), edge.to.ToPoint());
+        const double from = static_cast<double>(Turn(edge.from, edge.to, other.from));
+        const double to = static_cast<double>(Turn(edge.from, edge.to, other.to));
+        return (from < -reach && to > reach) || (from > reach && to < -reach);
     };
     // Swept from left to right, so only edges whose spans in x overlap are compared.
     for (std::size_t i = 0; i < edges.size(); ++i) {
