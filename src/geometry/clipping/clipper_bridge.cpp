@@ -159,7 +159,7 @@ ClipperLib::Path ClockwiseBoxAround(const ClipperLib::Paths& paths) {
 /// The operation between two sets that each cover a point once, anticlockwise, or not at all, taken as one set: with
 /// the clip as it is, the union is what either covers and the intersection what both cover, a clockwise box round
 /// them taking one away; with the clip turned round, the difference is what the subject covers more often than the
-/// clip and the symmetric difference what one covers more often than the other.
+/// clip.
 std::optional<ClipperPolygons> TwoSetsAsOne(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip,
                                             ClipType type) {
     if (type == ClipType::Intersection && (subject.empty() || clip.empty())) {
@@ -174,7 +174,20 @@ std::optional<ClipperPolygons> TwoSetsAsOne(const ClipperLib::Paths& subject, co
     if (type == ClipType::Intersection) {
         both.push_back(ClockwiseBoxAround(both));
     }
-    return Filled(both, type == ClipType::Xor ? ClipperLib::pftNonZero : ClipperLib::pftPositive);
+    return Filled(both, ClipperLib::pftPositive);
+}
+
+/// The symmetric difference as the two differences united: filling what one set covers more often than the other in
+/// one go, the library can lose ground where the two kinds of difference touch.
+std::optional<ClipperPolygons> SymmetricDifference(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip) {
+    std::optional<ClipperPolygons> pieces = TwoSetsAsOne(subject, clip, ClipType::Difference);
+    const std::optional<ClipperPolygons> others = TwoSetsAsOne(clip, subject, ClipType::Difference);
+    if (!pieces || !others) {
+        return std::nullopt;
+    }
+    pieces->insert(pieces->end(), others->begin(), others->end());
+    // The library fails on nothing to fill.
+    return pieces->empty() ? pieces : Filled(ToLibrary(*pieces), ClipperLib::pftNonZero);
 }
 
 /// Two sets are each united by themselves first, so that each covers a point once or not at all; the library's
@@ -190,7 +203,8 @@ std::optional<ClipperPolygons> Execute(const ClipperLib::Paths& subject, const C
     if (!unitedSubject || !unitedClip) {
         return std::nullopt;
     }
-    return TwoSetsAsOne(*unitedSubject, *unitedClip, type);
+    return type == ClipType::Xor ? SymmetricDifference(*unitedSubject, *unitedClip)
+                                 : TwoSetsAsOne(*unitedSubject, *unitedClip, type);
 }
 
 /// The library's paths as simple polygons; `touching`, when given, tells whether any of them touch.
