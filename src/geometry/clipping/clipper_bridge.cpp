@@ -62,9 +62,10 @@ bool AreasAgree(const ClipperPolygons& a, const ClipperPolygons& b) {
 /// What `paths` cover by `fill`, as simple polygons; nothing when the library fails or cannot be trusted. Every
 /// operation is such a union of one set: the library's own operations between two sets lose or misplace pieces where
 /// the sets share edges and vertices, as rings on a grid do. Its results, strictly simple or not, can still hold
-/// pieces that cross one another or run the wrong way round, each kind where the other has none, and always where
-/// pieces touch. So where the strictly simple pieces touch, the other kind is made too: where the two cover the same
-/// area the strictly simple one is taken, else the one whose pieces neither cross nor run against their nesting.
+/// pieces that cross one another or run the wrong way round, each kind where the other has none, mostly where pieces
+/// touch. So where the strictly simple pieces touch or run against their nesting, the other kind is made too: where the
+/// two cover the same area the strictly simple one is taken, else the one whose pieces neither cross nor run against
+/// their nesting.
 std::optional<ClipperPolygons> FilledOnce(const ClipperLib::Paths& paths, ClipperLib::PolyFillType fill) {
     const std::optional<ClipperLib::Paths> strict = Fill(paths, fill, true);
     if (!strict) {
@@ -72,7 +73,7 @@ std::optional<ClipperPolygons> FilledOnce(const ClipperLib::Paths& paths, Clippe
     }
     bool touching = false;
     ClipperPolygons strictPieces = FromLibrary(*strict, &touching);
-    if (!touching) {
+    if (!touching && DirectionsFollowNesting(strictPieces)) {
         return strictPieces;
     }
     const std::optional<ClipperLib::Paths> loose = Fill(paths, fill, false);
@@ -81,6 +82,10 @@ std::optional<ClipperPolygons> FilledOnce(const ClipperLib::Paths& paths, Clippe
     }
     ClipperPolygons loosePieces = FromLibrary(*loose);
     if (AreasAgree(strictPieces, loosePieces)) {
+        // Both kinds can give a piece that does not touch the others the direction of what encloses it.
+        if (!touching) {
+            SettleNesting(strictPieces);
+        }
         return strictPieces;
     }
     const auto isSound = [](const ClipperPolygons& pieces) {

@@ -574,6 +574,10 @@ double PolygonsPerimeter(const ClipperPolygons& polygons) {
     return length;
 }
 
+void SettleNesting(ClipperPolygons& polygons) {
+    OrientPolygonsByNesting(polygons);
+}
+
 bool SettleTouchingPolygons(ClipperPolygons& polygons) {
     if (!std::ranges::any_of(TouchingPolygons(polygons), std::identity{})) {
         return false;

@@ -28,6 +28,10 @@ bool SettleTouchingPolygons(ClipperPolygons& polygons);
 /// Whether an edge of one polygon crosses an edge of another, or of itself, at a point inside both.
 bool AnyPolygonsCross(const ClipperPolygons& polygons);
 
+/// Turns each polygon the way the number of others that enclose it says, as SettleTouchingPolygons does, whether or
+/// not any touch.
+void SettleNesting(ClipperPolygons& polygons);
+
 /// Whether each polygon that can be judged runs counter-clockwise when an even number of larger ones enclose it and
 /// clockwise when an odd number do, as SettleTouchingPolygons judges them.
 bool DirectionsFollowNesting(const ClipperPolygons& polygons);
