@@ -540,7 +540,6 @@ bool AnyEdgesCross(const ClipperPolygons& polygons) {
         const double to = static_cast<double>(Turn(edge.from, edge.to, other.to));
         return (from < -reach && to > reach) || (from > reach && to < -reach);
     };
-    // Swept from left to right, so only edges whose spans in x overlap are compared.
     for (std::size_t i = 0; i < edges.size(); ++i) {
         for (std::size_t j = i + 1; j < edges.size() && edges[j].Left() <= edges[i].Right(); ++j) {
             if (sides(edges[i], edges[j]) && sides(edges[j], edges[i])) {

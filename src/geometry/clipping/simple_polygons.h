@@ -1,4 +1,5 @@
-// Cutting the clipping library's results where they touch themselves, and turning them the way their nesting says.
+// Cutting the clipping library's results where they touch themselves, turning them the way their nesting says, and
+// judging whether they can be trusted.
 #pragma once
 
 #include "geometry/clipping/clipper_bridge.h"
@@ -25,7 +26,9 @@ void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops);
 /// polygons must not cross each other or themselves. Whether any touched.
 bool SettleTouchingPolygons(ClipperPolygons& polygons);
 
-/// Whether an edge of one polygon crosses an edge of another, or of itself, at a point inside both.
+/// Whether the boundary of one polygon crosses that of another, or its own: edge across edge at a point inside both,
+/// or where one's vertex is the other's too or lies inside the other's edge; all beyond the rounding of the library's
+/// crossings to whole units. Coordinates beyond 2^60 are not judged.
 bool AnyPolygonsCross(const ClipperPolygons& polygons);
 
 /// Turns each polygon the way the number of others that enclose it says, as SettleTouchingPolygons does, whether or
