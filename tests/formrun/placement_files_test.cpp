@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/files.h"
+#include "base/text/text.h"
 #include "tests/support/files.h"
 #include "tests/support/host_run.h"
 #include "tests/support/samples.h"
@@ -61,15 +62,17 @@ TEST(FormPlacementFiles, WhatTheListFileWriterWritesReadsBackToTheSameItems) {
     }
 }
 
-/// Compares the saved board's components with the assembly's list as Python's csv module reads it, the first row of
-/// each designator: prints the number of those that stand elsewhere, the designators that no component has, and the
-/// differences. The board is read as strict UTF-8.
+/// Compares the saved board's components with the assembly's list as Python's csv module reads a typed list (the
+/// blanks after a comma skipped, blanks and tabs around items stripped), the first row of each designator: prints the
+/// number of those that stand elsewhere, the designators that no component has, and the differences. The board is read
+/// as strict UTF-8.
 constexpr char kCheckApplied[] = R"(
 import csv, json, sys
 rows = {}
 with open(sys.argv[1], newline='', encoding='utf-8') as f:
-    for row in csv.reader(f):
-        if row and row[0] not in rows:
+    for row in csv.reader(f, skipinitialspace=True):
+        row = [i.strip(' \t') for i in row]
+        if any(row) and row[0] not in rows:
             rows[row[0]] = row
 with open(sys.argv[2], encoding='utf-8') as f:
     board = json.load(f)
@@ -115,6 +118,11 @@ TEST(FormPlacementFiles, AnAssemblysListFileIsAppliedAsPythonReadsItOrRefusedWit
          "line 8: the rotation -1E308 is not a number"},
         {"repeated designator", std::string(kBlinkerList) + "J1,Header 1x2,,,9000000,9000000,180,0,True\r\n", 0,
          "line 8: the designator \"J1\" is on line 1 already, which is taken"},
+        {"blanks and tabs around items",
+         ReplaceAll(kBlinkerList, ",", ", ") + "D1,\tLED 3 mm ,\t, \"LED_3_mm\" ,7100000 ,3000000,90,100000,True,,\r\n",
+         0, "ApplyUpdatePlacementFromAssembly: changed 1 component on Top Layer"},
+        {"semicolons", ReplaceAll(kBlinkerList, ",", ";"), 1,
+         "line 1: 1 item where at least 9 are needed: items are separated by commas, and this line holds semicolons"},
     };
     for (const auto& row : cases) {
         const TempFolder home;
@@ -138,6 +146,26 @@ TEST(FormPlacementFiles, AnAssemblysListFileIsAppliedAsPythonReadsItOrRefusedWit
         EXPECT_EQ(python.status, 0) << row.name << python;
         EXPECT_EQ(python.out, "0\n") << row.name;
     }
+}
+
+/// Blinker with two R1, as a board whose parts are not all numbered has them, and a list that moves R1.
+TEST(FormPlacementFiles, AListThatMovesADesignatorOfTwoComponentsMovesNeitherAndNothingIsSaved) {
+    const TempFolder home;
+    WriteFileText(home / "board.json", ReplaceAll(ReadFileText(SourcePath("examples/blinker.json")),
+                                                  "\"designator\": \"R2\"", "\"designator\": \"R1\""));
+    const std::string list =
+        ReplaceAll(ReplaceAll(kBlinkerList, "R2,0805,,0805,10300000,6350000,0,100000,True,0805,Default\r\n", ""),
+                   "R1,0805,,0805,10300000,", "R1,0805,,0805,10400000,");
+    WriteFileText(home / "assembly.csv", list);
+    const ProgramRun run = RunProgram({BinaryPath("quorvel-form"), "--home", home / "home", "--board",
+                                       home / "board.json", "CheckForSelectedComps", "PrepareGlobalPlacementList:false",
+                                       "ComparePlacementListsForVudedo:" + home / "assembly.csv" + ",true,true,0",
+                                       "ApplyUpdatePlacementFromAssembly", "--save", home / "saved.json"});
+    EXPECT_EQ(run.status, 1) << run;
+    EXPECT_THAT(run.out + run.err, HasSubstr("Placement not applied : R1 names 2 components, at (1030, 860) and "
+                                             "(1030, 635) mil from the origin; none of them is changed"));
+    EXPECT_THAT(run.out, Not(HasSubstr("Moved")));
+    EXPECT_FALSE(FileExists(home / "saved.json"));
 }
 
 /// The README's road: the board's placement saved as a list file, then that file applied back to the board.

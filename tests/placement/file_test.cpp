@@ -75,6 +75,21 @@ TStringList PythonCsvItems(const std::string& path) {
     return TextToLines(run.out);
 }
 
+/// Each record of the file as Python's csv module reads a list that people type: the blanks after a comma skipped,
+/// blanks and tabs around each item stripped, and rows without text left out. Its items in hex, as PythonCsvItems.
+TStringList PythonTypedCsvItems(const std::string& path) {
+    const ProgramRun run = RunProgram({"python3", "-c",
+                                       "import csv, sys\n"
+                                       "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                       "    for row in csv.reader(f, skipinitialspace=True):\n"
+                                       "        row = [i.strip(' \\t') for i in row]\n"
+                                       "        if any(row):\n"
+                                       "            print(' '.join('=' + i.encode().hex() for i in row))\n",
+                                       path});
+    EXPECT_EQ(run.status, 0) << run;
+    return TextToLines(run.out);
+}
+
 /// Reads the file into the list, where no line is expected to repeat another's designator.
 bool Populate(TIdfPartPlacementObjectList& list, const std::string& path, TFormatSettings format = {}) {
     TStringList status;
@@ -198,6 +213,9 @@ TEST(PlacementFile, ABadLineIsNamedAndAddsNothing) {
         {"R" + std::string(1, '\0') + "1,p,c,,1,2,3,4,True\r\n", "the designator holds the control character 0x00"},
         {"C,p,\"c\x7F\",,1,2,3,4,True\r\n", "the comment holds the control character 0x7F"},
         {"C,\"p\"q,c,,1,2,3,4,True\r\n", "\"q\" follows the closing double quote"},
+        {"C,\"p\" \tq,c,,1,2,3,4,True\r\n", "\"q\" follows the closing double quote"},
+        {"C;p;c;;1;2;3;4;True\r\n",
+         "1 item where at least 9 are needed: items are separated by commas, and this line holds semicolons"},
     };
     for (const auto& [bad, says] : badLines) {
         WriteFileText(folder / "list.csv", good + bad + good);
@@ -258,12 +276,12 @@ TEST(PlacementFile, StandardCsvIsReadAsPythonReadsIt) {
     WriteFileText(path,
                   "R1,0603,10 k,C:\\Parts\\r.prt,805,1030,90,100000,True,r,Default\r\n"
                   "\r\n"
-                  "J1,Header 1x2, lead,trail ,1600000,6500000,-90,0,False\r\n"
+                  "J1,Header 1x2,a lead,trail b,1600000,6500000,-90,0,False\r\n"
                   "C1,\"0805, \"\"big\"\"\",\"two\nlines\",x\"y,1E-6,-2.5,370,1E20,true,,\n"
                   "\n");
     const TStringList expected[] = {
         {"R1", "0603", "10 k", "C:\\Parts\\r.prt", "805", "1030", "90", "100000", "True", "r", "Default"},
-        {"J1", "Header 1x2", " lead", "trail ", "1600000", "6500000", "-90", "0", "False"},
+        {"J1", "Header 1x2", "a lead", "trail b", "1600000", "6500000", "-90", "0", "False"},
         {"C1", "0805, \"big\"", "two\nlines", "x\"y", "1E-6", "-2.5", "370", "1E20", "true", "", ""},
     };
     TStringList python;
@@ -288,6 +306,45 @@ TEST(PlacementFile, StandardCsvIsReadAsPythonReadsIt) {
             << i;
         EXPECT_EQ(record.Top, SameText(items[8], "True")) << i;
         EXPECT_EQ(record.PartName, items.Count() > 9 ? items[9] : "") << i;
+    }
+}
+
+/// Lists as people type them: blanks and tabs around items are not part of them, a quoted item may stand between
+/// blanks, blanks within an item stay, and a line of blanks is an empty line. Each reads as the same list typed
+/// without those blanks, and as Python's csv module reads it with the blanks after a comma skipped and items stripped.
+TEST(PlacementFile, BlanksAroundItemsAreNotPartOfThem) {
+    const struct {
+        std::string_view name;
+        std::string typed;
+        std::string plain;
+    } cases[] = {
+        {"blanks after commas", "R1, 0805, , 0805, 13000000, 8600000, 90, 100000, True, 0805, Default\r\n",
+         "R1,0805,,0805,13000000,8600000,90,100000,True,0805,Default\r\n"},
+        {"tabs", "\tR1\t,\t0805,\t\t,0805 \t, -13000000\t,8600000,90 ,100000,True\t,0805,Default\t\r\n",
+         "R1,0805,,0805,-13000000,8600000,90,100000,True,0805,Default\r\n"},
+        {"quoted after a blank",
+         "J1,  \"Header 1x2\" , \"a, \"\"b\"\"\",Header_1x2,1600000,6500000,-90,0, False, \"\" ,x\n",
+         "J1,\"Header 1x2\",\"a, \"\"b\"\"\",Header_1x2,1600000,6500000,-90,0,False,,x\n"},
+        {"blanks inside", "R2 , 10 k , 1 %  2,C:\\Parts\\r 1.prt,0.5,0,0,0,True,r  2 ,Default\r\n",
+         "R2,\"10 k\",\"1 %  2\",\"C:\\Parts\\r 1.prt\",0.5,0,0,0,True,\"r  2\",Default\r\n"},
+        {"lines of blanks", "   \r\nR3,0603,,,1,2,3,4,False,,\r\n \t \r\n\t\nC1,0603,,,1,2,3,4,True,,\r\n  ",
+         "R3,0603,,,1,2,3,4,False,,\r\nC1,0603,,,1,2,3,4,True,,\r\n"},
+    };
+    const TempFolder folder;
+    for (const auto& row : cases) {
+        WriteFileText(folder / "typed.csv", row.typed);
+        WriteFileText(folder / "plain.csv", row.plain);
+        Records typed;
+        Records plain;
+        ASSERT_TRUE(Populate(typed, folder / "typed.csv")) << row.name;
+        ASSERT_TRUE(Populate(plain, folder / "plain.csv")) << row.name;
+        const TStringList python = PythonTypedCsvItems(folder / "typed.csv");
+        ASSERT_EQ(typed.Count(), plain.Count()) << row.name;
+        ASSERT_EQ(python.Count(), typed.Count()) << row.name;
+        for (int i = 0; i < typed.Count(); ++i) {
+            EXPECT_EQ(ItemsOf(typed.GetPartRecord(i)), ItemsOf(plain.GetPartRecord(i))) << row.name << i;
+            EXPECT_EQ(Hexed(ItemsOf(typed.GetPartRecord(i))), python[i]) << row.name << i;
+        }
     }
 }
 

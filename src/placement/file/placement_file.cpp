@@ -21,6 +21,9 @@ constexpr int kAllItems = 11;
 constexpr char kQuote = '"';
 constexpr std::string_view kLineEnd = "\r\n";
 
+/// Blanks and tabs around an item, outside its quotes, are not part of it.
+constexpr std::string_view kBlanks = " \t";
+
 bool IsLineBreak(char c) {
     return c == '\r' || c == '\n';
 }
@@ -34,13 +37,15 @@ public:
     /// Where the next record starts, from 1.
     int Line() const { return line_; }
 
-    /// The items of the next record, and its line break; none for an empty line.
+    /// The items of the next record, and its line break; none for an empty line or one of blanks only.
     TStringList NextRecord() {
         TStringList items;
-        if (TakeLineEnd()) {
+        SkipBlanks();
+        if (rest_.empty() || TakeLineEnd()) {
             return items;
         }
         while (true) {
+            SkipBlanks();
             items.Add(rest_.starts_with(kQuote) ? TakeQuotedItem() : TakePlainItem());
             if (rest_.empty() || TakeLineEnd()) {
                 return items;
@@ -60,11 +65,14 @@ private:
         return true;
     }
 
+    void SkipBlanks() { rest_.remove_prefix(std::min(rest_.find_first_not_of(kBlanks), rest_.size())); }
+
+    /// From its first character that is not a blank: blanks within it stay, those before its end do not.
     std::string TakePlainItem() {
         const std::size_t end = std::min(rest_.find_first_of(",\r\n"), rest_.size());
-        std::string item(rest_.substr(0, end));
+        const std::string_view item = rest_.substr(0, end);
         rest_.remove_prefix(end);
-        return item;
+        return std::string(item.substr(0, item.find_last_not_of(kBlanks) + 1));
     }
 
     std::string TakeQuotedItem() {
@@ -84,6 +92,7 @@ private:
             item += kQuote;
             rest_.remove_prefix(1);
         }
+        SkipBlanks();
         if (!rest_.empty() && rest_.front() != ',' && !IsLineBreak(rest_.front())) {
             throw std::invalid_argument(fmt::format("\"{}\" follows the closing double quote of an item",
                                                     ValidUtf8(rest_.substr(0, rest_.find_first_of(",\r\n")))));
@@ -175,11 +184,20 @@ double ReadNumber(std::string_view name, std::string_view text, TFormatSettings 
     throw std::invalid_argument(fmt::format("the {} \"{}\" is not a number", name, ValidUtf8(text)));
 }
 
+/// Lists written where the comma is the decimal separator often have semicolons between their items instead.
+std::string TooFewItems(const TStringList& items) {
+    std::string fault = fmt::format("{} item{} where at least {} are needed", items.Count(),
+                                    items.Count() == 1 ? "" : "s", kRequiredItems);
+    if (std::ranges::any_of(items, [](const std::string& item) { return item.find(';') != std::string::npos; })) {
+        fault += ": items are separated by commas, and this line holds semicolons";
+    }
+    return fault;
+}
+
 /// As ObjectFromCsvLine, from the items of the line, but `read` may be left half set when it throws.
 void ObjectFromItems(TIdfPartPlacementObject& read, TStringList items, TFormatSettings format) {
     if (items.Count() < kRequiredItems) {
-        throw std::invalid_argument(
-            fmt::format("{} items where at least {} are needed", items.Count(), kRequiredItems));
+        throw std::invalid_argument(TooFewItems(items));
     }
     read.X = ReadNumber("x", items[4], format);
     read.Y = ReadNumber("y", items[5], format);

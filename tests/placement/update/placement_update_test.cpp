@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
+#include <tuple>
 
 #include "board/access/gather.h"
 #include "placement/build/prepare.h"
@@ -288,6 +290,100 @@ TEST_F(PartAssignmentTest, MissingPartsAreListedOncePerFootprint) {
     EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& text) { return text.find("R0805") != text.npos; }), 1);
     EXPECT_THAT(texts, testing::Contains(HasSubstr("Components with no Corresponding 3D Part")));
     EXPECT_FALSE(store.GetBooleanFromRegistryExt("PartXrefIncludePath", true));
+}
+
+}  // namespace
+}  // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+/// A board whose parts are not all numbered yet: two R1 and two J1 beside C1, 200 mil above an origin at 10 mil.
+class SharedDesignatorTest : public PlacementBuildTest {
+protected:
+    void SetUp() override {
+        board->SetState_XOrigin(Mils(10));
+        for (const auto& [designator, x] :
+             {std::pair<std::string, int>("R1", 100), {"R1", 300}, {"J1", 500}, {"J1", 700}, {"C1", 900}}) {
+            components.push_back(AddComponent(board, designator, {Mils(x), Mils(200)}, eV6_TopLayer, 0.0, "0805"));
+        }
+        CheckForSelectedComps(context);
+        PrepareGlobalPlacementList(build, /*aLightWeight=*/false);
+    }
+
+    /// The board's own records, one of each designator, changed by `change` and compared for the board's update.
+    void CompareWith(const std::function<void(TIdfPartPlacementObjectList&)>& change) {
+        SavePlaceListToCsvFile(List(), home / "assembly.csv");
+        TStringList status;
+        TIdfPartPlacementObjectList assembly = ReadAssemblyPlacement(home / "assembly.csv", status);
+        change(assembly);
+        ComparePlacementListsForVudedo(List(), assembly, {.updatePcbFromAssembly = true, .forAdIdf = true});
+    }
+
+    /// Each component's place and footprint, in the order in which they were added.
+    std::vector<std::tuple<TCoord, TCoord, std::string>> Components() const {
+        std::vector<std::tuple<TCoord, TCoord, std::string>> states;
+        for (const auto& component : components) {
+            states.emplace_back(component->GetState_XLocation(), component->GetState_YLocation(),
+                                component->GetState_Pattern());
+        }
+        return states;
+    }
+
+    int IndexOf(const std::string& designator) { return GetIndexOfDes(List(), designator); }
+
+    std::vector<ComponentPtr> components;
+    PlacementUpdate update{context, reports, placement};
+};
+
+constexpr char kTwoR1[] =
+    "Placement not applied : R1 names 2 components, at (90, 200) and (290, 200) mil from the origin; none of them is "
+    "changed";
+constexpr char kTwoJ1[] =
+    "Placement not applied : J1 names 2 components, at (490, 200) and (690, 200) mil from the origin; none of them is "
+    "changed";
+
+TEST_F(SharedDesignatorTest, ARecordOfADesignatorThatNamesTwoComponentsChangesNeitherAndTheRestIsApplied) {
+    CompareWith([](TIdfPartPlacementObjectList& assembly) {
+        for (const char* moved : {"R1", "C1"}) {
+            assembly.GetPartRecord(GetIndexOfDes(assembly, moved)).X += Mils(50);
+        }
+        TIdfPartPlacementObject& header = assembly.GetPartRecord(GetIndexOfDes(assembly, "J1"));
+        header.PackageName = header.Footprint = "1206";
+    });
+    auto expected = Components();
+    std::get<0>(expected[4]) += Mils(50);
+    ApplyUpdatePlacementFromAssembly(update);
+    EXPECT_EQ(Components(), expected);
+    EXPECT_THAT(reports.FErrorReportList, ElementsAre(kTwoR1, kTwoJ1));
+
+    // The roads that apply one record refuse it alike.
+    reports.FErrorReportList.Clear();
+    journal.Start();
+    MoveComponentByPlaceIndex(update, IndexOf("R1"));
+    EXPECT_FALSE(ChangeFootprintByPlaceIndex(update, IndexOf("J1")));
+    EXPECT_EQ(journal.Count("BeginModify"), 0);
+    EXPECT_EQ(Components(), expected);
+    EXPECT_THAT(reports.FErrorReportList, ElementsAre(kTwoR1, kTwoJ1));
+}
+
+TEST_F(SharedDesignatorTest, AMoveAndANewFootprintTakeTwoPassesForARecordHasOneAction) {
+    CompareWith([](TIdfPartPlacementObjectList& assembly) {
+        TIdfPartPlacementObject& record = assembly.GetPartRecord(GetIndexOfDes(assembly, "C1"));
+        record.X += Mils(50);
+        record.PackageName = record.Footprint = "1206";
+    });
+    ApplyUpdatePlacementFromAssembly(update);
+    EXPECT_EQ(Components()[4], std::make_tuple(Mils(900), Mils(200), std::string("1206")));
+    // The board's list is built again, as a script does before it compares once more.
+    List().FreeObjectsInList();
+    PrepareGlobalPlacementList(build, /*aLightWeight=*/false);
+    CompareWith([](TIdfPartPlacementObjectList& assembly) {
+        assembly.GetPartRecord(GetIndexOfDes(assembly, "C1")).X += Mils(50);
+    });
+    EXPECT_EQ(List().GetPartRecord(IndexOf("C1")).UpdateAction, uaMOVE);
+    ApplyUpdatePlacementFromAssembly(update);
+    EXPECT_EQ(Components()[4], std::make_tuple(Mils(950), Mils(200), std::string("1206")));
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "placement/update/placement/placement_update.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 #include "base/text/string_list.h"
 #include "board/access/changes.h"
 #include "board/access/current.h"
+#include "board/access/gather.h"
 #include "board/access/processes.h"
 #include "board/create/components.h"
 #include "board/create/from_elements.h"
@@ -70,6 +75,85 @@ bool CheckPlaces(const PlacementUpdate& update) {
         }
     }
     return good;
+}
+
+/// The board's components of each designator that more than one of them has: a record of such a designator cannot
+/// say which of them it means, so it changes none.
+using SharedDesignators = std::unordered_map<std::string, std::vector<ComponentPtr>>;
+
+/// Of the designators that `wanted` takes, those that more than one of the board's components has.
+template <typename Wanted>
+SharedDesignators FindSharedDesignators(const BoardPtr& board, Wanted wanted) {
+    SharedDesignators shared;
+    if (!board) {
+        return shared;
+    }
+    for (const ComponentPtr& component :
+         ObjectsAs<IPCB_Component>(GetBoardObjectsByObjectAndLayerSet(board, {eComponentObject}, kAllLayers))) {
+        const TextPtr name = component->Name();
+        if (std::string designator = name ? name->GetState_Text() : std::string(); wanted(designator)) {
+            shared[std::move(designator)].push_back(component);
+        }
+    }
+    std::erase_if(shared, [](const auto& entry) { return entry.second.size() < 2; });
+    return shared;
+}
+
+/// A record of this action changes its component.
+bool ChangesComponent(TPlacementUpdateAction action) {
+    return action == uaMOVE || action == uaCHANGEPART;
+}
+
+/// The error line for a designator that several components have, with their places from the origin in mils.
+void ReportSharedDesignator(const PlacementUpdate& update, const std::string& designator,
+                            const std::vector<ComponentPtr>& components) {
+    const BoardPtr& board = update.context.FBoard;
+    std::string places;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        places += i == 0 ? "" : i + 1 < components.size() ? ", " : " and ";
+        places += fmt::format("({}, {})",
+                              FloatToStr(CoordToMils(components[i]->GetState_XLocation() - board->GetState_XOrigin())),
+                              FloatToStr(CoordToMils(components[i]->GetState_YLocation() - board->GetState_YOrigin())));
+    }
+    update.reports.FErrorReportList.Add(fmt::format(
+        "Placement not applied : {} names {} components, at {} mil from the origin; none of them is changed",
+        designator, components.size(), places));
+}
+
+/// False, with an error line, when the record's designator names more than one component.
+bool NamesOneComponent(const PlacementUpdate& update, const TIdfPartPlacementObject& record) {
+    const SharedDesignators shared =
+        FindSharedDesignators(update.context.FBoard, [&](const std::string& name) { return name == record.Des; });
+    if (shared.empty()) {
+        return true;
+    }
+    ReportSharedDesignator(update, record.Des, shared.begin()->second);
+    return false;
+}
+
+/// Per record, whether the batch leaves it out because its designator names more than one component; an error line
+/// for each such designator, in the order of the records.
+std::vector<bool> RecordsOfSharedDesignators(const PlacementUpdate& update) {
+    const TPartPlacementObjectList& list = update.placement.FPartPlacementList;
+    std::vector<bool> refused(list.Count(), false);
+    SharedDesignators shared = FindSharedDesignators(update.context.FBoard, [](const std::string&) { return true; });
+    if (shared.empty()) {
+        return refused;
+    }
+    for (int index = 0; index < list.Count(); ++index) {
+        const TPartPlacementObject& record = list.GetPartRecord(index);
+        if (!record.fComp || !ChangesComponent(record.UpdateAction)) {
+            continue;
+        }
+        if (const auto found = shared.find(record.Des); found != shared.end()) {
+            refused[index] = true;
+            if (!found->second.empty()) {
+                ReportSharedDesignator(update, record.Des, found->second);
+                found->second.clear();  // Reported once.
+            }
+        }
+    }
+    return refused;
 }
 
 bool OnOtherSide(const IPCB_Component& component, bool top) {
@@ -155,16 +239,52 @@ ComponentPtr BuildComponent(const PlacementUpdate& update, const TIdfPartPlaceme
     return component;
 }
 
+/// As MoveComponentByPlaceIndex, for a record with a component, without asking what else its designator names.
+void MoveComponent(const PlacementUpdate& update, const TPartPlacementObject& record) {
+    const ComponentPtr& component = record.fComp;
+    const TCoordPoint place = PlaceOf(update, record);
+    {
+        const ModifyScope modify(component);
+        component->SetState_XLocation(place.X);
+        component->SetState_YLocation(place.Y);
+        if (std::abs(component->GetState_Rotation() - record.Rotation) > kRotationTolerance) {
+            component->SetState_Rotation(record.Rotation);
+        }
+    }
+    if (OnOtherSide(*component, record.Top)) {
+        FlipComponent(component);
+    }
+    AddZoomLine(update, record.Des + " " + " Moved ", component);
+}
+
+/// As ChangeFootprintByPlaceIndex, for a record with a component, without asking what else its designator names.
+void ChangeFootprint(const PlacementUpdate& update, const TPartPlacementObject& record) {
+    {
+        const ModifyScope modify(record.fComp);
+        record.fComp->SetState_Pattern(record.Footprint);
+    }
+    AddZoomLine(update, record.Des + " " + " Footprint Changed ", record.fComp);
+}
+
 /// Applies one record; true when it changed the board.
 bool ApplyRecord(const PlacementUpdate& update, int index, std::vector<int>& missing) {
-    switch (RecordAt(update, index).UpdateAction) {
-    case uaMOVE: MoveComponentByPlaceIndex(update, index); return RecordAt(update, index).fComp != nullptr;
+    const TPartPlacementObject& record = RecordAt(update, index);
+    switch (record.UpdateAction) {
+    case uaMOVE:
+        if (record.fComp) {
+            MoveComponent(update, record);
+        }
+        return record.fComp != nullptr;
+    case uaCHANGEPART:
+        if (record.fComp) {
+            ChangeFootprint(update, record);
+        }
+        return record.fComp != nullptr;
     case uaPLACE: CreateComponentByPlaceIndex(update, index); return true;
     case uaDELETE: missing.push_back(index); return false;
-    case uaCHANGEPART: return ChangeFootprintByPlaceIndex(update, index);
     case uaCHANGESIDE:
         // Reported as the difference report says it, and left for the user to decide.
-        if (const TPartPlacementObject& record = RecordAt(update, index); record.fComp) {
+        if (record.fComp) {
             AddZoomLine(update, record.Des + " Changed Sides", record.fComp);
         }
         return false;
@@ -189,6 +309,7 @@ void ApplyUpdatePlacementFromAssembly(const PlacementUpdate& update) {
     if (!CheckPlaces(update)) {
         return;
     }
+    const std::vector<bool> refused = RecordsOfSharedDesignators(update);
     TPartPlacementObjectList& list = update.placement.FPartPlacementList;
     std::vector<int> missing;
     TStringList changed;
@@ -197,7 +318,7 @@ void ApplyUpdatePlacementFromAssembly(const PlacementUpdate& update) {
         const ProgressScope progress("Updating Components", list.Count());
         const ChangeBracket bracket;
         for (; index < list.Count(); ++index) {
-            if (ApplyRecord(update, index, missing)) {
+            if (!refused[index] && ApplyRecord(update, index, missing)) {
                 changed.Add(list.GetPartRecord(index).Des);
             }
             progress.Step();
@@ -214,23 +335,9 @@ void ApplyUpdatePlacementFromAssembly(const PlacementUpdate& update) {
 
 void MoveComponentByPlaceIndex(const PlacementUpdate& update, int aIndex) {
     const TPartPlacementObject& record = RecordAt(update, aIndex);
-    const ComponentPtr& component = record.fComp;
-    if (!component) {
-        return;
+    if (record.fComp && NamesOneComponent(update, record)) {
+        MoveComponent(update, record);
     }
-    const TCoordPoint place = PlaceOf(update, record);
-    {
-        const ModifyScope modify(component);
-        component->SetState_XLocation(place.X);
-        component->SetState_YLocation(place.Y);
-        if (std::abs(component->GetState_Rotation() - record.Rotation) > kRotationTolerance) {
-            component->SetState_Rotation(record.Rotation);
-        }
-    }
-    if (OnOtherSide(*component, record.Top)) {
-        FlipComponent(component);
-    }
-    AddZoomLine(update, record.Des + " " + " Moved ", component);
 }
 
 void CreateComponentByPlaceIndex(const PlacementUpdate& update, int aIndex) {
@@ -248,14 +355,10 @@ void CreateComponentByPlaceIndex(const PlacementUpdate& update, int aIndex) {
 
 bool ChangeFootprintByPlaceIndex(const PlacementUpdate& update, int aIndex) {
     const TPartPlacementObject& record = RecordAt(update, aIndex);
-    if (!record.fComp) {
+    if (!record.fComp || !NamesOneComponent(update, record)) {
         return false;
     }
-    {
-        const ModifyScope modify(record.fComp);
-        record.fComp->SetState_Pattern(record.Footprint);
-    }
-    AddZoomLine(update, record.Des + " " + " Footprint Changed ", record.fComp);
+    ChangeFootprint(update, record);
     return true;
 }
 

@@ -25,13 +25,16 @@ TIdfPartPlacementObjectList ReadAssemblyPlacement(const std::string& fileName, T
 /// component the assembly's footprint name; uaCHANGESIDE is only reported, and the other actions change nothing. The
 /// board's components that the assembly lacks (uaDELETE) are listed under "The following components do not exist in
 /// the Assembly:", never removed. Every place is checked first: one that is not finite or out of the editor's range,
-/// or a rotation beyond kLargestPlacementNumber, gets an error line, and then nothing changes. An error of the editor
-/// ends the batch with an error line that names the component and those changed before it.
+/// or a rotation beyond kLargestPlacementNumber, gets an error line, and then nothing changes. A record to move or
+/// re-footprint whose designator more than one of the board's components has changes none of them: an error line
+/// names the designator and their places, and the other records are applied. An error of the editor ends the batch
+/// with an error line that names the component and those changed before it.
 void ApplyUpdatePlacementFromAssembly(const PlacementUpdate& update);
 
 /// Moves the record's component to the record's place, rounded halves to even, turns it when the rotation differs
 /// by 0.001 degrees or more, then flips it when the side differs, each between its own modify messages. Does nothing
-/// for a record without a component. Throws std::out_of_range for a bad index.
+/// for a record without a component, and adds the error line of ApplyUpdatePlacementFromAssembly for one whose
+/// designator names several. Throws std::out_of_range for a bad index.
 void MoveComponentByPlaceIndex(const PlacementUpdate& update, int aIndex);
 
 /// Adds a component for a record that only the assembly has: its outline as 10 mil tracks and arcs on the overlay and
@@ -40,7 +43,9 @@ void MoveComponentByPlaceIndex(const PlacementUpdate& update, int aIndex);
 /// designator's size, turned and mirrored with the component but not moved round it. In a bracket of its own.
 void CreateComponentByPlaceIndex(const PlacementUpdate& update, int aIndex);
 
-/// Gives the record's component the record's footprint name, and nothing else. False without a component.
+/// Gives the record's component the record's footprint name, and nothing else: its pads and overlay stay. False
+/// without a component, and with the error line of ApplyUpdatePlacementFromAssembly for a designator that names
+/// several.
 bool ChangeFootprintByPlaceIndex(const PlacementUpdate& update, int aIndex);
 
 /// One Messages-panel line per difference that a comparison for the assembly found, or "No Placement Differences".
