@@ -81,21 +81,34 @@ bool CheckPlaces(const PlacementUpdate& update) {
 /// say which of them it means, so it changes none.
 using SharedDesignators = std::unordered_map<std::string, std::vector<ComponentPtr>>;
 
-/// Of the designators that `wanted` takes, those that more than one of the board's components has.
+std::string DesignatorOf(const IPCB_Component& component) {
+    const TextPtr name = component.Name();
+    return name ? name->GetState_Text() : std::string();
+}
+
+/// Of the designators that `wanted` takes, those that more than one of the board's components has. The components
+/// are gathered only for those, which are rare: most boards have none.
 template <typename Wanted>
 SharedDesignators FindSharedDesignators(const BoardPtr& board, Wanted wanted) {
     SharedDesignators shared;
     if (!board) {
         return shared;
     }
-    for (const ComponentPtr& component :
-         ObjectsAs<IPCB_Component>(GetBoardObjectsByObjectAndLayerSet(board, {eComponentObject}, kAllLayers))) {
-        const TextPtr name = component->Name();
-        if (std::string designator = name ? name->GetState_Text() : std::string(); wanted(designator)) {
-            shared[std::move(designator)].push_back(component);
+    const PrimitiveList components = GetBoardObjectsByObjectAndLayerSet(board, {eComponentObject}, kAllLayers);
+    std::unordered_map<std::string, int> counts;
+    counts.reserve(components.size());
+    for (const ComponentPtr& component : ObjectsAs<IPCB_Component>(components)) {
+        if (std::string designator = DesignatorOf(*component); wanted(designator) && ++counts[designator] == 2) {
+            shared.try_emplace(std::move(designator));
         }
     }
-    std::erase_if(shared, [](const auto& entry) { return entry.second.size() < 2; });
+    if (!shared.empty()) {
+        for (const ComponentPtr& component : ObjectsAs<IPCB_Component>(components)) {
+            if (const auto found = shared.find(DesignatorOf(*component)); found != shared.end()) {
+                found->second.push_back(component);
+            }
+        }
+    }
     return shared;
 }
 
