@@ -38,12 +38,22 @@ std::optional<int> CountRecordFaults(const FormOperation& operation, const TStri
     return records;
 }
 
-/// The lines of `now` that `before` did not hold: all of them when a flush emptied the list meanwhile.
-TStringList LinesAdded(const TStringList& before, const TStringList& now) {
-    const bool kept = now.Count() >= before.Count() && std::equal(before.begin(), before.end(), now.begin());
+/// The Error entries that one call added: the error lines that it queued, and the panel's error entries printed
+/// meanwhile, but for those that only flushed lines queued before it, such as an earlier operation's record faults.
+TStringList ErrorsAdded(const TStringList& queuedBefore, const TStringList& queuedNow, const TStringList& printed) {
+    const bool kept = queuedNow.Count() >= queuedBefore.Count() &&
+                      std::equal(queuedBefore.begin(), queuedBefore.end(), queuedNow.begin());
+    TStringList flushed = kept ? TStringList{} : queuedBefore;
     TStringList added;
-    for (int index = kept ? before.Count() : 0; index < now.Count(); ++index) {
-        added.Add(now[index]);
+    for (int index = kept ? queuedBefore.Count() : 0; index < queuedNow.Count(); ++index) {
+        added.Add(queuedNow[index]);
+    }
+    for (const std::string& text : printed) {
+        if (const auto earlier = std::ranges::find(flushed, text); earlier != flushed.end()) {
+            flushed.Delete(static_cast<int>(earlier - flushed.begin()));
+        } else {
+            added.Add(text);
+        }
     }
     return added;
 }
@@ -153,12 +163,10 @@ private:
             kept_.SetOperationFrom(kept, call.operation->name);
             console.Print(LinesToText(DescribeResult(call.operation->name, result)));
             const bool answered = call.operation->falseMeans == FalseMeans::kAnswer || !IsFalse(result);
-            TStringList errors = LinesAdded(errorLines, form.reports.FErrorReportList);
-            const TStringList& printed = session_.PrintedErrors();
-            for (int index = panelErrors; index < printed.Count(); ++index) {
-                errors.Add(printed[index]);
-            }
-            const std::optional<int> undone = CountRecordFaults(*call.operation, errors);
+            const TStringList& allPrinted = session_.PrintedErrors();
+            const TStringList printed(std::vector<std::string>(allPrinted.begin() + panelErrors, allPrinted.end()));
+            const std::optional<int> undone =
+                CountRecordFaults(*call.operation, ErrorsAdded(errorLines, form.reports.FErrorReportList, printed));
             undoneRecords_ += undone.value_or(0);
             return answered && undone.has_value();
         } catch (const std::exception& error) {

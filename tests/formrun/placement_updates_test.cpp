@@ -278,5 +278,45 @@ TEST(FormModels, AFolderThatLacksOneModelAttachesTheOthersSavesThemAndNamesTheMi
     EXPECT_FALSE(FileExists(saved));
 }
 
+TEST(FormModels, AModelThatCannotBeReadIsAReportAndTheRunGoesOnPastTheFlushThatShowsIt) {
+    const TempFolder home;
+    const std::string board = home / "blinker.json";
+    ASSERT_EQ(RunProgram({"python3", "-c", kAddModels, SourcePath("examples/blinker.json"), board}).status, 0);
+    const auto form = [&](const TStringList& operations) {
+        TStringList command = {BinaryPath("quorvel-form"),
+                               "--home",
+                               home / "home",
+                               "--set",
+                               "CreatePartsFromEmbeddedStepModels=true",
+                               "--board",
+                               board,
+                               "CheckForSelectedComps"};
+        command.Append(operations);
+        return RunProgram(command);
+    };
+    const ProgramRun read = form({"PopulatePlaceListWithStepModels"});
+    ASSERT_EQ(read.status, 0) << read;
+    // The models are exported into a folder of the settings' folder and read back; a folder in the way of the file
+    // that the 0805 model is exported to stops that one.
+    std::string exports;
+    for (const auto& entry : std::filesystem::directory_iterator(home / "home")) {
+        if (entry.is_directory()) {
+            exports = entry.path();
+        }
+    }
+    ASSERT_FALSE(exports.empty());
+    ForceDirectories(exports + "/0805.step.part");
+    WriteFileText(exports + "/0805.step.part/in-the-way", "");
+
+    const ProgramRun run = form({"PopulatePlaceListWithStepModels", "DisplayReportsInMessagesPanel:Quorvel",
+                                 "CreateStepModelZipFile:" + home / "archive", "--save", home / "saved.json"});
+    EXPECT_EQ(run.status, 3) << run;
+    EXPECT_THAT(run.err, HasSubstr("Failed to save 3D file for : 0805"));
+    EXPECT_THAT(run.out, HasSubstr("\nDisplayReportsInMessagesPanel\n")) << "the flush of the report is no failure";
+    EXPECT_THAT(run.err, testing::EndsWith("\n1 record could not be done; the Error entries above name it\n"));
+    EXPECT_TRUE(FileExists(home / "archive/blinker.EMZ"));
+    EXPECT_TRUE(FileExists(home / "saved.json"));
+}
+
 }  // namespace
 }  // namespace quorvel::test
