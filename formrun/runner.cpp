@@ -103,11 +103,7 @@ public:
         const bool succeeded = calls.empty() || RunOnForm(calls);
         WriteLists();
         session_.Finish(succeeded);
-        if (undoneRecords_ > 0) {
-            session_.GetConsole().PrintError(
-                fmt::format("{} record{} could not be done; the Error entries above name {}", undoneRecords_,
-                            undoneRecords_ == 1 ? "" : "s", undoneRecords_ == 1 ? "it" : "them"));
-        }
+        TellUndoneRecords();
         if (!succeeded) {
             return RunOutcome::kFailed;
         }
@@ -129,6 +125,16 @@ private:
             AddCallFiles(call, boardFile, files);
         }
         files.CheckFinalOutputs(options_);
+    }
+
+    /// The last line of a run in which operations went on past records that they could not do.
+    void TellUndoneRecords() const {
+        if (undoneRecords_ > 0) {
+            const bool one = undoneRecords_ == 1;
+            session_.GetConsole().PrintError(
+                fmt::format("{} record{} could not be done; the Error entries above name {}", undoneRecords_,
+                            one ? "" : "s", one ? "it" : "them"));
+        }
     }
 
     void PrintOperations() const {
