@@ -144,6 +144,9 @@ std::string DescribeOperation(const FormOperation& operation) {
     if (operation.falseMeans == FalseMeans::kAnswer) {
         text += " [False is an answer: the run goes on]";
     }
+    if (!operation.recordFaults.empty()) {
+        text += " [an error about one record is a report: the run goes on with the others]";
+    }
     return text;
 }
 

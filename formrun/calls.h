@@ -24,7 +24,7 @@ Call ReadCall(std::string_view word, const BoardPtr& board);
 Arguments::Value ReadArgument(const Parameter& parameter, std::string_view text, const BoardPtr& board);
 
 /// One line per operation, as --list prints them: "NAME:aLayer(layer),aFix(true|false)  summary", and a mark on an
-/// operation whose False is an answer.
+/// operation whose False is an answer, and on one that goes on past the records that it cannot do.
 std::string DescribeOperation(const FormOperation& operation);
 
 }  // namespace quorvel::formrun

@@ -1,26 +1,43 @@
 // quorvel-form: runs the 3-D board data form's published operations on a board in the stand-in editor.
 #include <unistd.h>
 
-#include <cstdlib>
+#include <csignal>
 #include <iostream>
 #include <stdexcept>
 
 #include "formrun/runner.h"
 
+namespace {
+
+int ExitStatus(quorvel::formrun::RunOutcome outcome) {
+    using quorvel::formrun::RunOutcome;
+    switch (outcome) {
+    case RunOutcome::kDone: return quorvel::standin::kExitDone;
+    case RunOutcome::kPartlyDone: return quorvel::standin::kExitPartlyDone;
+    case RunOutcome::kFailed: return quorvel::standin::kExitFailed;
+    }
+    return quorvel::standin::kExitFailed;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace quorvel;
-    constexpr int kExitUsage = 2;
+    // A write past the file-size limit then fails with EFBIG, which the writers report by file, instead of ending the
+    // process without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     const standin::Console console{std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0};
     try {
         const auto options = standin::ParseOptions(argc, argv, console, formrun::kFormProgram);
-        const bool succeeded = !options || formrun::RunForm(*options, console, isatty(STDERR_FILENO) != 0);
+        const formrun::RunOutcome outcome =
+            options ? formrun::RunForm(*options, console, isatty(STDERR_FILENO) != 0) : formrun::RunOutcome::kDone;
         if (!std::cout) {
             throw std::runtime_error("Cannot write to the standard output");
         }
-        return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+        return ExitStatus(outcome);
     } catch (const std::exception& error) {
         console.PrintError(std::string("quorvel-form: ") + error.what());
-        return dynamic_cast<const standin::UsageError*>(&error) ? kExitUsage : EXIT_FAILURE;
+        return dynamic_cast<const standin::UsageError*>(&error) ? standin::kExitUsage : standin::kExitFailed;
     }
 }

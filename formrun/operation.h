@@ -26,11 +26,21 @@ enum class ArgKind : std::uint8_t {
     kText,     ///< Any text; commas separate arguments, so a text holding one is quoted ("a,b").
 };
 
+/// What the operation does with the file or folder that a text argument names. The runner refuses a run in which an
+/// output is the same file as an input that it reads, before anything runs.
+enum class FileUse : std::uint8_t {
+    kNone,
+    kReads,      ///< A file that the operation reads, such as a placement list.
+    kWrites,     ///< A file, or a folder of files, that the operation writes.
+    kArchiveIn,  ///< A folder into which the operation writes the board's archive, named after the board's file.
+};
+
 struct Parameter {
     std::string_view name;
     ArgKind kind;
     /// The names of an enumeration, in the order of its values.
     std::span<const std::string_view> names = {};
+    FileUse use = FileUse::kNone;
 };
 
 /// The arguments of one call, each already read by its kind. An index or kind that does not match throws.
@@ -56,8 +66,16 @@ private:
 };
 
 /// What one operation gives back: nothing, True or False, a number, a text, or lines.
-/// A failure (see FalseMeans), a throw, or any error line that the operation queued, ends the run there with status 1.
+/// A failure (see FalseMeans), a throw, or any error line that the operation queued, ends the run there with status 1,
+/// except the entries of its `recordFaults`.
 using Result = std::variant<std::monostate, bool, double, std::string, TStringList>;
+
+/// An Error entry of an operation that goes on past a record that it cannot do: the text that marks it, and whether it
+/// stands for the record (counted once) or only gives the reason before the entry that stands for it.
+struct RecordFault {
+    std::string_view mark;
+    bool counted = true;
+};
 
 /// What a call works on: the form made on the open board, and the lists that --lists writes.
 struct FormRun {
@@ -80,6 +98,9 @@ struct FormOperation {
     /// One line for --list, such as "the board outline relative to the origin".
     std::string_view summary = {};
     FalseMeans falseMeans = FalseMeans::kFailure;
+    /// The Error entries, each about one record, after which the operation goes on with the other records. They are
+    /// a report, not a failure: the run goes on and --save writes what was done. Any other Error entry fails the run.
+    std::span<const RecordFault> recordFaults = {};
 };
 
 /// Every operation that quorvel-form knows, families in the order of formrun/operations/families.h.

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 
+#include "base/paths.h"
 #include "formrun/calls.h"
 #include "formrun/form_state.h"
 #include "formrun/lists_file.h"
@@ -11,6 +13,7 @@
 #include "formrun/results.h"
 #include "formrun/slots_info.h"
 #include "host/client/session.h"
+#include "standin/host/run_files.h"
 #include "standin/host/session.h"
 
 namespace quorvel::formrun {
@@ -20,12 +23,66 @@ using standin::Console;
 using standin::EditorSession;
 using standin::HostOptions;
 
+/// The records that the entries say were not done, or nothing when one of them is no record fault of the operation.
+std::optional<int> CountRecordFaults(const FormOperation& operation, const TStringList& errors) {
+    int records = 0;
+    for (const std::string& error : errors) {
+        const auto fault = std::ranges::find_if(operation.recordFaults, [&](const RecordFault& known) {
+            return error.find(known.mark) != std::string::npos;
+        });
+        if (fault == operation.recordFaults.end()) {
+            return std::nullopt;
+        }
+        records += fault->counted ? 1 : 0;
+    }
+    return records;
+}
+
+/// The Error entries that one call added: the error lines that it queued, and the panel's error entries printed
+/// meanwhile, but for those that only flushed lines queued before it, such as an earlier operation's record faults.
+TStringList ErrorsAdded(const TStringList& queuedBefore, const TStringList& queuedNow, const TStringList& printed) {
+    const bool kept = queuedNow.Count() >= queuedBefore.Count() &&
+                      std::equal(queuedBefore.begin(), queuedBefore.end(), queuedNow.begin());
+    TStringList flushed = kept ? TStringList{} : queuedBefore;
+    TStringList added;
+    for (int index = kept ? queuedBefore.Count() : 0; index < queuedNow.Count(); ++index) {
+        added.Add(queuedNow[index]);
+    }
+    for (const std::string& text : printed) {
+        if (const auto earlier = std::ranges::find(flushed, text); earlier != flushed.end()) {
+            flushed.Delete(static_cast<int>(earlier - flushed.begin()));
+        } else {
+            added.Add(text);
+        }
+    }
+    return added;
+}
+
+/// What the text arguments of a call name: the files it reads and those it writes, the board's archive included.
+void AddCallFiles(const Call& call, const std::string& boardFile, standin::RunFiles& files) {
+    const std::vector<Parameter>& parameters = call.operation->parameters;
+    for (std::size_t index = 0; index < parameters.size(); ++index) {
+        const Parameter& parameter = parameters[index];
+        const std::string namedBy = fmt::format("{}'s {}", call.operation->name, parameter.name);
+        switch (parameter.use) {
+        case FileUse::kNone: break;
+        case FileUse::kReads: files.AddInput({call.arguments.Text(index), namedBy}); break;
+        case FileUse::kWrites: files.CheckOutput({call.arguments.Text(index), namedBy}); break;
+        case FileUse::kArchiveIn:
+            files.CheckOutput({IncludeTrailingPathDelimiter(call.arguments.Text(index)) +
+                                   ChangeFileExt(ExtractFileName(boardFile), ".EMZ"),
+                               fmt::format("{}'s archive", call.operation->name)});
+            break;
+        }
+    }
+}
+
 class FormRunner {
 public:
     FormRunner(const HostOptions& options, const Console& console, bool showProgress)
         : options_(options), session_(options, console, showProgress) {}
 
-    bool Run() {
+    RunOutcome Run() {
         session_.CheckOutputs();
         for (const auto& output : {options_.lists, options_.listsView}) {
             if (output) {
@@ -35,6 +92,7 @@ public:
         const std::shared_ptr<standin::PcbBoard> board = session_.OpenBoard();
         const ClientBinding binding(&session_.GetEditor());
         const std::vector<Call> calls = ReadCalls(board);
+        CheckOutputsOverInputs(calls, board->GetState_FileName());
         session_.PrepareSettings(!calls.empty());
         if (options_.info) {
             session_.GetConsole().Print(LinesToText(SlotLines(store_)));
@@ -45,7 +103,11 @@ public:
         const bool succeeded = calls.empty() || RunOnForm(calls);
         WriteLists();
         session_.Finish(succeeded);
-        return succeeded;
+        TellUndoneRecords();
+        if (!succeeded) {
+            return RunOutcome::kFailed;
+        }
+        return undoneRecords_ > 0 ? RunOutcome::kPartlyDone : RunOutcome::kDone;
     }
 
 private:
@@ -55,6 +117,24 @@ private:
             calls.push_back(ReadCall(word, board));
         }
         return calls;
+    }
+
+    void CheckOutputsOverInputs(const std::vector<Call>& calls, const std::string& boardFile) const {
+        standin::RunFiles files(options_);
+        for (const Call& call : calls) {
+            AddCallFiles(call, boardFile, files);
+        }
+        files.CheckFinalOutputs(options_);
+    }
+
+    /// The last line of a run in which operations went on past records that they could not do.
+    void TellUndoneRecords() const {
+        if (undoneRecords_ > 0) {
+            const bool one = undoneRecords_ == 1;
+            session_.GetConsole().PrintError(
+                fmt::format("{} record{} could not be done; the Error entries above name {}", undoneRecords_,
+                            one ? "" : "s", one ? "it" : "them"));
+        }
     }
 
     void PrintOperations() const {
@@ -80,8 +160,8 @@ private:
 
     bool RunCall(const Call& call, TCommonPcb3DFormAdV8& form) {
         const Console& console = session_.GetConsole();
-        const int errorLines = form.reports.FErrorReportList.Count();
-        const int panelErrors = session_.PrintedErrors();
+        const TStringList errorLines = form.reports.FErrorReportList;
+        const int panelErrors = session_.PrintedErrors().Count();
         FormRun run{form, kept_};
         const std::size_t kept = kept_.Count();
         try {
@@ -89,8 +169,12 @@ private:
             kept_.SetOperationFrom(kept, call.operation->name);
             console.Print(LinesToText(DescribeResult(call.operation->name, result)));
             const bool answered = call.operation->falseMeans == FalseMeans::kAnswer || !IsFalse(result);
-            return answered && form.reports.FErrorReportList.Count() <= errorLines &&
-                   session_.PrintedErrors() == panelErrors;
+            const TStringList& allPrinted = session_.PrintedErrors();
+            const TStringList printed(std::vector<std::string>(allPrinted.begin() + panelErrors, allPrinted.end()));
+            const std::optional<int> undone =
+                CountRecordFaults(*call.operation, ErrorsAdded(errorLines, form.reports.FErrorReportList, printed));
+            undoneRecords_ += undone.value_or(0);
+            return answered && undone.has_value();
         } catch (const std::exception& error) {
             console.PrintError(fmt::format("{}: {}", call.operation->name, error.what()));
             return false;
@@ -129,11 +213,13 @@ private:
     EditorSession session_;
     const TGetInfoFromRegistry store_{kAppKey};
     KeptLists kept_;
+    /// The records that operations which go on past them reported as not done.
+    int undoneRecords_ = 0;
 };
 
 }  // namespace
 
-bool RunForm(const HostOptions& options, const Console& console, bool showProgress) {
+RunOutcome RunForm(const HostOptions& options, const Console& console, bool showProgress) {
     return FormRunner(options, console, showProgress).Run();
 }
 

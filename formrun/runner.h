@@ -1,6 +1,8 @@
 // One run of quorvel-form.
 #pragma once
 
+#include <cstdint>
+
 #include "standin/desktop/console.h"
 #include "standin/host/options.h"
 
@@ -11,11 +13,20 @@ inline constexpr standin::Program kFormProgram = {
     "Runs the published operations of Quorvel's 3-D board data form, in order, on a board in a stand-in editor.",
     "OPERATION", "NAME or NAME:ARG,ARG,... as --list prints them", true};
 
+enum class RunOutcome : std::uint8_t {
+    kDone,
+    /// Every operation did its work but for records that one which goes on past them reported in Error entries; the
+    /// board is saved, and the last line gives their number.
+    kPartlyDone,
+    /// An operation gave a False that is no answer, threw, or added an error line or panel error other than a record
+    /// fault of its own; the operations after it did not run and the board is not saved.
+    kFailed,
+};
+
 /// Opens the board, makes the form on it, reads the settings and runs the operations, printing each result and the
-/// Messages panel, up to the first that fails; then releases the form, writes the lists and the board. False when an
-/// operation failed: gave a False that is no answer, threw, or added an error line or panel error. Throws
-/// standin::UsageError before anything is changed for an unknown operation or a bad argument, and FileError for a file
-/// that cannot be read or written.
-bool RunForm(const standin::HostOptions& options, const standin::Console& console, bool showProgress);
+/// Messages panel, up to the first that fails; then releases the form, writes the lists and the board. Throws
+/// standin::UsageError before anything is changed for an unknown operation, a bad argument or an output that is the
+/// same file as an input of the run, and FileError for a file that cannot be read or written.
+RunOutcome RunForm(const standin::HostOptions& options, const standin::Console& console, bool showProgress);
 
 }  // namespace quorvel::formrun

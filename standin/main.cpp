@@ -1,7 +1,7 @@
 // quorvel-host: runs the plug-in's commands in the stand-in editor.
 #include <unistd.h>
 
-#include <cstdlib>
+#include <csignal>
 #include <iostream>
 #include <stdexcept>
 
@@ -9,7 +9,9 @@
 
 int main(int argc, char** argv) {
     using namespace quorvel::standin;
-    constexpr int kExitUsage = 2;
+    // A write past the file-size limit then fails with EFBIG, which the writers report by file, instead of ending the
+    // process without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     const Console console{std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0};
     try {
@@ -18,9 +20,9 @@ int main(int argc, char** argv) {
         if (!std::cout) {
             throw std::runtime_error("Cannot write to the standard output");
         }
-        return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+        return succeeded ? kExitDone : kExitFailed;
     } catch (const std::exception& error) {
         console.PrintError(std::string("quorvel-host: ") + error.what());
-        return dynamic_cast<const UsageError*>(&error) ? kExitUsage : EXIT_FAILURE;
+        return dynamic_cast<const UsageError*>(&error) ? kExitUsage : kExitFailed;
     }
 }

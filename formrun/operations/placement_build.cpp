@@ -1,6 +1,7 @@
 // The build of the board's placement list and what belongs to it.
 #include "board3d/part_colours.h"
 #include "formrun/operations/families.h"
+#include "formrun/operations/record_faults.h"
 #include "placement/build/components.h"
 #include "placement/build/models/step_models.h"
 #include "placement/build/naming/part_files.h"
@@ -25,14 +26,16 @@ RigidFlexBuild RigidFlexOf(TCommonPcb3DFormAdV8& form) {
 }
 
 /// A row whose call works on the build and gives nothing back.
-FormOperation BuildStep(std::string_view name, void (*step)(const PlacementBuild&), std::string_view summary) {
-    return {name,
-            {},
-            [step](FormRun& run, const Arguments&) -> Result {
+FormOperation BuildStep(std::string_view name, void (*step)(const PlacementBuild&), std::string_view summary,
+                        std::span<const RecordFault> recordFaults = {}) {
+    return {.name = name,
+            .parameters = {},
+            .call = [step](FormRun& run, const Arguments&) -> Result {
                 step(BuildOf(run.form));
                 return {};
             },
-            summary};
+            .summary = summary,
+            .recordFaults = recordFaults};
 }
 
 TStringList PartLines(const TPartObjectList& parts) {
@@ -58,10 +61,12 @@ std::vector<FormOperation> ListOperations() {
              PrepareGlobalPlacementList(BuildOf(run.form), arguments.Flag(0));
              return {};
          },
-         "rebuilds the placement list of the board's components"},
+         "rebuilds the placement list of the board's components",
+         FalseMeans::kFailure,
+         kModelReadingFaults},
         BuildStep("SetupPlacementList", SetupPlacementList, "appends a record for each component to process"),
         BuildStep("PopulatePartPlacementList", PopulatePartPlacementList,
-                  "automatic parts, positions from the origin, part files, outlines and models"),
+                  "automatic parts, positions from the origin, part files, outlines and models", kModelReadingFaults),
         BuildStep("CopyPartsForPdmSupport", CopyPartsForPdmSupport, "copies the part files beside the assembly"),
         {"StopCheck",
          {},
@@ -154,7 +159,8 @@ std::vector<FormOperation> OutlineAndModelOperations() {
              return {};
          },
          "the records' rotations from their components"},
-        BuildStep("AddStepModelsToPlaceList", AddStepModelsToPlaceList, "the embedded models of the automatic parts"),
+        BuildStep("AddStepModelsToPlaceList", AddStepModelsToPlaceList, "the embedded models of the automatic parts",
+                  kModelReadingFaults),
         BuildStep("ReportStepModelsToStatusLog", ReportStepModelsToStatusLog, "a status line for each model"),
         BuildStep("GetStepModelsFromCurrentLib", GetStepModelsFromCurrentLib,
                   "a record for each footprint of the current library"),

@@ -1,6 +1,7 @@
 // The placement list's files, its STEP models and its groupings, on the form's list of the board's components.
 #include "formrun/operations/families.h"
 #include "formrun/operations/form_parts.h"
+#include "formrun/operations/record_faults.h"
 #include "placement/archive/model_folder.h"
 #include "placement/archive/step_data.h"
 #include "placement/archive/step_export.h"
@@ -20,14 +21,14 @@ TPartPlacementObjectList& ListOf(FormRun& run) {
 std::vector<FormOperation> FileOperations() {
     return {
         {"SavePlaceListToCsvFile",
-         {{"aFilename", ArgKind::kText}},
+         {{.name = "aFilename", .kind = ArgKind::kText, .use = FileUse::kWrites}},
          [](FormRun& run, const Arguments& arguments) -> Result {
              SavePlaceListToCsvFile(ListOf(run), arguments.Text(0));
              return {};
          },
          "writes the placement list as comma-separated lines of eleven items"},
         {"PopulateFromCsvFile",
-         {{"aFilename", ArgKind::kText}},
+         {{.name = "aFilename", .kind = ArgKind::kText, .use = FileUse::kReads}},
          [](FormRun& run, const Arguments& arguments) -> Result {
              return PopulateFromCsvFile(ListOf(run), arguments.Text(0), run.form.reports.FStatusReportList);
          },
@@ -38,7 +39,7 @@ std::vector<FormOperation> FileOperations() {
 std::vector<FormOperation> StepOperations() {
     return {
         {"CreateStepModelZipFile",
-         {{"aFolder", ArgKind::kText}},
+         {{.name = "aFolder", .kind = ArgKind::kText, .use = FileUse::kArchiveIn}},
          [](FormRun& run, const Arguments& arguments) -> Result {
              TCommonPcb3DFormAdV8& form = run.form;
              return CreateStepModelZipFile(form.context, form.placement, form.reports, arguments.Text(0));
@@ -49,22 +50,28 @@ std::vector<FormOperation> StepOperations() {
          [](FormRun& run, const Arguments&) -> Result {
              return PopulatePlaceListWithStepModels(ExportOf(run.form), run.form.placement);
          },
-         "prepares the export and builds the placement list of the board's components with their STEP models"},
+         "prepares the export and builds the placement list of the board's components with their STEP models",
+         FalseMeans::kFailure,
+         kModelReadingFaults},
         {"SaveStepModelsToFolder",
          {},
          [](FormRun& run, const Arguments&) -> Result {
              return static_cast<double>(SaveStepModelsToFolder(ExportOf(run.form), run.form.placement));
          },
-         "builds the list with its models and writes each selected component's model into the STEP model folder"},
+         "builds the list with its models and writes each selected component's model into the STEP model folder",
+         FalseMeans::kFailure,
+         kModelWritingFaults},
         {"SaveStepModelFiles",
          {},
          [](FormRun& run, const Arguments&) -> Result {
              TCommonPcb3DFormAdV8& form = run.form;
              return static_cast<double>(SaveStepModelFiles(form.context, form.placement, form.names, form.reports));
          },
-         "writes the model of each selected component into the STEP model folder; the number of files"},
+         "writes the model of each selected component into the STEP model folder; the number of files",
+         FalseMeans::kFailure,
+         kModelWritingFaults},
         {"SaveStepModelsToFiles",
-         {{"aFolder", ArgKind::kText}, {"aStepFileExt", ArgKind::kText}},
+         {{.name = "aFolder", .kind = ArgKind::kText, .use = FileUse::kWrites}, {"aStepFileExt", ArgKind::kText}},
          [](FormRun& run, const Arguments& arguments) -> Result {
              return static_cast<double>(SaveStepModelsToFiles(ListOf(run), arguments.Text(0), arguments.Text(1)));
          },
@@ -124,7 +131,7 @@ std::vector<FormOperation> GroupOperations() {
          },
          "removes the records whose part file is missing; their parts"},
         {"CopyPartsAndReNameWithDes",
-         {{"aFolder", ArgKind::kText}},
+         {{.name = "aFolder", .kind = ArgKind::kText, .use = FileUse::kWrites}},
          [](FormRun& run, const Arguments& arguments) -> Result {
              std::string log;
              return CopyPartsAndReNameWithDes(ListOf(run), arguments.Text(0), log);

@@ -4,6 +4,7 @@
 #include "board/access/current.h"
 #include "formrun/enum_names.h"
 #include "formrun/operations/families.h"
+#include "formrun/operations/record_faults.h"
 #include "host/pcb/components.h"
 #include "placement/compare/comparisons.h"
 #include "placement/compare/record_pairs.h"
@@ -43,7 +44,7 @@ FormOperation IndexRow(std::string_view name, void (*apply)(const PlacementUpdat
 std::vector<FormOperation> ComparisonOperations() {
     return {
         {"ComparePlacementListsForVudedo",
-         {{"aAssemblyFile", ArgKind::kText},
+         {{.name = "aAssemblyFile", .kind = ArgKind::kText, .use = FileUse::kReads},
           {"aUpdatePcbFromAssembly", ArgKind::kFlag},
           {"aByDesignator", ArgKind::kFlag},
           {"aTolerance", ArgKind::kNumber}},
@@ -84,7 +85,9 @@ std::vector<FormOperation> PlacementOperations() {
              ApplyUpdatePlacementFromAssembly(UpdateOf(run.form));
              return {};
          },
-         "moves, creates and re-footprints the board's components as the records' actions say"},
+         "moves, creates and re-footprints the board's components as the records' actions say",
+         FalseMeans::kFailure,
+         kPlacementUpdateFaults},
         IndexRow("MoveComponentByPlaceIndex", MoveComponentByPlaceIndex,
                  "moves, turns and flips the record's component to the record's place"),
         IndexRow("CreateComponentByPlaceIndex", CreateComponentByPlaceIndex,
@@ -108,7 +111,9 @@ std::vector<FormOperation> PlacementOperations() {
              Show3dPartAssignment(BuildOf(run.form), run.form.stacks, arguments.Flag(0));
              return {};
          },
-         "lists the kind of 3-D model of each component, or the automatic parts"},
+         "lists the kind of 3-D model of each component, or the automatic parts",
+         FalseMeans::kFailure,
+         kModelReadingFaults},
         {"AddHolesToBoss",
          {{"aAction", ArgKind::kEnum, kOutliningActionNames}},
          [](FormRun& run, const Arguments& arguments) -> Result {
@@ -155,9 +160,11 @@ std::vector<FormOperation> ModelOperations() {
                  return {};
              });
          },
-         "attaches the STEP file of each component's footprint in the model folder"},
+         "attaches the STEP file of each component's footprint in the model folder",
+         FalseMeans::kFailure,
+         kModelAttachingFaults},
         {"UpdateFootprintsWithStepModelAndInitRotationsAndOffsets",
-         {{"aIndex", ArgKind::kInteger}, {"aNewStepFileName", ArgKind::kText}},
+         {{"aIndex", ArgKind::kInteger}, {.name = "aNewStepFileName", .kind = ArgKind::kText, .use = FileUse::kReads}},
          [](FormRun& run, Args a) -> Result {
              return WithModels(run, [&](const ModelUpdate& update) -> Result {
                  const TPartPlacementObjectList& list = update.placement.FPartPlacementList;
@@ -185,7 +192,9 @@ std::vector<FormOperation> ModelOperations() {
                  return {};
              });
          },
-         "lists the STEP file of each component"},
+         "lists the STEP file of each component",
+         FalseMeans::kFailure,
+         kModelReadingFaults},
         {"SetUpForStepToPart",
          {{"aTargetFolderForParts", ArgKind::kText}, {"aFolderForExistingStepParts", ArgKind::kText}},
          [](FormRun& run, Args a) -> Result {
@@ -194,7 +203,9 @@ std::vector<FormOperation> ModelOperations() {
                  return {};
              });
          },
-         "the STEP files to turn into parts, one record each"},
+         "the STEP files to turn into parts, one record each",
+         FalseMeans::kFailure,
+         kModelReadingFaults},
         {"GetStepPartList",
          {{"aTargetFolder", ArgKind::kText}},
          [](FormRun& run, Args a) -> Result {
@@ -203,7 +214,9 @@ std::vector<FormOperation> ModelOperations() {
                  return {};
              });
          },
-         "the STEP files to make of the part files"},
+         "the STEP files to make of the part files",
+         FalseMeans::kFailure,
+         kModelReadingFaults},
     };
 }
 

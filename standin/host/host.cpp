@@ -6,12 +6,16 @@
 
 #include "base/text/text.h"
 #include "standin/host/libraries.h"
+#include "standin/host/run_files.h"
 #include "standin/host/session.h"
 
 namespace quorvel::standin {
 namespace {
 
 constexpr char kPluginLibrary[] = "libquorvel.so";
+
+/// What a command does with the file that its dialog takes from the next --file.
+enum class FileAnswer : std::uint8_t { kNone, kRead, kWritten };
 
 /// What the commands that place, paste or copy need from the command line. One that places or pastes has not done its
 /// work when the board is as it was; one that copies shows a box instead of copying. The run then ends with this line,
@@ -22,6 +26,7 @@ struct CommandNeed {
     bool placesOnBoard = false;
     /// The error box of an empty or unknown clipboard says what it found, not what to give, so the line follows it.
     bool afterAnError = false;
+    FileAnswer file = FileAnswer::kNone;
 };
 
 constexpr char kSelectionNeed[] = "select what it copies, such as with --select-all";
@@ -30,12 +35,12 @@ constexpr char kClipboardNeed[] =
 constexpr CommandNeed kCommandNeeds[] = {
     {"CopyToWindowsClipBoard", kSelectionNeed},
     {"CopyFromPcbLibraryToWindowsClipBoard", kSelectionNeed},
-    {"CreateEmfFromSelectedObjects", kSelectionNeed},
+    {"CreateEmfFromSelectedObjects", kSelectionNeed, false, false, FileAnswer::kWritten},
     {"PasteFromWindowsClipBoard", kClipboardNeed, true, true},
     {"PasteFromWindowsClipBoardToPcbLibrary", kClipboardNeed, true, true},
     {"PlaceQuorvelGraphic",
      "give --file a .bmp or .png picture that is not all white, or an .emf or .wmf drawing with lines, shapes or text",
-     true},
+     true, false, FileAnswer::kRead},
 };
 
 const CommandNeed* NeedOf(std::string_view command) {
@@ -53,6 +58,7 @@ public:
 
     bool Run() {
         CheckCommandNames();
+        CheckOutputsOverInputs();
         session_.CheckOutputs();
         session_.OpenBoard();
         session_.PrepareSettings(!options_.commands.empty());
@@ -71,6 +77,26 @@ private:
                 throw UsageError(fmt::format("unknown command \"{}\"; --list prints the commands", command));
             }
         }
+    }
+
+    /// Each command that opens a file dialog takes the next --file, in the order of the commands. A file that a command
+    /// writes, and the outputs of the options, must not be one that the run reads before.
+    void CheckOutputsOverInputs() const {
+        RunFiles files(options_);
+        std::size_t next = 0;
+        for (const std::string& command : options_.commands) {
+            const CommandNeed* const need = NeedOf(command);
+            if (!need || need->file == FileAnswer::kNone || next == options_.files.size()) {
+                continue;
+            }
+            RunFile file{options_.files[next++], "--file of " + command};
+            if (need->file == FileAnswer::kWritten) {
+                files.CheckOutput(file);
+            } else {
+                files.AddInput(std::move(file));
+            }
+        }
+        files.CheckFinalOutputs(options_);
     }
 
     bool RunCommands() {

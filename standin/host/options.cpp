@@ -13,10 +13,12 @@ namespace {
 
 constexpr char kFooter[] =
     "Exit status: 0; 1 when a file could not be read or written, a command showed an error or did nothing, or a "
-    "question had no answer; 2 for wrong usage.";
+    "question had no answer; 2 for wrong usage, or an output that is the same file as an input.";
 constexpr char kFormFooter[] =
     "Exit status: 0; 1 when a file could not be read or written, an operation gave False or queued an error line, or "
-    "a question had no answer; 2 for wrong usage.";
+    "a question had no answer; 2 for wrong usage, or an output that is the same file as an input; 3 when every "
+    "operation did its work but for records that one which goes on past them named in Error entries (--list marks "
+    "those): the board is saved, and the last line gives their number.";
 
 std::string RefuseEmptyPath(const std::string& path) {
     return path.empty() ? "the path is empty" : "";

@@ -14,6 +14,13 @@
 
 namespace quorvel::standin {
 
+/// The exit statuses of the stand-in's programs. A script tells a run that did all its work from one that left some
+/// records undone (quorvel-form only), one that failed, and one that was refused as given.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitPartlyDone = 3;
+
 struct UsageError : std::runtime_error {
     using runtime_error::runtime_error;
 };

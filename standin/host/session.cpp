@@ -268,7 +268,7 @@ std::optional<TCoordPoint> EditorSession::Pick(const IPCB_Board& board, const st
 
 void EditorSession::PrintMessage(const PanelMessage& message) {
     if (ContainsText(message.Class, "Error")) {
-        ++printedErrors_;
+        printedErrors_.Add(message.MessageText);
         console_.PrintError(DescribeMessage(message));
     } else {
         console_.Print(DescribeMessage(message));

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/text/string_list.h"
 #include "standin/client/editor.h"
 #include "standin/desktop/console.h"
 #include "standin/desktop/terminal_desktop.h"
@@ -44,8 +45,8 @@ public:
     AnsweringDesktop& GetDesktop() { return desktop_; }
     const AnsweringDesktop& GetDesktop() const { return desktop_; }
     const Console& GetConsole() const { return console_; }
-    /// The Messages-panel entries of an error class printed so far.
-    int PrintedErrors() const { return printedErrors_; }
+    /// The texts of the Messages-panel entries of an error class printed so far, in order.
+    const TStringList& PrintedErrors() const { return printedErrors_; }
 
 private:
     std::optional<TCoordPoint> Pick(const IPCB_Board& board, const std::string& prompt);
@@ -62,7 +63,7 @@ private:
     std::unique_ptr<IWindowDesktop> windows_;
     AnsweringDesktop desktop_;
     Editor editor_;
-    int printedErrors_ = 0;
+    TStringList printedErrors_;
     bool lastRunChanged_ = false;
 };
 

@@ -52,10 +52,10 @@ TEST(FormFailingRuns, StopAtTheFailureWithStatusOneAndEveryFileAsItWas) {
         const char* said;
         const char* keys = "";
     } cases[] = {
-        {"a placement list that its reader refuses is not written over",
+        {"a placement list that its reader refuses ends the run before a list is written",
          "",
-         {"PopulateFromCsvFile:@/list.csv", "SavePlaceListToCsvFile:@/list.csv"},
-         "list.csv"},
+         {"PopulateFromCsvFile:@/refused.csv", "SavePlaceListToCsvFile:@/list.csv"},
+         "refused.csv"},
         {"a cut-out that crosses itself is not read and so not written back",
          kBowTieCutout,
          {"PrepareFor3dExport:false", "GetBoardShapeAndAllCutOuts", "UpdateBoardOutlineInVudedo:List"},
@@ -91,6 +91,7 @@ TEST(FormFailingRuns, StopAtTheFailureWithStatusOneAndEveryFileAsItWas) {
         text.replace(text.find("%k"), 2, row.keys);
         WriteFileText(board, text);
         WriteFileText(folder / "list.csv", "R1,0603,10 k,abc,200,0,T,,,,\r\n");
+        WriteFileText(folder / "refused.csv", ReadFileText(folder / "list.csv"));
         ForceDirectories(folder / "archive");
         WriteFileText(folder / "archive/board.EMZ", "an older archive");
         ForceDirectories(folder / "board.STEP_MODELS");

@@ -1,6 +1,7 @@
 // The placement update as quorvel-form runs it, with Python comparing the saved boards.
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "base/files.h"
@@ -234,6 +235,87 @@ TEST(FormModels, UsbHubsComponentsWithoutPadsGetTheirModelsWhereTheyStand) {
     for (const std::string& line : offsets) {
         EXPECT_THAT(line, testing::EndsWith(" 0,0")) << line;
     }
+}
+
+/// The model bodies of each component of a saved board (argument 1), as "designator count" lines.
+constexpr char kModelCounts[] = R"(
+import json, sys
+for c in (o for o in json.load(open(sys.argv[1]))["objects"] if o["kind"] == "component"):
+    print(c["designator"], sum(1 for o in c.get("objects", []) if o["kind"] == "body"))
+)";
+
+TEST(FormModels, AFolderThatLacksOneModelAttachesTheOthersSavesThemAndNamesTheMissingFile) {
+    const TempFolder home;
+    const std::string board = home / "blinker.json";
+    WriteFileText(board, ReadFileText(SourcePath("examples/blinker.json")));
+    const std::string folder = home / "blinker.STEP_MODELS";
+    ForceDirectories(folder);
+    ASSERT_EQ(RunProgram({"python3", "-c", kWriteModelFiles, board, folder}).status, 0);
+    const std::string missing = folder + "/SO-8.step";
+    ASSERT_TRUE(std::filesystem::remove(missing));
+
+    const std::string saved = home / "saved.json";
+    const ProgramRun run = RunProgram({BinaryPath("quorvel-form"), "--home", home / "home", "--board", board,
+                                       "Add3dFilesToCurrentPcb:false,.step", "CheckForSelectedComps", "--save", saved});
+    EXPECT_EQ(run.status, 3) << run;
+    EXPECT_THAT(run.err, HasSubstr("U1 | 3D model assignment failed - file does not exist | " + missing));
+    EXPECT_THAT(run.out, HasSubstr("\nCheckForSelectedComps: True\n")) << "the run goes on";
+    EXPECT_THAT(run.err, testing::EndsWith("\n1 record could not be done; the Error entries above name it\n"));
+    const ProgramRun models = RunProgram({"python3", "-c", kModelCounts, saved});
+    ASSERT_EQ(models.status, 0) << models;
+    EXPECT_EQ(models.out, "J1 1\nU1 0\nC1 1\nR1 1\nR2 1\nC2 1\nR3 1\nD1 1\n");
+
+    // An error that is no fault of one record still fails the run, and nothing is saved.
+    std::filesystem::remove_all(folder);
+    ForceDirectories(folder);
+    std::filesystem::remove(saved);
+    const ProgramRun none =
+        RunProgram({BinaryPath("quorvel-form"), "--home", home / "home", "--board", board,
+                    "Add3dFilesToCurrentPcb:false,.step", "CheckForSelectedComps", "--save", saved});
+    EXPECT_EQ(none.status, 1) << none;
+    EXPECT_THAT(none.err, HasSubstr("No SolidWorks parts to add"));
+    EXPECT_THAT(none.out, testing::Not(HasSubstr("CheckForSelectedComps")));
+    EXPECT_FALSE(FileExists(saved));
+}
+
+TEST(FormModels, AModelThatCannotBeReadIsAReportAndTheRunGoesOnPastTheFlushThatShowsIt) {
+    const TempFolder home;
+    const std::string board = home / "blinker.json";
+    ASSERT_EQ(RunProgram({"python3", "-c", kAddModels, SourcePath("examples/blinker.json"), board}).status, 0);
+    const auto form = [&](const TStringList& operations) {
+        TStringList command = {BinaryPath("quorvel-form"),
+                               "--home",
+                               home / "home",
+                               "--set",
+                               "CreatePartsFromEmbeddedStepModels=true",
+                               "--board",
+                               board,
+                               "CheckForSelectedComps"};
+        command.Append(operations);
+        return RunProgram(command);
+    };
+    const ProgramRun read = form({"PopulatePlaceListWithStepModels"});
+    ASSERT_EQ(read.status, 0) << read;
+    // The models are exported into a folder of the settings' folder and read back; a folder in the way of the file
+    // that the 0805 model is exported to stops that one.
+    std::string exports;
+    for (const auto& entry : std::filesystem::directory_iterator(home / "home")) {
+        if (entry.is_directory()) {
+            exports = entry.path();
+        }
+    }
+    ASSERT_FALSE(exports.empty());
+    ForceDirectories(exports + "/0805.step.part");
+    WriteFileText(exports + "/0805.step.part/in-the-way", "");
+
+    const ProgramRun run = form({"PopulatePlaceListWithStepModels", "DisplayReportsInMessagesPanel:Quorvel",
+                                 "CreateStepModelZipFile:" + home / "archive", "--save", home / "saved.json"});
+    EXPECT_EQ(run.status, 3) << run;
+    EXPECT_THAT(run.err, HasSubstr("Failed to save 3D file for : 0805"));
+    EXPECT_THAT(run.out, HasSubstr("\nDisplayReportsInMessagesPanel\n")) << "the flush of the report is no failure";
+    EXPECT_THAT(run.err, testing::EndsWith("\n1 record could not be done; the Error entries above name it\n"));
+    EXPECT_TRUE(FileExists(home / "archive/blinker.EMZ"));
+    EXPECT_TRUE(FileExists(home / "saved.json"));
 }
 
 }  // namespace

@@ -72,6 +72,9 @@ TEST_F(FormRunTest, AFalseThatAnswersGoesOnAndAFalseThatFailsEndsTheRunUnsaved) 
                                 "selected [False is an answer: the run goes on]\n"),
                       HasSubstr("SavePcbAsStepFile  copies the saved board file to the same name with the extension "
                                 ".Step, and reopens the board [False is an answer"),
+                      HasSubstr("Add3dFilesToCurrentPcb:aClassicOrientation(true|false),aFileExt(text)  attaches the "
+                                "STEP file of each component's footprint in the model folder [an error about one "
+                                "record is a report: the run goes on with the others]\n"),
                       Not(HasSubstr("CheckLayerForErrors:aLayer(layer),aFix(true|false)  whether no track or arc of "
                                     "the layer has an open end, after closing gaps if asked ["))));
 }
