@@ -95,12 +95,12 @@ std::string TemporaryNameFor(const std::string& path) {
     return path + ".part";
 }
 
-/// Why `path` cannot be written, found by writing it empty and removing it again; for a folder that takes files, that
-/// the editor gave none.
+/// Why the editor left no file at `path`, which it does not say: the reason that writing a byte there gives, or that
+/// it gave no file where one can be written. The byte is removed again.
 std::string WhyNothingWasExported(const std::string& path) {
-    std::string reason = "the editor exported no file";
+    std::string reason = "the editor exported no file, though a file can be written there";
     try {
-        WriteFileText(path, {});
+        WriteFileText(path, " ");
     } catch (const FileError& error) {
         reason = error.what();
     }
