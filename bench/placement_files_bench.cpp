@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <random>
 
+#include "base/files.h"
 #include "bench/start_cold.h"
 #include "placement/archive/step_data.h"
+#include "placement/archive/zip_routines.h"
 #include "placement/board_placement.h"
 #include "placement/compare/comparisons.h"
 #include "placement/compare/difference_reports.h"
@@ -20,7 +22,7 @@ namespace {
 /// Four records to a package, each with a model, a part number that ten share, and texts that need quotes.
 TPartPlacementObjectList Placed(int count) {
     TPartPlacementObjectList list;
-    const SharedLines model({"ISO-10303-21;", "HEADER;", "ENDSEC;", "END-ISO-10303-21;"});
+    const SharedBytes model("ISO-10303-21;\r\nHEADER;\r\nENDSEC;\r\nEND-ISO-10303-21;\r\n");
     for (int i = 0; i < count; ++i) {
         TPartPlacementObject record(fmt::format("{}{}", "RCUL"[i % 4], i), fmt::format("P {}", i / 4),
                                     fmt::format("{}k, 1%", i / 10), {i * 1000.5, -i * 250.25}, i % 360, i % 3 != 0);
@@ -117,6 +119,35 @@ void PlacementFiles(benchmark::State& state) {
     }
 }
 BENCHMARK(PlacementFiles)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+/// A STEP model of about `megabytes` MB: lines of some 70 characters that end in LF.
+std::string ModelText(int megabytes) {
+    std::string text = "ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\n";
+    for (int line = 0; text.size() < megabytes * 1'000'000ULL; ++line) {
+        text += fmt::format("#{}=CARTESIAN_POINT('',(1.{:06},-2.{:06},0.{:06}));\n", line, line, line * 7, line * 3);
+    }
+    return text + "ENDSEC;\nEND-ISO-10303-21;\n";
+}
+
+/// A model file read into a record, written to files and packed into an archive: the road of a model from the folder
+/// to the modelling side. Argument: the model's size in MB.
+void StepModelRoad(benchmark::State& state) {
+    const test::TempFolder folder;
+    const std::string model = folder / "model.step";
+    WriteFileText(model, ModelText(static_cast<int>(state.range(0))));
+    for ([[maybe_unused]] auto iteration : state) {
+        StartCold(state);
+        TPartPlacementObjectList list;
+        TPartPlacementObject record("U1", "QFN32", "", {}, 0.0, true);
+        AddStepData(record, "TOP,0,0,0,0,0,0,EWDRAW", model);
+        list.Add(record);
+        SaveStepModelsToFiles(list, folder.Path(), ".stp");
+        StepModelEntries entries;
+        PopulateStepData(list, "Main.PcbDoc", "OPENCASCADE", entries);
+        ZipStringLists(folder / "Main.EMZ", entries);
+    }
+}
+BENCHMARK(StepModelRoad)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvel

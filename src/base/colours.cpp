@@ -25,6 +25,21 @@ constexpr NamedColour kNamedColours[] = {
     {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6},  {"clCream", 0xF0FBFF}, {"clMedGray", 0xA4A0A0},
     {"clNone", 0x1FFFFFFF},     {"clDefault", 0x20000000}};
 
+std::optional<TColor> NamedColourOf(std::string_view text) {
+    const auto* named =
+        std::ranges::find_if(kNamedColours, [&](const NamedColour& entry) { return SameText(entry.name, text); });
+    return named != std::end(kNamedColours) ? std::optional(named->colour) : std::nullopt;
+}
+
+/// Hexadecimal digits only, of a value that fits 32 bits.
+std::optional<TColor> HexadecimalColourOf(std::string_view digits) {
+    constexpr int kHexadecimal = 16;
+    std::uint32_t value = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, kHexadecimal);
+    return error == std::errc() && stop == end ? std::optional(static_cast<TColor>(value)) : std::nullopt;
+}
+
 }  // namespace
 
 std::string ColorToString(TColor colour) {
@@ -34,19 +49,26 @@ std::string ColorToString(TColor colour) {
 }
 
 std::optional<TColor> TryStringToColor(std::string_view text) {
+    if (const std::optional<TColor> named = NamedColourOf(text)) {
+        return named;
+    }
+    return text.starts_with('$') ? HexadecimalColourOf(text.substr(1)) : TryStrToInt(text);
+}
+
+std::optional<TColor> TryColourSettingText(std::string_view text) {
+    constexpr std::size_t kDigits = 8;
+    if (const std::optional<TColor> named = NamedColourOf(text)) {
+        return named;
+    }
+    return text.size() == 1 + kDigits && text.starts_with('$') ? HexadecimalColourOf(text.substr(1)) : std::nullopt;
+}
+
+std::string ColourSettingForms() {
+    std::string names;
     for (const NamedColour& named : kNamedColours) {
-        if (SameText(named.name, text)) {
-            return named.colour;
-        }
+        names.append(names.empty() ? "" : ", ").append(named.name);
     }
-    if (!text.starts_with('$')) {
-        return TryStrToInt(text);
-    }
-    constexpr int kHexadecimal = 16;
-    std::uint32_t value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data() + 1, end, value, kHexadecimal);
-    return error == std::errc() && stop == end ? std::optional(static_cast<TColor>(value)) : std::nullopt;
+    return "a colour name (" + names + ") or $00BBGGRR, its blue, green and red in hexadecimal";
 }
 
 }  // namespace quorvel

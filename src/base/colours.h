@@ -15,4 +15,10 @@ std::string ColorToString(TColor colour);
 /// Reads a name, ignoring case, "$" and hexadecimal digits, or a decimal number. Nothing for any other text.
 std::optional<TColor> TryStringToColor(std::string_view text);
 
+/// Reads a colour as a setting gives it: one of ColorToString's names, ignoring case, or "$" and eight hexadecimal
+/// digits. Nothing for any other text, a decimal number or a name such as "green" among them.
+std::optional<TColor> TryColourSettingText(std::string_view text);
+/// What TryColourSettingText reads, for a message: "a colour name (clBlack, ...) or $00BBGGRR ...".
+std::string ColourSettingForms();
+
 }  // namespace quorvel

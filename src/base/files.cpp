@@ -112,6 +112,17 @@ std::string SizeText(std::uint64_t bytes) {
     return bytes < kMegabyte ? fmt::format("{} bytes", bytes) : fmt::format("{:.1f} MB", double(bytes) / kMegabyte);
 }
 
+/// "it holds SIZE, more than the LIMIT that are read", in bytes where megabytes would show the two alike.
+std::string TooLargeText(std::uint64_t size, std::uint64_t limit) {
+    std::string sizeText = SizeText(size);
+    std::string limitText = SizeText(limit);
+    if (sizeText == limitText) {
+        sizeText = fmt::format("{} bytes", size);
+        limitText = fmt::format("{} bytes", limit);
+    }
+    return fmt::format("it holds {}, more than the {} that are read", sizeText, limitText);
+}
+
 /// Opens a file for reading without waiting for a writer, so that a pipe is refused rather than hangs.
 OpenFile OpenRegularFile(const std::string& path, std::uint64_t limit) {
     OpenFile file(path, O_RDONLY | O_NONBLOCK);
@@ -123,8 +134,8 @@ OpenFile OpenRegularFile(const std::string& path, std::uint64_t limit) {
         throw FileError(fmt::format("Cannot read \"{}\": it is not a regular file", path));
     }
     if (static_cast<std::uint64_t>(status.st_size) > limit) {
-        throw FileError(fmt::format("Cannot read \"{}\": it holds {}, more than the {} that are read", path,
-                                    SizeText(static_cast<std::uint64_t>(status.st_size)), SizeText(limit)));
+        throw FileError(fmt::format("Cannot read \"{}\": {}", path,
+                                    TooLargeText(static_cast<std::uint64_t>(status.st_size), limit)));
     }
     return file;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/colours.h"
 #include "base/text/number_text.h"
 #include "base/text/string_list.h"
 #include "standin/host/options.h"
@@ -13,7 +14,7 @@ namespace quorvel::standin {
 namespace {
 
 struct Kind {
-    std::string_view description;
+    std::string (*describe)();
     std::optional<SettingValue> (*parse)(std::string_view text);
 };
 
@@ -22,10 +23,19 @@ std::optional<SettingValue> ParseBoolean(std::string_view text) {
     return index == kNotFound ? std::nullopt : std::optional(index % 2);
 }
 
-constexpr Kind kBoolean = {"true or false", ParseBoolean};
-constexpr Kind kInteger = {"a whole number", [](auto text) { return std::optional<SettingValue>(TryStrToInt(text)); }};
-constexpr Kind kReal = {"a number", [](auto text) { return std::optional<SettingValue>(TryStrToFloat(text)); }};
-constexpr Kind kText = {"a text", [](auto text) { return std::optional<SettingValue>(std::string(text)); }};
+/// A colour is stored as the text that was given, which the plug-in reads.
+std::optional<SettingValue> ParseColour(std::string_view text) {
+    return TryColourSettingText(text) ? std::optional<SettingValue>(std::string(text)) : std::nullopt;
+}
+
+constexpr Kind kBoolean = {[] { return std::string("true or false"); }, ParseBoolean};
+constexpr Kind kInteger = {[] { return std::string("a whole number"); },
+                           [](auto text) { return std::optional<SettingValue>(TryStrToInt(text)); }};
+constexpr Kind kReal = {[] { return std::string("a number"); },
+                        [](auto text) { return std::optional<SettingValue>(TryStrToFloat(text)); }};
+constexpr Kind kText = {[] { return std::string("a text"); },
+                        [](auto text) { return std::optional<SettingValue>(std::string(text)); }};
+constexpr Kind kColour = {ColourSettingForms, ParseColour};
 
 struct Names {
     Kind kind;
@@ -62,13 +72,17 @@ constexpr Names kKnownSettings[] = {
     {kReal, "SolderMaskOpacity", true},
     {kText,
      "CheckedComponentsOnPanel "
-     "AssemblyFolder AssemblyLayerColour BoardOutlineLayer BottomAssemblyLayerName ColourList "
-     "ConvertedStepPartFolder CopperColour FlexPcbColour FontData FontScaleFactorData FootprintXrefFile "
-     "KeepoutColour LocalLibraryPath LocalLibrarySearchPath MountingHolePrefix PartConfigParameterName "
-     "PartNameParmeterName PcbColour "
-     "PrePregColour RemoteAssemblyPath RemoteComputerName RemoteLibraryPath RemoteLibrarySearchPath RulesColour "
-     "SelectedDocParameters SelectedSchParameters SilkScreenColour SolderMaskColour StepModelFolder "
+     "AssemblyFolder BoardOutlineLayer BottomAssemblyLayerName ColourList "
+     "ConvertedStepPartFolder FontData FontScaleFactorData FootprintXrefFile "
+     "LocalLibraryPath LocalLibrarySearchPath MountingHolePrefix PartConfigParameterName "
+     "PartNameParmeterName "
+     "RemoteAssemblyPath RemoteComputerName RemoteLibraryPath RemoteLibrarySearchPath "
+     "SelectedDocParameters SelectedSchParameters StepModelFolder "
      "TopAssemblyLayerName",
+     true},
+    {kColour,
+     "AssemblyLayerColour CopperColour FlexPcbColour KeepoutColour PcbColour PrePregColour RulesColour "
+     "SilkScreenColour SolderMaskColour",
      true},
 };
 
@@ -125,7 +139,7 @@ Setting ParseSetting(std::string_view assignment) {
                 CheckRange(setting, text);
                 return setting;
             }
-            throw UsageError(fmt::format("the setting {} takes {}, not \"{}\"", names[index], kind.description, text));
+            throw UsageError(fmt::format("the setting {} takes {}, not \"{}\"", names[index], kind.describe(), text));
         }
     }
     throw UsageError(fmt::format("unknown setting \"{}\"", name));

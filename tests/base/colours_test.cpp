@@ -18,5 +18,21 @@ TEST(Colours, TextIsANameOrHexadecimal) {
     }
 }
 
+TEST(Colours, ASettingTakesOnlyANameOrEightHexadecimalDigits) {
+    const std::pair<const char*, TColor> taken[] = {
+        {"clGreen", 0x008000}, {"CLMONEYGREEN", 0xC0DCC0}, {"$00008000", 0x008000}, {"$00abCDef", 0xABCDEF}};
+    for (const auto& [text, colour] : taken) {
+        EXPECT_EQ(TryColourSettingText(text), colour) << text;
+    }
+    for (const char* text : {"green", "Green", "255", "$FF", "$0000800", "$000080000", "$0000800G", "$-0008000", "",
+                             " clGreen", "clGreen "}) {
+        EXPECT_EQ(TryColourSettingText(text), std::nullopt) << text;
+    }
+    const std::string forms = ColourSettingForms();
+    for (const char* name : {"(clBlack, ", "clGreen", "clMoneyGreen", "clDefault) or $00BBGGRR"}) {
+        EXPECT_NE(forms.find(name), std::string::npos) << name;
+    }
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -123,6 +123,26 @@ TEST_F(Files, OnlyRegularFilesAreReadAndALimitIsKept) {
     EXPECT_NO_THROW(RequireRegularFile(path));
 }
 
+TEST_F(Files, ASizeOverTheLimitIsInBytesWhereMegabytesWouldShowItAlike) {
+    const struct {
+        std::uintmax_t size;
+        std::uint64_t limit;
+        const char* text;
+    } cases[] = {
+        {7'500'000, 5'000'000, "it holds 7.5 MB, more than the 5.0 MB that are read"},
+        {5'060'000, 5'000'000, "it holds 5.1 MB, more than the 5.0 MB that are read"},
+        {5'040'000, 5'000'000, "it holds 5040000 bytes, more than the 5000000 bytes that are read"},
+        {5'000'001, 5'000'000, "it holds 5000001 bytes, more than the 5000000 bytes that are read"},
+        {1'000'000, 999'999, "it holds 1.0 MB, more than the 999999 bytes that are read"},
+    };
+    for (const auto& row : cases) {
+        WriteFileText(path, {});
+        fs::resize_file(path, row.size);  // Sparse: nothing is written.
+        EXPECT_THAT([&] { RequireRegularFile(path, row.limit); }, ThrowsMessage<FileError>(testing::EndsWith(row.text)))
+            << row.size;
+    }
+}
+
 TEST_F(Files, AReadOnlyFileIsNotReplaced) {
     fs::permissions(folder.Path(), fs::perms::all);
     const test::ActingAsOrdinaryUser ordinary;

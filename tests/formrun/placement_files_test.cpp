@@ -270,9 +270,76 @@ TEST_F(FormStepModels, TheModelFolderGetsOneFileForEachFootprint) {
     ASSERT_EQ(run.status, 0) << run;
     EXPECT_THAT(run.out, HasSubstr("Double click to open the Step Model folder"));
     for (const std::string& footprint : footprints) {
-        EXPECT_THAT(ReadFileText(home / ("usb-hub.STEP_MODELS/" + footprint + ".step")),
-                    HasSubstr("/* " + footprint + " */\r\n"));
+        EXPECT_EQ(ReadFileText(home / ("usb-hub.STEP_MODELS/" + footprint + ".step")),
+                  "ISO-10303-21;\nHEADER;\n/* " + footprint + " */\nENDSEC;\nEND-ISO-10303-21;\n");
     }
+}
+
+/// Writes a STEP file for each footprint of the board (argument 1) into the folder (argument 2) and prints their
+/// names: the first compressed, as some libraries ship them, the others text with LF line ends, every other one
+/// without a line end at its close.
+constexpr char kWriteMixedModels[] = R"(
+import gzip, json, os, sys
+board = json.load(open(sys.argv[1]))
+legal = lambda name: "".join("_" if ch in '"*/@\\: ' else ch for ch in name)
+names = list(dict.fromkeys(legal(c["pattern"]) for c in board["objects"] if c["kind"] == "component"))
+for i, name in enumerate(names):
+    text = ("ISO-10303-21;\n/* %s */\nEND-ISO-10303-21;" % name + "\n" * (i % 2)).encode()
+    open(os.path.join(sys.argv[2], name + ".step"), "wb").write(gzip.compress(text, mtime=0) if i == 0 else text)
+print("\n".join(names))
+)";
+
+/// Writes each entry of the archive (argument 1) into the folder (argument 2) under its name.
+constexpr char kUnzip[] = R"(
+import os, sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as archive:
+    for name in archive.namelist():
+        open(os.path.join(sys.argv[2], name), "wb").write(archive.read(name))
+)";
+
+TEST(FormModelFiles, AnAttachedModelIsWrittenToTheFolderToFilesAndIntoTheArchiveByteForByte) {
+    QUORVEL_SKIP_WITHOUT_SAMPLES();
+    const TempFolder home;
+    const std::string board = home / "usb-hub.json";
+    WriteFileText(board, ReadFileText(SamplePath("usb-hub.json")));
+    const std::string attached = home / "usb-hub.STEP_MODELS/";
+    ForceDirectories(attached);
+    const ProgramRun written = RunProgram({"python3", "-c", kWriteMixedModels, board, attached});
+    ASSERT_EQ(written.status, 0) << written;
+    const TStringList names = TextToLines(written.out);
+    ASSERT_GE(names.Count(), 3);
+    const auto form = [&](const std::string& on, TStringList operations) {
+        TStringList command = {BinaryPath("quorvel-form"),
+                               "--home",
+                               home / "home",
+                               "--board",
+                               on,
+                               "--set",
+                               "CreatePartsFromEmbeddedStepModels=true"};
+        command.Append(operations);
+        const ProgramRun run = RunProgram(command);
+        EXPECT_EQ(run.status, 0) << run;
+    };
+    const std::string models = home / "models.json";
+    form(board, {"Add3dFilesToCurrentPcb:false,.step", "--save", models});
+    form(models, {"CheckForSelectedComps", "SaveStepModelsToFolder"});
+    ForceDirectories(home / "files");
+    form(models, {"CheckForSelectedComps", "PopulatePlaceListWithStepModels", "CreateStepModelZipFile:" + home / "out",
+                  "SaveStepModelsToFiles:" + home / "files" + ",.stp"});
+    ForceDirectories(home / "unzipped");
+    const ProgramRun unzipped = RunProgram({"python3", "-c", kUnzip, home / "out/models.EMZ", home / "unzipped"});
+    ASSERT_EQ(unzipped.status, 0) << unzipped;
+
+    for (const std::string& name : names) {
+        for (const std::string& copy : {home / ("models.STEP_MODELS/" + name + ".step"),
+                                        home / ("files/" + name + ".stp"), home / ("unzipped/" + name + ".step")}) {
+            const ProgramRun same = RunProgram({"cmp", attached + name + ".step", copy});
+            EXPECT_EQ(same.status, 0) << same;
+        }
+    }
+    const ProgramRun intact = RunProgram({"gzip", "-t", home / ("models.STEP_MODELS/" + names[0] + ".step")});
+    EXPECT_EQ(intact.status, 0) << intact;
+    EXPECT_THAT(ReadFileText(home / "unzipped/models.PCO"), testing::EndsWith(",OPENCASCADE\r\n"));
 }
 
 }  // namespace

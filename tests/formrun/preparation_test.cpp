@@ -185,6 +185,33 @@ TEST_F(FormPreparationTest, OnlyAThreeDViewGivesItsColours) {
                       HasSubstr("Status: PCB: clBlue\n")));
 }
 
+TEST_F(FormPreparationTest, AColourSettingTakesANameOrEightHexadecimalDigitsAndRefusesTheRest) {
+    QUORVEL_SKIP_WITHOUT_SAMPLES();
+    const std::string board = Derive("usb-hub.json", "view2d.json");
+    const auto run = [&](TStringList settings) {
+        settings.Append({"--board", board, "PrepareFor3dExport:false", "GetColourList"});
+        return Run(settings);
+    };
+    const std::pair<const char*, const char*> accepted[] = {
+        {"clLime", "clLime"}, {"CLMONEYGREEN", "clMoneyGreen"}, {"$00008000", "clGreen"}, {"$00123456", "$00123456"}};
+    for (const auto& [value, shown] : accepted) {
+        const ProgramRun set = run({"--set", std::string("PcbColour=") + value});
+        EXPECT_EQ(set.status, 0) << set;
+        EXPECT_THAT(set.out, HasSubstr(std::string("Status: PCB: ") + shown + "\n")) << value;
+    }
+    for (const char* refused : {"green", "$FF", "$0000800G", "$000080001", "255", ""}) {
+        const ProgramRun set = run({"--set", std::string("PcbColour=") + refused});
+        EXPECT_EQ(set.status, 2) << refused;
+        EXPECT_THAT(set.err, AllOf(HasSubstr("PcbColour takes a colour name (clBlack, clMaroon, clGreen"),
+                                   HasSubstr("clDefault) or $00BBGGRR"), HasSubstr(std::string("not \"") + refused)))
+            << set;
+    }
+    // What was refused was not stored: the last value that was taken holds.
+    const ProgramRun after = run({});
+    EXPECT_EQ(after.status, 0) << after;
+    EXPECT_THAT(after.out, HasSubstr("Status: PCB: $00123456\n"));
+}
+
 TEST_F(FormPreparationTest, TheOutlineLayersOfTheSamplesAreClosedAndStayAsTheyAre) {
     QUORVEL_SKIP_WITHOUT_SAMPLES();
     for (const char* sample : {"usb-hub.json", "programmer.json"}) {

@@ -2,11 +2,14 @@
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <random>
 
 #include "base/files.h"
 #include "base/scope_exit.h"
@@ -17,6 +20,7 @@
 #include "placement/archive/zip_routines.h"
 #include "placement/file/placement_file.h"
 #include "placement/record/step_pose.h"
+#include "platform/archive/zip_archive.h"
 #include "tests/support/boards.h"
 #include "tests/support/editor.h"
 #include "tests/support/files.h"
@@ -26,17 +30,25 @@ namespace quorvel::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 using testing::UnorderedElementsAreArray;
 using Record = TIdfPartPlacementObject;
 
-/// A record of this package with a model of a few lines that name it, and offsets and rotations from `seed`.
+/// A model's bytes that name its package: lines that end in LF and in CR LF, and a last one without an end, so that
+/// any conversion of line ends shows.
+std::string ModelBytes(const std::string& package) {
+    return "ISO-10303-21;\n/* " + package + " */\r\nEND-ISO-10303-21;";
+}
+
+/// A record of this package with the model of ModelBytes, and offsets and rotations from `seed`.
 TPartPlacementObject Modelled(std::string des, std::string package, double seed, bool top = true) {
     TPartPlacementObject record(std::move(des), package, "", {}, 0.0, top);
-    record.StepModel = SharedLines({"ISO-10303-21;", "/* " + package + " */", "END-ISO-10303-21;"});
+    record.StepModel = SharedBytes(ModelBytes(package));
     record.HasStepModel = true;
     AddOffsetData(record, {seed, -seed, 1E-6 * seed}, {90, seed, 370});
     record.HasRotationsOrOffsets = true;
@@ -107,18 +119,20 @@ TEST(StepIndex, LinesAndTheirReading) {
     EXPECT_EQ(std::tie(kept.XOffset, kept.YOffset, kept.ZOffset), std::make_tuple(0.0, 0.0, 0.0));
 }
 
-TEST(StepIndex, AddingModelDataSetsTheFlagFromTheLines) {
+TEST(StepIndex, AddingModelDataKeepsTheFileAsItIsAndSetsTheFlag) {
     const TempFolder folder;
-    WriteFileText(folder / "m.step", "ISO\r\nEND\r\n");
+    const std::string file = "\xEF\xBB\xBFISO\r\nEND\n\x1F\x8B\x00";  // A mark that text reading would drop.
+    WriteFileText(folder / "m.step", file);
     Record record;
     EXPECT_TRUE(AddStepData(record, "TOP,1,0,0,0,0,0,EWDRAW", folder / "m.step"));
-    EXPECT_THAT(record.StepModel.Lines(), ElementsAre("ISO", "END"));
+    EXPECT_EQ(record.StepModel.Content(), file);
     EXPECT_EQ(record.XOffset, 1.0);
     Record none;
     EXPECT_FALSE(AddStepData(none, "TOP,1,0,0,0,0,0,EWDRAW", folder / "missing.step"));
     EXPECT_FALSE(AddStepDataExt(none, "TOP,1,0,0,0,0,0,EWDRAW", {}));
-    EXPECT_TRUE(AddStepDataExt(none, "TOP,1,0,0,0,0,0,EWDRAW", {"ISO"}));
+    EXPECT_TRUE(AddStepDataExt(none, "TOP,1,0,0,0,0,0,EWDRAW", "ISO\n"));
     EXPECT_TRUE(none.HasStepModel);
+    EXPECT_EQ(none.StepModel.Content(), "ISO\n");
 }
 
 TEST(StepIndex, EachPackageHasOneKeyThatNamesNoFolderAndOneModel) {
@@ -142,10 +156,11 @@ TEST(StepIndex, EachPackageHasOneKeyThatNamesNoFolderAndOneModel) {
     }
     EXPECT_THAT(names, ElementsAre("A_B.step", "A_B_2.step", "soic8.step", "x_y_z.step", ".._x.step", "C_x.step",
                                    "_.step", "__.step", "___2.step", "Main.PCO"));
-    const TStringList& index = entries.Last().lines.Lines();
+    const TStringList index = entries.Last().content.Lines();
+    EXPECT_EQ(entries.Last().content.Content(), CrLfText(index));
     ASSERT_EQ(index.Count(), names.Count() - 1);
     EXPECT_THAT(index[2], testing::StartsWith("soic8=TOP,5,-5,"));  // From R5, the first with lines.
-    EXPECT_THAT(entries[2].lines.Lines()[1], "/* soic8 */");
+    EXPECT_EQ(entries[2].content.Content(), ModelBytes("soic8"));
     for (int i = 0; i < index.Count(); ++i) {
         EXPECT_EQ(KeyOf(index[i]) + ".step", names[i]);
     }
@@ -167,11 +182,11 @@ TEST_F(StepArchiveTest, TheArchiveHoldsEachModelAndAnIndexThatReadsBack) {
     const TStringList python = PythonZipEntries(Archive());
     ASSERT_EQ(python.Count(), 5);
     EXPECT_EQ(python[0], "None");
-    const std::string model = "ISO-10303-21;\r\n/* {} */\r\nEND-ISO-10303-21;\r\n";
-    EXPECT_EQ(python[1], "0603.step " + Hex(fmt::format(fmt::runtime(model), "0603")));
-    EXPECT_EQ(python[2], "0805 big.step " + Hex(fmt::format(fmt::runtime(model), "0805 big")));
-    EXPECT_EQ(python[3], "QFN,32.step " + Hex(fmt::format(fmt::runtime(model), "QFN,32")));
+    EXPECT_EQ(python[1], "0603.step " + Hex(ModelBytes("0603")));
+    EXPECT_EQ(python[2], "0805 big.step " + Hex(ModelBytes("0805 big")));
+    EXPECT_EQ(python[3], "QFN,32.step " + Hex(ModelBytes("QFN,32")));
     EXPECT_THAT(python[4], testing::StartsWith("Test.PCO "));
+    EXPECT_THAT(python[4], testing::EndsWith(Hex(",OPENCASCADE\r\n")));  // The index keeps its CR LF lines.
 
     TStringList index;
     ASSERT_TRUE(ExtractZipEntryToStrings(Archive(), "Test.PCO", index));
@@ -209,7 +224,8 @@ TEST_F(StepArchiveTest, AFailedWriteKeepsTheOlderArchive) {
     };
     reports = {};
     EXPECT_FALSE(CreateStepModelZipFile(context, placement, reports, out.Path(), failing));
-    EXPECT_THAT(reports.FErrorReportList, ElementsAre("Error zipping step models"));
+    EXPECT_THAT(reports.FErrorReportList,
+                ElementsAre(AllOf(StartsWith("Error zipping step models : "), HasSubstr(Archive()))));
     EXPECT_THAT(reports.FStatusReportList, Not(testing::Contains("Step Data Validated")));
     EXPECT_EQ(ReadFileBytes(Archive()), older);
     EXPECT_EQ(fs::directory_iterator(out.Path())->path().filename(), "Test.EMZ");  // No temporary file is left.
@@ -221,7 +237,9 @@ TEST_F(StepArchiveTest, AFailedWriteKeepsTheOlderArchive) {
     reports = {};
     EXPECT_FALSE(CreateStepModelZipFile(context, placement, reports, out.Path()));
     EXPECT_THAT(reports.FErrorReportList,
-                ElementsAre("Failed to delete existing Step Data : " + Archive(), "Error zipping step models"));
+                ElementsAre(AllOf(StartsWith("Failed to delete existing Step Data : " + Archive() + " | "),
+                                  HasSubstr("Is a directory")),
+                            StartsWith("Error zipping step models : ")));
     EXPECT_TRUE(DirectoryExists(Archive() + "/inside"));
 }
 
@@ -269,7 +287,8 @@ TEST_F(StepArchiveTest, AFolderThatCannotBeMadeIsShownAndNothingIsWritten) {
     WriteFileText(out / "blocker", "a file");
     EXPECT_FALSE(CreateStepModelZipFile(context, placement, reports, out / "blocker/sub"));
     EXPECT_THAT(desktop.Errors(), ElementsAre("Failed to create " + out / "blocker/sub/"));
-    EXPECT_THAT(reports.FErrorReportList, ElementsAre("Error zipping step models"));
+    EXPECT_THAT(reports.FErrorReportList,
+                ElementsAre("Error zipping step models : Failed to create " + out / "blocker/sub/"));
     EXPECT_THAT(reports.FStatusReportList, IsEmpty());
 }
 
@@ -288,14 +307,17 @@ TEST_F(StepArchiveTest, AFolderWithoutWritePermissionKeepsTheOlderArchive) {
         written = CreateStepModelZipFile(context, placement, reports, out.Path());
     }
     EXPECT_FALSE(written);
-    EXPECT_THAT(reports.FErrorReportList, testing::Contains("Error zipping step models"));
+    // The older archive is the test's, which the ordinary user may not write: it refuses to be replaced, too.
+    EXPECT_THAT(reports.FErrorReportList,
+                testing::Contains(AllOf(StartsWith("Error zipping step models : "), HasSubstr(Archive()),
+                                        HasSubstr("Permission denied"))));
     EXPECT_THAT(reports.FStatusReportList, IsEmpty());
     EXPECT_EQ(ReadFileBytes(Archive()), older);
 }
 
 TEST_F(StepArchiveTest, NamesAreMatchedWholeAndEntriesAreChecked) {
-    StepModelEntries entries{{"R0603.step", SharedLines({"a"})}, {"Test.PCO", SharedLines({"R0603=..."})}};
-    ASSERT_EQ(ZipStringLists(Archive(), entries), ZipOutcome::kWritten);
+    StepModelEntries entries{{"R0603.step", SharedBytes("a")}, {"Test.PCO", SharedBytes("R0603=...\r\n")}};
+    ASSERT_EQ(ZipStringLists(Archive(), entries), ZipResult{});
     TStringList lines;
     EXPECT_FALSE(ExtractZipEntryToStrings(Archive(), "0603.step", lines));
     EXPECT_TRUE(ExtractZipEntryToStrings(Archive(), "R0603.step", lines));
@@ -308,8 +330,8 @@ TEST_F(StepArchiveTest, NamesAreMatchedWholeAndEntriesAreChecked) {
     EXPECT_FALSE(ValidateZipFile(out / "missing.EMZ", ".step", ".PCO"));
 
     // An index of two lines for one model does not validate.
-    entries.Last().lines.Add("more");
-    ASSERT_EQ(ZipStringLists(Archive(), entries), ZipOutcome::kWritten);
+    entries.Last().content = SharedBytes("R0603=...\r\nmore\r\n");
+    ASSERT_EQ(ZipStringLists(Archive(), entries), ZipResult{});
     EXPECT_FALSE(ValidateZipFile(Archive(), ".step", ".PCO"));
 
     // A changed byte in the first entry's data fails its check.
@@ -351,13 +373,86 @@ TEST_F(StepArchiveTest, TheFolderExportWritesTheSelectedModelsIntoTheFolderOnly)
     EXPECT_THAT(
         files, UnorderedElementsAreArray({"0603.step", ".._x.step", "a_b.step", "C_x.step", "_.step", "blocked.step"}));
     EXPECT_EQ(std::distance(fs::directory_iterator(out.Path()), fs::directory_iterator()), 1);
-    EXPECT_EQ(ReadFileText(names.fStepModelFolder + "0603.step"),
-              "ISO-10303-21;\r\n/* 0603 */\r\nEND-ISO-10303-21;\r\n");
+    EXPECT_EQ(ReadFileText(names.fStepModelFolder + "0603.step"), ModelBytes("0603"));
     const TStringList messages = workspace.Panel().Texts();
     EXPECT_THAT(messages, testing::Contains(HasSubstr("Double click to open the Step Model folder")));
-    EXPECT_THAT(messages,
-                testing::Contains(HasSubstr("Failed to save Step Model : " + names.fStepModelFolder + "blocked.step")));
+    EXPECT_THAT(messages, testing::Contains(AllOf(
+                              HasSubstr("Failed to save Step Model : " + names.fStepModelFolder + "blocked.step | "),
+                              HasSubstr("Is a directory"))));
     EXPECT_THAT(reports.FErrorReportList, IsEmpty());  // Flushed into the panel.
+}
+
+TEST_F(StepArchiveTest, EveryWriterKeepsAModelsBytesAndTheyReadBackAlike) {
+    // Compressed bytes, a lone CR, LF and CR LF line ends, a NUL and no line end at the close.
+    const std::string model = std::string("\x1f\x8b\x08\x00\r\x00\xff", 7) + "ISO-10303-21;\nA;\r\nB;\rEND";
+    const std::string folder = out / "models/";
+    TPartPlacementObject record = Modelled("R1", "0603", 1);
+    record.StepModel = SharedBytes(model);
+    record.fComp = AddComponent(board, "R1");
+    placement.FPartPlacementList.Add(record);
+    context.FExportAllComponents = true;
+
+    ASSERT_EQ(SaveStepModelFiles(context, placement, {.fStepModelFolder = folder}, reports), 1);
+    ASSERT_EQ(SaveStepModelsToFiles(placement.FPartPlacementList, folder, ".stp"), 1);
+    ASSERT_TRUE(CreateStepModelZipFile(context, placement, reports, out.Path()));
+    EXPECT_EQ(ReadFileText(folder + "0603.step"), model);
+    EXPECT_EQ(ReadFileText(folder + "0603.stp"), model);
+    EXPECT_EQ(ReadZipEntry(Archive(), "0603.step"), model);
+    EXPECT_EQ(PythonZipEntries(Archive())[1], "0603.step " + Hex(model));
+
+    Record read;
+    ASSERT_TRUE(AddStepData(read, "TOP,0,0,0,0,0,0,EWDRAW", folder + "0603.step"));
+    EXPECT_EQ(read.StepModel.Content(), model);
+    TStringList index;
+    ASSERT_TRUE(ExtractZipEntryToStrings(Archive(), "Test.PCO", index));
+    EXPECT_THAT(index, ElementsAre(StartsWith("0603=TOP,")));
+}
+
+TEST_F(StepArchiveTest, UnderAFileSizeLimitEachWriterNamesTheFileAndTheReasonAndKeepsTheOlderFile) {
+    TPartPlacementObject record = Modelled("R1", "0603", 1);
+    std::string noise(4096, 0);  // Deflating cannot make it smaller than the limit.
+    std::ranges::generate(noise, std::mt19937(7));
+    record.StepModel = SharedBytes(noise);
+    record.fComp = AddComponent(board, "R1");
+    placement.FPartPlacementList.Add(record);
+    context.FExportAllComponents = true;
+    const std::string folder = out / "models/";
+    fs::create_directories(folder);
+    for (const std::string& older : {Archive(), folder + "0603.step", folder + "0603.stp"}) {
+        WriteFileText(older, "older");
+    }
+    std::string thrown;
+    TStringList archiveErrors;
+    {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const ScopeExit restore([&] {
+            setrlimit(RLIMIT_FSIZE, &usual);
+            std::signal(SIGXFSZ, usualHandler);
+        });
+        const rlimit tight{1024, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        EXPECT_FALSE(CreateStepModelZipFile(context, placement, reports, out.Path()));
+        archiveErrors = reports.FErrorReportList;  // SaveStepModelFiles flushes the reports into the panel.
+        EXPECT_EQ(SaveStepModelFiles(context, placement, {.fStepModelFolder = folder}, reports), 0);
+        try {
+            SaveStepModelsToFiles(placement.FPartPlacementList, folder, ".stp");
+        } catch (const FileError& error) {
+            thrown = error.what();
+        }
+    }
+    const auto tooLarge = [](const std::string& start, const std::string& file) {
+        return AllOf(StartsWith(start), HasSubstr(file), HasSubstr("File too large"));
+    };
+    EXPECT_THAT(archiveErrors, ElementsAre(tooLarge("Error zipping step models : ", Archive())));
+    EXPECT_THAT(workspace.Panel().Texts(),
+                testing::Contains(tooLarge("Failed to save Step Model : " + folder + "0603.step | ", "0603.step")));
+    EXPECT_THAT(thrown, tooLarge("Cannot write file", folder + "0603.stp"));
+    for (const std::string& older : {Archive(), folder + "0603.step", folder + "0603.stp"}) {
+        EXPECT_EQ(ReadFileText(older), "older") << older;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "no temporary file";
 }
 
 TEST_F(StepArchiveTest, AModelOrListFileThatIsALinkIsReplacedAndWhatItLedToStaysAsItWas) {
@@ -406,15 +501,15 @@ TEST(StepModels, TransformsUpdatesAndFiles) {
     EXPECT_FALSE(GetObjectsWithStepModelsToTransform(TPartPlacementObjectList(), none));
 
     models.GetPartRecord(0).PackageName = "0603";
-    models.GetPartRecord(0).StepModel = SharedLines({"turned"});
+    models.GetPartRecord(0).StepModel = SharedBytes("turned");
     EXPECT_TRUE(UpdateStepModelsInPlaceList(list, models));
-    EXPECT_THAT(list.GetPartRecord(0).StepModel.Lines(), ElementsAre("turned"));
-    EXPECT_THAT(list.GetPartRecord(1).StepModel.Lines(), Not(ElementsAre("turned")));
+    EXPECT_EQ(list.GetPartRecord(0).StepModel.Content(), "turned");
+    EXPECT_NE(list.GetPartRecord(1).StepModel.Content(), "turned");
     EXPECT_FALSE(UpdateStepModelsInPlaceList(list, TIdfPartPlacementObjectList()));
 
     const TempFolder folder;
     EXPECT_EQ(SaveStepModelsToFiles(list, folder.Path()), 2);
-    EXPECT_EQ(ReadFileText(folder / "0603.stp"), "turned\r\n");
+    EXPECT_EQ(ReadFileText(folder / "0603.stp"), "turned");
     EXPECT_TRUE(FileExists(folder / "0805.stp"));
 
     TStringList lines;

@@ -253,15 +253,15 @@ TEST(PlacementPropagation, ReachesLaterRecordsOfExactlyTheSameName) {
 
 TEST(PlacementPropagation, AModelReplacesTheOthersButAMissingOneDoesNot) {
     Records list = RecordsWith(&Record::PackageName, {"A", "A"});
-    SharedLines& source = list.GetPartRecord(0).StepModel;
-    SharedLines& later = list.GetPartRecord(1).StepModel;
-    later.Add("old");
+    SharedBytes& source = list.GetPartRecord(0).StepModel;
+    SharedBytes& later = list.GetPartRecord(1).StepModel;
+    later = SharedBytes("old");
     UpdateOtherPackageNamesWithStepData(list, 0);
-    EXPECT_THAT(later.Lines(), ElementsAre("old"));
-    source.Add("new");
+    EXPECT_EQ(later.Content(), "old");
+    source = SharedBytes("new");
     UpdateOtherPackageNamesWithStepData(list, 0);
-    source.Add("afterwards");
-    EXPECT_THAT(later.Lines(), ElementsAre("new"));
+    source.Append(SharedBytes("afterwards"));
+    EXPECT_EQ(later.Content(), "new");
 }
 
 TEST(PlacementPropagation, ShapesComeFromTheFirstRecordOfAPart) {

@@ -55,7 +55,7 @@ Record Sample() {
     record.SilkScreen.AddLine({0, 0}, {1, 0});
     record.SilkScreenBottom.AddLine({0, 0}, {2, 0});
     record.Bodies = {Body({0, 0, 3, 3}, 7)};
-    record.StepModel.Add("ISO-10303-21;");
+    record.StepModel = SharedBytes("ISO-10303-21;");
     return record;
 }
 
@@ -152,6 +152,36 @@ TEST(PlacementRecord, UpdatingReplacesTheOutlineAndAppendsTheOtherLists) {
     UpdateFromObject(record, source);
     EXPECT_THAT(counts(record), ElementsAre(4, 2, 2, 2, 2, 2));
     EXPECT_THAT(counts(source), ElementsAre(4, 1, 1, 1, 1, 1));
+}
+
+TEST(SharedModelBytes, AppendingStartsTheOtherOnALineOfItsOwnAndCopiesShare) {
+    const struct {
+        const char* held;
+        const char* other;
+        const char* joined;
+    } cases[] = {
+        {"", "B;\n", "B;\n"},
+        {"A;\n", "", "A;\n"},
+        {"A;\n", "B;", "A;\nB;"},
+        {"A;", "B;", "A;\nB;"},
+        {"X;\r\nA;", "B;", "X;\r\nA;\r\nB;"},
+        {"X;\nA;\r\n", "B;", "X;\nA;\r\nB;"},
+        {"A;\r", "B;", "A;\rB;"},
+        {"A;\rB;", "C;", "A;\rB;\nC;"},
+    };
+    for (const auto& row : cases) {
+        SharedBytes held(row.held);
+        const SharedBytes copy = held;
+        held.Append(SharedBytes(row.other));
+        EXPECT_EQ(held.Content(), row.joined) << row.held << " + " << row.other;
+        EXPECT_EQ(copy.Content(), row.held);
+    }
+    // Shown as lines of valid UTF-8, held as they are.
+    const std::string bytes{'\x1f', '\x8b', '\0', '\xff', 'A', '\r', '\n', 'B'};
+    const SharedBytes binary(bytes);
+    EXPECT_EQ(binary.Content(), bytes);
+    const std::string replaced = "\xef\xbf\xbd";
+    EXPECT_THAT(binary.Lines(), ElementsAre("\x1f" + replaced + '\0' + replaced + 'A', "B"));
 }
 
 TEST(PlacementRecord, BodiesBecomeOneRectangleOfTheirGreatestHeight) {

@@ -20,7 +20,7 @@ constexpr int kIndexItems = 8;
 constexpr char kIndexExtension[] = ".PCO";
 constexpr char kModelExtension[] = ".step";
 
-bool HasModelLines(const Record& record) {
+bool HasModel(const Record& record) {
     return record.HasStepModel && !record.StepModel.empty();
 }
 
@@ -91,17 +91,16 @@ void RequireStepModelFile(const std::string& path) {
 bool AddStepData(TIdfPartPlacementObject& record, std::string_view data, const std::string& stepFileName) {
     LoadStepRotationAndOffsetData(record, data);
     if (FileExists(stepFileName)) {
-        RequireStepModelFile(stepFileName);
-        record.StepModel = SharedLines(LoadLines(stepFileName));
+        record.StepModel = SharedBytes(ReadFileText(stepFileName, kStepModelFileLimit));
     }
     record.HasStepModel = !record.StepModel.empty();
     return record.HasStepModel;
 }
 
-bool AddStepDataExt(TIdfPartPlacementObject& record, std::string_view data, const TStringList& stepFile) {
+bool AddStepDataExt(TIdfPartPlacementObject& record, std::string_view data, std::string_view stepFile) {
     LoadStepRotationAndOffsetData(record, data);
     if (!stepFile.empty()) {
-        record.StepModel = SharedLines(stepFile);
+        record.StepModel = SharedBytes(std::string(stepFile));
     }
     record.HasStepModel = !record.StepModel.empty();
     return record.HasStepModel;
@@ -111,14 +110,14 @@ bool PopulateStepData(const TIdfPartPlacementObjectList& list, std::string_view 
                       std::string_view stepModelSource, StepModelEntries& stepModels) {
     TStringList index;
     std::set<std::string, TextLess> usedKeys;
-    ForFirstOfEachPackage(list, HasModelLines, [&](int i) {
+    ForFirstOfEachPackage(list, HasModel, [&](int i) {
         const Record& record = list.GetPartRecord(i);
         const std::string key = UniqueKey(StepPackageKey(record.PackageName), usedKeys);
         index.Add(IndexLine(key, record, stepModelSource));
         stepModels.Add({key + kModelExtension, record.StepModel});
     });
     if (!index.empty()) {
-        stepModels.Add({ChangeFileExt(boardFileName, kIndexExtension), SharedLines(std::move(index))});
+        stepModels.Add({ChangeFileExt(boardFileName, kIndexExtension), SharedBytes(CrLfText(index))});
     }
     return true;
 }
@@ -136,9 +135,7 @@ void ReportStepRotationsAndOffsets(const TIdfPartPlacementObjectList& list, TStr
 
 bool GetObjectsWithStepModelsToTransform(const TIdfPartPlacementObjectList& list, TIdfPartPlacementObjectList& models) {
     const int countBefore = models.Count();
-    const auto needsTransform = [](const Record& record) {
-        return HasModelLines(record) && record.HasRotationsOrOffsets;
-    };
+    const auto needsTransform = [](const Record& record) { return HasModel(record) && record.HasRotationsOrOffsets; };
     ForFirstOfEachPackage(list, needsTransform, [&](int i) { models.AddFromRecord(list.GetPartRecord(i)); });
     return models.Count() > countBefore;
 }
@@ -156,17 +153,17 @@ bool UpdateStepModelsInPlaceList(TIdfPartPlacementObjectList& list, const TIdfPa
 int SaveStepModelsToFiles(const TIdfPartPlacementObjectList& list, const std::string& folder,
                           std::string_view extension) {
     int written = 0;
-    ForFirstOfEachPackage(list, HasModelLines, [&](int i) {
+    ForFirstOfEachPackage(list, HasModel, [&](int i) {
         const Record& record = list.GetPartRecord(i);
         WriteFileText(
             IncludeTrailingPathDelimiter(folder) + StepPackageKey(record.PackageName) + std::string(extension),
-            StepModelText(record.StepModel.Lines()));
+            record.StepModel.Content());
         ++written;
     });
     return written;
 }
 
-std::string StepModelText(const TStringList& lines) {
+std::string CrLfText(const TStringList& lines) {
     std::string text;
     for (const std::string& line : lines) {
         text.append(line).append("\r\n");

@@ -33,43 +33,43 @@ std::string GetStepData(const TIdfPartPlacementObject& record, std::string_view 
 /// std::invalid_argument.
 bool LoadStepRotationAndOffsetData(TIdfPartPlacementObject& record, std::string_view data);
 
-/// LoadStepRotationAndOffsetData, then the lines of the file when it exists; one that RequireStepModelFile refuses
-/// throws FileError. HasStepModel follows the lines, and is the result.
+/// LoadStepRotationAndOffsetData, then the bytes of the file when it exists; one that RequireStepModelFile refuses
+/// throws FileError. HasStepModel follows the model, and is the result.
 bool AddStepData(TIdfPartPlacementObject& record, std::string_view data, const std::string& stepFileName);
-/// The same with lines in memory; no lines keep the model that the record has.
-bool AddStepDataExt(TIdfPartPlacementObject& record, std::string_view data, const TStringList& stepFile);
+/// The same with the file's bytes in memory; no bytes keep the model that the record has.
+bool AddStepDataExt(TIdfPartPlacementObject& record, std::string_view data, std::string_view stepFile);
 
-/// An entry of a STEP archive: its name, and lines shared with the records.
+/// An entry of a STEP archive: its name, and its bytes, which a model shares with the records.
 struct StepModelEntry {
     std::string name;
-    SharedLines lines;
+    SharedBytes content;
 };
 using StepModelEntries = List<StepModelEntry>;
 
-/// Appends one entry key + ".step" for each package, ignoring case, whose records have a model with lines, from the
-/// first such record; then, when there was one, the index entry: `boardFileName` with the extension ".PCO" and one
-/// line for each package in the same order. Keys that would repeat, ignoring case, get "_2", "_3" and so on.
-/// Always true.
+/// Appends one entry key + ".step" for each package, ignoring case, whose records have a model, from the first such
+/// record; then, when there was one, the index entry: `boardFileName` with the extension ".PCO" and one line for each
+/// package in the same order, each line followed by CR LF. Keys that would repeat, ignoring case, get "_2", "_3" and so
+/// on. Always true.
 bool PopulateStepData(const TIdfPartPlacementObjectList& list, std::string_view boardFileName,
                       std::string_view stepModelSource, StepModelEntries& stepModels);
 
 /// The index line, with the source "Unknown", of every record that has a model, when the list contains models.
 void ReportStepRotationsAndOffsets(const TIdfPartPlacementObjectList& list, TStringList& lines);
 
-/// Appends copies of the first record of each package, ignoring case, whose model has lines and must be turned or
+/// Appends copies of the first record of each package, ignoring case, whose model has bytes and must be turned or
 /// moved. True when it appended any.
 bool GetObjectsWithStepModelsToTransform(const TIdfPartPlacementObjectList& list, TIdfPartPlacementObjectList& models);
 
-/// Gives the first record of each of their packages, ignoring case, their model's lines. True when `models` had
+/// Gives the first record of each of their packages, ignoring case, their model. True when `models` had
 /// records.
 bool UpdateStepModelsInPlaceList(TIdfPartPlacementObjectList& list, const TIdfPartPlacementObjectList& models);
 
-/// Writes one file for each package with model lines into `folder`: StepPackageKey's name with `extension`, from
-/// the package's first record with lines. A failure throws FileError. The number of files written.
+/// Writes one file for each package with a model into `folder`: StepPackageKey's name with `extension`, the bytes of
+/// the package's first record with a model as they are. A failure throws FileError. The number of files written.
 int SaveStepModelsToFiles(const TIdfPartPlacementObjectList& list, const std::string& folder,
                           std::string_view extension = ".stp");
 
-/// The lines of a model as a file holds them: CR LF after each.
-std::string StepModelText(const TStringList& lines);
+/// The lines of an archive's index as its entry holds them: CR LF after each.
+std::string CrLfText(const TStringList& lines);
 
 }  // namespace quorvel

@@ -70,13 +70,13 @@ bool CreateEmzFileForStepModels(const BoardContext& context, Board3DReports& rep
                                 const StepModelEntries& stepModels, const std::string& folder,
                                 const ZipWriterHook& hook) {
     const std::string archive = ArchiveName(context, folder);
-    const ZipOutcome outcome = ZipStringLists(archive, stepModels, hook);
-    if (outcome == ZipOutcome::kReplaceFailed) {
-        reports.FErrorReportList.Add("Failed to delete existing Step Data : " + archive);
+    const ZipResult result = ZipStringLists(archive, stepModels, hook);
+    if (result.outcome == ZipOutcome::kReplaceFailed) {
+        reports.FErrorReportList.Add("Failed to delete existing Step Data : " + archive + " | " + result.reason);
     }
-    if (outcome != ZipOutcome::kWritten) {
-        reports.FErrorReportList.Add("Error zipping step models");
-        if (outcome != ZipOutcome::kNamesMissing) {
+    if (result.outcome != ZipOutcome::kWritten) {
+        reports.FErrorReportList.Add("Error zipping step models : " + result.reason);
+        if (result.outcome != ZipOutcome::kNamesMissing) {
             return false;
         }
     }
@@ -118,10 +118,10 @@ int SaveStepModelFiles(const BoardContext& context, const PlacementState& placem
                 const std::string file =
                     folder + SafeFileName(ReplaceFileNameChars(record.PackageName, false)) + ".step";
                 try {
-                    WriteFileText(file, StepModelText(record.StepModel.Lines()));
+                    WriteFileText(file, record.StepModel.Content());
                     ++written;
-                } catch (const FileError&) {
-                    reports.FErrorReportList.Add("Failed to save Step Model : " + file);
+                } catch (const FileError& error) {
+                    reports.FErrorReportList.Add("Failed to save Step Model : " + file + " | " + error.what());
                 }
             }
             progress.Step();

@@ -17,9 +17,10 @@ namespace quorvel {
 void ScaleStepModelOffsetDataToCurrentUnits(const BoardContext& context, PlacementState& placement);
 
 /// Writes the entries into `folder` as the board's name with ".EMZ", replacing an older archive only when the new one
-/// is complete, and checks it against its index. A failure to write leaves "Error zipping step models", and also
-/// "Failed to delete existing Step Data : " and the name when the older archive could not be replaced; a check that
-/// fails, "Failed to Validate Step Data". True, with "Step Data Validated" and the number of models, when valid.
+/// is complete, and checks it against its index. A failure to write leaves the older archive as it was, and
+/// "Error zipping step models : " with the file and the reason; before it "Failed to delete existing Step Data : ",
+/// the name and the reason when what stands there refused to be replaced. A check that fails leaves "Failed to
+/// Validate Step Data". True, with "Step Data Validated" and the number of models, when valid.
 bool CreateEmzFileForStepModels(const BoardContext& context, Board3DReports& reports,
                                 const StepModelEntries& stepModels, const std::string& folder,
                                 const ZipWriterHook& hook = {});
@@ -32,9 +33,9 @@ bool CreateStepModelZipFile(const BoardContext& context, PlacementState& placeme
 
 /// Writes the model of each selected component, or of every one with FExportAllComponents, into fStepModelFolder,
 /// making the folder when needed: ReplaceFileNameChars of the package, through SafeFileName, with ".step". Records
-/// without model lines or a component are left out. A file that cannot be written leaves an error line and the rest go
-/// on. After a file was written, a Messages-panel entry opens the folder. Then the reports go to the Messages panel.
-/// The number of files written.
+/// without a model or a component are left out. A model's bytes are written as they are. A file that cannot be written
+/// leaves an error line with the file and the reason, and the rest go on. After a file was written, a Messages-panel
+/// entry opens the folder. Then the reports go to the Messages panel. The number of files written.
 int SaveStepModelFiles(const BoardContext& context, const PlacementState& placement, const OutputNames& names,
                        Board3DReports& reports);
 

@@ -24,18 +24,19 @@ bool PrepareZipFile(ZipWriter& kit, const std::string& zipFile) {
 }
 
 void AddStringsToZip(ZipWriter& kit, const std::string& entryName, const TStringList& lines) {
-    kit.Add(entryName, StepModelText(lines));
+    kit.Add(entryName, CrLfText(lines));
 }
 
-ZipOutcome ZipStringLists(const std::string& zipFile, const StepModelEntries& entries, const ZipWriterHook& hook) {
+ZipResult ZipStringLists(const std::string& zipFile, const StepModelEntries& entries, const ZipWriterHook& hook) {
     ZipWriter kit;
     if (!PrepareZipFile(kit, zipFile)) {
-        return ZipOutcome::kNoFolder;
+        return {ZipOutcome::kNoFolder, "Failed to create " + IncludeTrailingPathDelimiter(ExtractFilePath(zipFile))};
     }
     TStringList names;
     try {
         for (const StepModelEntry& entry : entries) {
-            AddStringsToZip(kit, entry.name, entry.lines.Lines());
+            // Copied only while the archive is made, one entry at a time.
+            kit.AddProduced(entry.name, [content = entry.content] { return content.Content(); });
             names.Add(entry.name);
         }
         if (hook) {
@@ -43,15 +44,18 @@ ZipOutcome ZipStringLists(const std::string& zipFile, const StepModelEntries& en
         }
         kit.Commit();
     } catch (const ZipError& error) {
-        return error.replacing ? ZipOutcome::kReplaceFailed : ZipOutcome::kWriteFailed;
+        return {error.replacing ? ZipOutcome::kReplaceFailed : ZipOutcome::kWriteFailed, error.what()};
     }
     TStringList entryNames;
     try {
         ZipEntryNamesToList(zipFile, entryNames);
-    } catch (const ZipError&) {
-        return ZipOutcome::kNamesMissing;
+    } catch (const ZipError& error) {
+        return {ZipOutcome::kNamesMissing, error.what()};
     }
-    return AllNamesInList(names, entryNames) ? ZipOutcome::kWritten : ZipOutcome::kNamesMissing;
+    if (!AllNamesInList(names, entryNames)) {
+        return {ZipOutcome::kNamesMissing, zipFile + ": the archive lacks entries that were written into it"};
+    }
+    return {};
 }
 
 void ZipEntryNamesToList(const std::string& zipFile, TStringList& names) {

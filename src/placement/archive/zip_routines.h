@@ -20,8 +20,16 @@ enum class ZipOutcome {
     kWritten,        ///< Written, and every name is in it.
     kNoFolder,       ///< The archive's folder could not be made.
     kWriteFailed,    ///< Nothing was written; the file that was there stays.
-    kReplaceFailed,  ///< Written, but it could not replace the file that was there, which stays.
+    kReplaceFailed,  ///< The file that was there refused to be replaced, and stays.
     kNamesMissing,   ///< Written, but without some of the names.
+};
+
+struct ZipResult {
+    ZipOutcome outcome = ZipOutcome::kWritten;
+    /// Why the archive was not written: the file and the system's or the zip layer's reason. Empty when it was.
+    std::string reason;
+
+    friend bool operator==(const ZipResult&, const ZipResult&) = default;
 };
 
 /// Makes the archive's folder when it is missing, or shows "Failed to create " and the folder in an error box. Then
@@ -31,8 +39,8 @@ bool PrepareZipFile(ZipWriter& kit, const std::string& zipFile);
 /// The lines as one entry, CR LF after each.
 void AddStringsToZip(ZipWriter& kit, const std::string& entryName, const TStringList& lines);
 
-/// Writes an archive of the entries, then reads its names back.
-ZipOutcome ZipStringLists(const std::string& zipFile, const StepModelEntries& entries, const ZipWriterHook& hook = {});
+/// Writes an archive of the entries, each with its bytes as they are, then reads its names back.
+ZipResult ZipStringLists(const std::string& zipFile, const StepModelEntries& entries, const ZipWriterHook& hook = {});
 
 /// Appends the names of the entries; an archive that cannot be read throws ZipError.
 void ZipEntryNamesToList(const std::string& zipFile, TStringList& names);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "geometry/list/outline_list.h"
+#include "placement/record/shared_bytes.h"
 #include "placement/record/shared_lines.h"
 
 namespace quorvel {
@@ -110,7 +111,7 @@ struct TIdfPartPlacementObject {
 
     // Its STEP model.
     std::string StepFileName;
-    SharedLines StepModel;
+    SharedBytes StepModel;  ///< The model file's bytes.
     TStepModelSource StepModelSource = ssUNKNOWN;
     bool HasStepModel = false;
     bool HasRotationsOrOffsets = false;

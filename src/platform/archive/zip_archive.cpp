@@ -1,5 +1,7 @@
 #include "platform/archive/zip_archive.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -46,6 +48,15 @@ Bytes ReadSource(zip_source_t* source) {
     }
     zip_source_close(source);
     return bytes;
+}
+
+/// True when what stands at `path` refuses to be replaced: a folder, or a file that may not be written. Whatever else
+/// stops a write (a full disk, a size limit, a folder that may not be written) stops it before the target is touched.
+bool RefusesReplacing(const std::string& path) {
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ignored);
+    return std::filesystem::is_directory(status) ||
+           (std::filesystem::is_regular_file(status) && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0);
 }
 
 struct SourceFreer {
@@ -190,8 +201,7 @@ void ZipWriter::Commit() {
     try {
         WriteFileBytes(path_, bytes);
     } catch (const FileError& failure) {
-        std::error_code ignored;
-        throw ZipError(failure.what(), std::filesystem::exists(std::filesystem::symlink_status(path_, ignored)));
+        throw ZipError(failure.what(), RefusesReplacing(path_));
     }
 }
 

@@ -12,7 +12,7 @@
 namespace quorvel {
 
 struct ZipError : std::runtime_error {
-    /// The file that was there could not be opened for replacing, or the complete archive could not be renamed over it.
+    /// What stands at the target refused to be replaced: a folder, or a file that may not be written. It stays.
     bool replacing = false;
 
     ZipError(const std::string& message, bool replacingFile = false)

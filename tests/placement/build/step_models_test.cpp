@@ -4,14 +4,17 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/scope_exit.h"
 #include "placement/build/models/step_models.h"
 #include "placement/build/prepare.h"
 #include "tests/placement/build/build_fixture.h"
+#include "tests/support/files.h"
 
 namespace quorvel::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
 
 const Bytes kModelBytes = {'I', 'S', 'O', '-', '1', '0', '3', '0', '3', '\n', 'E', 'N', 'D', '\n'};
@@ -103,18 +106,44 @@ TEST_F(EmbeddedModels, TheExportedFileHasTheEmbeddedBytes) {
     EXPECT_EQ(ReadFileText(home / "stale.step"), "stale") << "the old file is not taken for the new one";
 }
 
-TEST_F(EmbeddedModels, InTheInterchangeModeTheRecordHoldsTheLinesAndTheFileIsGone) {
+TEST_F(EmbeddedModels, InTheInterchangeModeTheRecordHoldsTheBytesAndTheFileIsGone) {
     Place("R1", "bad/../0603", {Mils(1000), Mils(500)}, 45.0, eV6_BottomLayer);
     settings.FIdf = true;
     PrepareGlobalPlacementList(build, false);
     ASSERT_EQ(List().Count(), 1);
-    EXPECT_THAT(List().GetPartRecord(0).StepModel.Lines(), testing::ElementsAre("ISO-10303", "END"));
+    EXPECT_EQ(List().GetPartRecord(0).StepModel.Content(), std::string(kModelBytes.begin(), kModelBytes.end()));
     const std::string folder = TemporaryStepFolder(reports);
     EXPECT_EQ(folder, home / "Quorvel_Test/");
     for (const auto& entry : fs::recursive_directory_iterator(home.Path())) {
         EXPECT_NE(entry.path().extension(), ".step") << entry.path();
         EXPECT_NE(entry.path().extension(), ".part") << entry.path();
     }
+}
+
+TEST_F(EmbeddedModels, AModelThatIsNotExportedIsNamedWithTheReason) {
+    Place("R1", "0603", {Mils(1000), Mils(500)}, 0.0, eV6_TopLayer);
+    settings.FIdf = true;
+    const std::string file = TemporaryStepFolder(reports) + "0603.step";
+    const auto failure = [&](const std::string& reason) {
+        return testing::Contains(
+            AllOf(testing::StartsWith("Step file down now exist after save : " + file + " | "), HasSubstr(reason)));
+    };
+    {
+        const Fault fault = Fault::YieldNothing("ExportToStep");
+        PrepareGlobalPlacementList(build, false);
+    }
+    EXPECT_THAT(reports.FErrorReportList, failure("the editor exported no file"));
+
+    const std::string folder = TemporaryStepFolder(reports);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    const ScopeExit restore([&] { fs::permissions(folder, fs::perms::owner_all); });
+    reports.FErrorReportList.Clear();
+    {
+        const ActingAsOrdinaryUser ordinary;
+        PrepareGlobalPlacementList(build, false);
+    }
+    EXPECT_THAT(reports.FErrorReportList, failure("Permission denied"));
+    EXPECT_THAT(reports.FErrorReportList, failure(folder));
 }
 
 TEST_F(EmbeddedModels, AnExportThatThrowsHalfwayLeavesTheBoardAsItWas) {

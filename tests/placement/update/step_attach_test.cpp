@@ -184,7 +184,7 @@ TEST_F(StepAttachTest, AModelFileThatCannotBeAttachedIsNamedWithTheReason) {
                  {folder + "folder.step", "Is a directory"},
                  {pipe, "it is not a regular file"},
                  {"/dev/zero", "it is not a regular file"},
-                 {large, "it holds 200.0 MB, more than the 200.0 MB that are read"}};
+                 {large, "it holds 200000001 bytes, more than the 200000000 bytes that are read"}};
     const std::vector<Placed> before = Places();
     for (const auto& row : cases) {
         reports.FErrorReportList.Clear();

@@ -1,9 +1,12 @@
 #include "placement/build/models/step_models.h"
 #include "host/pcb/pcb.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "base/files.h"
@@ -92,24 +95,43 @@ std::string TemporaryNameFor(const std::string& path) {
     return path + ".part";
 }
 
-/// Exports to a temporary file and renames it; removes the temporary file after a failure.
-bool ExportThroughTemporary(const IPCB_Model& model, const std::string& path) {
-    const std::string temporary = TemporaryNameFor(path);
+/// Why the editor left no file at `path`, which it does not say: the reason that writing a byte there gives, or that
+/// it gave no file where one can be written. The byte is removed again.
+std::string WhyNothingWasExported(const std::string& path) {
+    std::string reason = "the editor exported no file, though a file can be written there";
+    try {
+        WriteFileText(path, " ");
+    } catch (const FileError& error) {
+        reason = error.what();
+    }
     std::error_code ignored;
-    fs::remove(temporary, ignored);
+    fs::remove(path, ignored);
+    return reason;
+}
+
+/// Exports to a temporary file and renames it; removes the temporary file after a failure. Nothing when the file is
+/// there, else why it is not.
+std::optional<std::string> ExportThroughTemporary(const IPCB_Model& model, const std::string& path) {
+    const std::string temporary = TemporaryNameFor(path);
+    std::error_code error;
+    fs::remove(temporary, error);
     bool exported = false;
     try {
         exported = model.ExportToStep(temporary) && FileExists(temporary);
     } catch (...) {
-        fs::remove(temporary, ignored);
+        fs::remove(temporary, error);
         throw;
     }
-    if (exported) {
-        fs::rename(temporary, path, ignored);
-        exported = !ignored && FileExists(path);
+    if (!exported) {
+        fs::remove(temporary, error);
+        return WhyNothingWasExported(temporary);
     }
-    fs::remove(temporary, ignored);
-    return exported;
+    fs::rename(temporary, path, error);
+    if (error) {
+        fs::remove(temporary, error);
+        return fmt::format("Cannot rename \"{}\" to \"{}\": {}", temporary, path, error.message());
+    }
+    return std::nullopt;
 }
 
 bool ReadModel(const PlacementBuild& build, TPartPlacementObject& record, int index, const PlacementIndex& likes,
@@ -282,18 +304,20 @@ bool StepModelFromBodyToObj(const PlacementBuild& build, const IPCB_ComponentBod
     if (!model) {
         return false;
     }
-    bool exported = false;
+    std::optional<std::string> failure;
     try {
-        exported = ExportThroughTemporary(*model, aStepFileSaveName);
-    } catch (const std::exception&) {
+        failure = ExportThroughTemporary(*model, aStepFileSaveName);
+    } catch (const std::exception& error) {
         build.reports.FErrorReportList.Add("Exception saving Generic 3D Model : " + model->GetFileName());
+        failure = error.what();
     }
-    if (!exported) {
-        build.reports.FErrorReportList.Add("Step file down now exist after save : " + aStepFileSaveName);
+    if (failure) {
+        build.reports.FErrorReportList.Add("Step file down now exist after save : " + aStepFileSaveName + " | " +
+                                           *failure);
         return false;
     }
     if (build.settings.FIdf) {
-        aObj.StepModel = SharedLines(TextToLines(ReadFileText(aStepFileSaveName, kStepModelFileLimit)));
+        aObj.StepModel = SharedBytes(ReadFileText(aStepFileSaveName, kStepModelFileLimit));
         std::error_code error;
         if (!fs::remove(aStepFileSaveName, error) || error) {
             build.reports.FErrorReportList.Add("Failed to delete 3D Model : " + aStepFileSaveName);
@@ -306,7 +330,7 @@ bool StepModelFromBodyToObj(const PlacementBuild& build, const IPCB_ComponentBod
 bool StepModelFromBodyToFile(const IPCB_ComponentBody& aBody, const std::string& aFileName) {
     const ModelPtr model = aBody.Model();
     try {
-        return model && ExportThroughTemporary(*model, aFileName);
+        return model && !ExportThroughTemporary(*model, aFileName);
     } catch (const std::exception&) {
         return false;
     }

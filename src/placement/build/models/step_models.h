@@ -30,7 +30,7 @@ void AssignPlaceObjectRotationsAndOffsetsFromModelAndBoard(const IPCB_Model& aMo
 void GetStepModelDataFromCompModel(const ModelPtr& aModel, double& RotX, double& RotY, double& RotZ, double& DirZ);
 
 /// Exports the model to the temporary STEP folder as SafeFileName(footprint) + ".step"; true when the record then
-/// holds its lines (the interchange mode only).
+/// holds its bytes (the interchange mode only).
 bool GetStepModelFromComponent(const PlacementBuild& build, TPartPlacementObject& aObj);
 inline bool AddStepModelDataToPartObject(const PlacementBuild& build, TPartPlacementObject& aObj) {
     return GetStepModelFromComponent(build, aObj);
@@ -39,7 +39,8 @@ inline bool AddStepModelDataToPartObject(const PlacementBuild& build, TPartPlace
 bool SaveStepModelToFile(const PlacementBuild& build, TPartPlacementObject& aObj, const std::string& aStepFileSaveName);
 
 /// Exports to a temporary name beside `aStepFileSaveName` and renames it on success, so that a failure never leaves
-/// an old file as its result. In the interchange mode the lines go into the record and the file is removed.
+/// an old file as its result; a failure leaves an error line with the file and the reason. In the interchange mode the
+/// file's bytes go into the record as they are, and the file is removed.
 bool StepModelFromBodyToObj(const PlacementBuild& build, const IPCB_ComponentBody& aBody, TPartPlacementObject& aObj,
                             const std::string& aStepFileSaveName);
 /// The same, into a file only; a false result or an exception is a failure.
