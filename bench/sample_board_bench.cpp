@@ -26,8 +26,9 @@ using formrun::ExportOf;
 using formrun::FeaturesOf;
 using formrun::ReaderOf;
 
-/// A sample board in an editor of its own. False, with the benchmark ended, when the samples are not there.
+/// A sample board in an editor of its own.
 struct SampleEditor {
+    /// False, with the benchmark ended, when the samples are not there.
     bool Open(benchmark::State& state, const std::string& name) {
         if (!test::SampleFolder()) {
             state.SkipWithError("The sample boards are not beside the project; set QUORVEL_SAMPLES");
@@ -41,6 +42,14 @@ struct SampleEditor {
     const TGetInfoFromRegistry store{kAppKey};
 };
 
+/// Ends the benchmark with `message`, after the form's error lines.
+void SkipWithErrors(benchmark::State& state, const Board3DReports& reports, const char* message) {
+    for (const std::string& line : reports.FErrorReportList) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    state.SkipWithError(message);
+}
+
 /// The form on the current board with the user's default settings and `configure`'s over them, after
 /// `PrepareFor3dExport:false` and, when asked, `GetBoardOutlineOnlyAndScale:1`. False after reporting its errors.
 bool PrepareForm(benchmark::State& state, const TGetInfoFromRegistry& store, TCommonPcb3DFormAdV8& form,
@@ -51,10 +60,7 @@ bool PrepareForm(benchmark::State& state, const TGetInfoFromRegistry& store, TCo
     const bool prepared = PrepareFor3dExport(ExportOf(form), DocumentNames::kFromBoard) &&
                           (!readOutline || GetBoardOutlineOnlyAndScale(ReaderOf(form), 1.0));
     if (!prepared || !form.reports.FErrorReportList.empty()) {
-        for (const std::string& line : form.reports.FErrorReportList) {
-            std::fprintf(stderr, "%s\n", line.c_str());
-        }
-        state.SkipWithError("The board was not prepared for the export");
+        SkipWithErrors(state, form.reports, "The board was not prepared for the export");
         return false;
     }
     return true;
@@ -76,10 +82,7 @@ void OnSampleForm(benchmark::State& state, const std::string& board,
             return;
         }
         if (!run(*form) || !form->reports.FErrorReportList.empty()) {
-            for (const std::string& line : form->reports.FErrorReportList) {
-                std::fprintf(stderr, "%s\n", line.c_str());
-            }
-            state.SkipWithError("The form's call failed");
+            SkipWithErrors(state, form->reports, "The form's call failed");
             return;
         }
         Untimed(state, [&] { form.reset(); });
