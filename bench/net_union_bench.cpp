@@ -1,0 +1,59 @@
+// The union of one large routed net: the copper of a ground net on a large board.
+#include <benchmark/benchmark.h>
+
+#include "bench/net_lattice.h"
+#include "bench/start_cold.h"
+
+namespace quorvel {
+namespace {
+
+using bench::NetKind;
+
+/// Twice the area, positive for a ring that runs counter-clockwise: an outer boundary.
+double TwiceArea(const ClipperPolygon& ring) {
+    double sum = 0;
+    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        sum += static_cast<double>(ring[j].X) * static_cast<double>(ring[i].Y) -
+               static_cast<double>(ring[i].X) * static_cast<double>(ring[j].Y);
+    }
+    return sum;
+}
+
+/// The union of one set, the road below the copper and mask passes. A net is one outer boundary, with holes only
+/// where its tracks close loops.
+void UniteNet(benchmark::State& state, NetKind kind) {
+    const ClipperPolygons net = bench::RoutedNet(static_cast<int>(state.range(0)), kind);
+    ClipperPolygons united;
+    for ([[maybe_unused]] auto iteration : state) {
+        StartCold(state, [&] { united.clear(); });
+        if (!ClipClipperPolygons(net, {}, ClipType::Union, united)) {
+            state.SkipWithError("The polygon clipper failed");
+            return;
+        }
+    }
+    const auto outers = std::ranges::count_if(united, [](const ClipperPolygon& ring) { return TwiceArea(ring) > 0; });
+    if (outers != 1 || (kind == NetKind::kWithoutLoops) != (united.size() == 1)) {
+        state.SkipWithError("The net did not unite into one shape with the holes of its loops");
+        return;
+    }
+    std::size_t vertices = 0;
+    for (const ClipperPolygon& ring : united) {
+        vertices += ring.size();
+    }
+    state.counters["shapes"] = static_cast<double>(net.size());
+    state.counters["holes"] = static_cast<double>(united.size() - 1);
+    state.counters["vertices"] = static_cast<double>(vertices);
+}
+
+void NetWithoutLoops(benchmark::State& state) {
+    UniteNet(state, NetKind::kWithoutLoops);
+}
+BENCHMARK(NetWithoutLoops)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void ClusterWithHoles(benchmark::State& state) {
+    UniteNet(state, NetKind::kWithLoops);
+}
+BENCHMARK(ClusterWithHoles)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quorvel
