@@ -234,53 +234,6 @@ std::vector<SetsCase> ReadSetCases() {
     return cases;
 }
 
-__extension__ using Int128 = __int128;
-
-int Side(ClipperPoint a, ClipperPoint b, ClipperPoint c) {
-    const Int128 turn = Int128{b.X - a.X} * (c.Y - a.Y) - Int128{b.Y - a.Y} * (c.X - a.X);
-    return (turn > 0) - (turn < 0);
-}
-
-bool WithinBox(ClipperPoint p, ClipperPoint a, ClipperPoint b) {
-    return std::min(a.X, b.X) <= p.X && p.X <= std::max(a.X, b.X) && std::min(a.Y, b.Y) <= p.Y &&
-           p.Y <= std::max(a.Y, b.Y);
-}
-
-/// Whether two closed segments share a point, exactly.
-bool SegmentsMeet(ClipperPoint a, ClipperPoint b, ClipperPoint c, ClipperPoint d) {
-    const int abc = Side(a, b, c);
-    const int abd = Side(a, b, d);
-    const int cda = Side(c, d, a);
-    const int cdb = Side(c, d, b);
-    if (abc * abd < 0 && cda * cdb < 0) {
-        return true;
-    }
-    return (abc == 0 && WithinBox(c, a, b)) || (abd == 0 && WithinBox(d, a, b)) || (cda == 0 && WithinBox(a, c, d)) ||
-           (cdb == 0 && WithinBox(b, c, d));
-}
-
-/// Whether a ring meets itself anywhere but where each edge meets the next, in integers: edges that cross or overlap,
-/// a vertex on another edge, or an edge that runs back along the one before.
-bool MeetsItself(const ClipperPolygon& ring) {
-    const std::size_t n = ring.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const ClipperPoint a = ring[i];
-        const ClipperPoint b = ring[(i + 1) % n];
-        const ClipperPoint c = ring[(i + 2) % n];
-        const bool foldsBack =
-            Side(a, b, c) == 0 && Int128{b.X - a.X} * (c.X - b.X) + Int128{b.Y - a.Y} * (c.Y - b.Y) <= 0;
-        if (foldsBack) {
-            return true;
-        }
-        for (std::size_t j = i + 2; j < n; ++j) {
-            if ((j + 1) % n != i && SegmentsMeet(a, b, ring[j], ring[(j + 1) % n])) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 /// Each operation on the sets that a check against another library found wrong, and each set's own union: it has
 /// Boost.Geometry's area for the same rings and none of its rings meets itself. It fails only where no ring has an
 /// area: a set that covers nothing is empty.
@@ -298,7 +251,7 @@ TEST(GeometrySetCases, AgreeWithBoostGeometryInRingsThatDoNotMeetThemselves) {
             ASSERT_EQ(ClipClipperPolygons(subject, clip, type, solution), covers) << what;
             EXPECT_NEAR(fuzz::RegionArea(solution), area, slack) << what;
             for (const ClipperPolygon& ring : solution) {
-                EXPECT_FALSE(MeetsItself(ring)) << what << ": a ring of " << ring.size() << " vertices";
+                EXPECT_FALSE(fuzz::MeetsItself(ring)) << what << ": a ring of " << ring.size() << " vertices";
             }
         };
         check(each.a, {}, ClipType::Union, expected.first, "the union of the first set");
