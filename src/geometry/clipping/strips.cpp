@@ -214,6 +214,23 @@ std::optional<ClipperPolygons> Rings(std::vector<Edge> edges) {
             edge = *next;
         }
     }
+    // A ring that crossed a line between strips along a straight edge passes it at a vertex that lies straight between
+    // its neighbours; where no other edge leaves that point, the vertex goes.
+    for (ClipperPolygon& ring : rings) {
+        ClipperPolygon kept;
+        kept.reserve(ring.size());
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const ClipperPoint before = ring[(i + ring.size() - 1) % ring.size()];
+            const ClipperPoint after = ring[(i + 1) % ring.size()];
+            const bool straight = Cross(Towards(before, ring[i]), Towards(ring[i], after)) == 0 &&
+                                  std::min(before, after) < ring[i] && ring[i] < std::max(before, after);
+            const auto [first, last] = std::ranges::equal_range(edges, ring[i], {}, &Edge::from);
+            if (!straight || last - first != 1 || ring.size() - (i - kept.size()) <= 3) {
+                kept.push_back(ring[i]);
+            }
+        }
+        ring = std::move(kept);
+    }
     return rings;
 }
 
