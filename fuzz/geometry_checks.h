@@ -23,6 +23,8 @@
 #include "geometry/assembly/shapes.h"
 #include "geometry/clipping/clipper_bridge.h"
 #include "geometry/clipping/shape_booleans.h"
+#include "geometry/clipping/simple_polygons.h"
+#include "geometry/clipping/strips.h"
 #include "geometry/element/element_transforms.h"
 #include "geometry/list/contents.h"
 #include "geometry/vector_math.h"
@@ -303,7 +305,52 @@ struct SilentSink final : ReportSink {
     void ShowReport(const TStringList&) override {}
 };
 
-/// The area that the operation leaves; nothing when it fails.
+__extension__ using Int128 = __int128;
+
+inline int Side(ClipperPoint a, ClipperPoint b, ClipperPoint c) {
+    const Int128 turn = Int128{b.X - a.X} * (c.Y - a.Y) - Int128{b.Y - a.Y} * (c.X - a.X);
+    return (turn > 0) - (turn < 0);
+}
+
+inline bool WithinBox(ClipperPoint p, ClipperPoint a, ClipperPoint b) {
+    return std::min(a.X, b.X) <= p.X && p.X <= std::max(a.X, b.X) && std::min(a.Y, b.Y) <= p.Y &&
+           p.Y <= std::max(a.Y, b.Y);
+}
+
+/// Whether two closed segments share a point, exactly.
+inline bool SegmentsMeet(ClipperPoint a, ClipperPoint b, ClipperPoint c, ClipperPoint d) {
+    const int abc = Side(a, b, c);
+    const int abd = Side(a, b, d);
+    const int cda = Side(c, d, a);
+    const int cdb = Side(c, d, b);
+    if (abc * abd < 0 && cda * cdb < 0) {
+        return true;
+    }
+    return (abc == 0 && WithinBox(c, a, b)) || (abd == 0 && WithinBox(d, a, b)) || (cda == 0 && WithinBox(a, c, d)) ||
+           (cdb == 0 && WithinBox(b, c, d));
+}
+
+/// Whether a ring meets itself anywhere but where each edge meets the next, in integers: edges that cross or overlap,
+/// a vertex on another edge, or an edge that runs back along the one before.
+inline bool MeetsItself(const ClipperPolygon& ring) {
+    const std::size_t n = ring.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const ClipperPoint a = ring[i];
+        const ClipperPoint b = ring[(i + 1) % n];
+        const ClipperPoint c = ring[(i + 2) % n];
+        if (Side(a, b, c) == 0 && Int128{b.X - a.X} * (c.X - b.X) + Int128{b.Y - a.Y} * (c.Y - b.Y) <= 0) {
+            return true;
+        }
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if ((j + 1) % n != i && SegmentsMeet(a, b, ring[j], ring[(j + 1) % n])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// The area that the operation leaves; nothing when it fails. No ring of it meets itself.
 inline std::optional<double> ClippedArea(const ClipperPolygons& subject, const ClipperPolygons& clip, ClipType type) {
     ClipperPolygons solution;
     if (!ClipClipperPolygons(subject, clip, type, solution)) {
@@ -311,6 +358,7 @@ inline std::optional<double> ClippedArea(const ClipperPolygons& subject, const C
     }
     for (const ClipperPolygon& polygon : solution) {
         Expect(polygon.size() >= 3, "The clipper gives a polygon without three vertices");
+        Expect(!MeetsItself(polygon), "The clipper gives a ring that meets itself");
     }
     return RegionArea(solution);
 }
@@ -354,6 +402,34 @@ inline void CheckSetAreas(const TShapeList& even, const TShapeList& odd) {
     Expect(std::abs(*either + *both - *areaA - *areaB) <= slack, "Union and intersection do not add up");
     Expect(std::abs(*less + *both - *areaA) <= slack, "A difference and the intersection do not add up");
     Expect(std::abs(*odds + *both - *either) <= slack, "The symmetric difference does not add up");
+}
+
+/// Each set filled in strips a few vertices wide, as large sets are, covers what it covers filled whole, to the
+/// rounding of its crossings with the lines between strips. Strips that cannot be joined, or pieces that cross, are
+/// filled whole instead, so they are no finding.
+inline void CheckStrips(const TShapeList& even, const TShapeList& odd) {
+    const FillPaths unite = [](const ClipperPolygons& paths) -> std::optional<ClipperPolygons> {
+        ClipperPolygons united;
+        return ClipClipperPolygons(paths, {}, ClipType::Union, united) ? std::optional(std::move(united))
+                                                                       : std::nullopt;
+    };
+    for (const TShapeList* set : {&even, &odd}) {
+        const ClipperPolygons paths = OutlineListsToClipperPolygons(*set);
+        const std::optional<double> whole = ClippedArea(paths, {}, ClipType::Union);
+        if (!whole) {
+            continue;
+        }
+        for (const std::size_t perStrip : {std::size_t{4}, std::size_t{16}}) {
+            std::optional<ClipperPolygons> strips = FillInStrips(paths, unite, perStrip);
+            std::optional<SimplePieces> pieces = strips ? SimplePiecesOf(std::move(*strips)) : std::nullopt;
+            if (pieces && !pieces->crossing && DirectionsFollowNesting(pieces->polygons)) {
+                const double slack = 4.0 * Perimeter(paths) + 16.0;
+                Expect(std::abs(RegionArea(pieces->polygons) - *whole) <= slack,
+                       "Filling in strips changes the area from " + std::to_string(*whole) + " to " +
+                           std::to_string(RegionArea(pieces->polygons)));
+            }
+        }
+    }
 }
 
 /// What each named operation gives must still be closed chains, with their arcs fitted again.
@@ -419,6 +495,7 @@ inline bool CheckGeometry(std::span<const std::uint8_t> input) {
         TShapeList odd;
         SplitStroked(geometry, even, odd);
         CheckSetAreas(even, odd);
+        CheckStrips(even, odd);
         CheckNamedOperations(geometry, even, odd);
         CheckLoose(geometry);
         return true;

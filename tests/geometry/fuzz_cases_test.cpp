@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -191,6 +192,74 @@ TEST(GeometryFuzzCases, SetOperationsAgreeWithBoostGeometry) {
     for (const FuzzCase& each : ReadCases()) {
         SCOPED_TRACE(each.name);
         ExpectAreasOfBoost(fuzz::DecodeGeometry(each.bytes));
+    }
+}
+
+/// Two sets of integer rings, as the files of tests/data/geometry/sets hold them: "C name", then "A" and the rings of
+/// the subject, "B" and those of the clip, and "E"; a ring is "R n x1 y1 ... xn yn".
+struct SetsCase {
+    std::string name;
+    ClipperPolygons a;
+    ClipperPolygons b;
+};
+
+std::vector<SetsCase> ReadSetCases() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(SourcePath("tests/data/geometry/sets"))) {
+        files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    std::vector<SetsCase> cases;
+    for (const std::filesystem::path& path : files) {
+        std::ifstream file(path);
+        ClipperPolygons* set = nullptr;
+        for (std::string word; file >> word;) {
+            if (word == "C") {
+                cases.emplace_back();
+                file >> cases.back().name;
+            } else if (word == "A" || word == "B") {
+                set = word == "A" ? &cases.back().a : &cases.back().b;
+            } else if (word == "R" && set != nullptr) {
+                std::size_t count = 0;
+                file >> count;
+                ClipperPolygon& ring = set->emplace_back(count);
+                for (ClipperPoint& vertex : ring) {
+                    file >> vertex.X >> vertex.Y;
+                }
+            } else if (word == "E") {
+                set = nullptr;
+            }
+        }
+    }
+    return cases;
+}
+
+/// Each operation on the sets that a check against another library found wrong, and each set's own union: it has
+/// Boost.Geometry's area for the same rings and none of its rings meets itself. It fails only where no ring has an
+/// area: a set that covers nothing is empty.
+TEST(GeometrySetCases, AgreeWithBoostGeometryInRingsThatDoNotMeetThemselves) {
+    const std::vector<SetsCase> cases = ReadSetCases();
+    ASSERT_GE(cases.size(), 3u);
+    for (const SetsCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        const BoostAreas expected = AreasByBoost(each.a, each.b);
+        const double slack = 4.0 * (fuzz::Perimeter(each.a) + fuzz::Perimeter(each.b)) + 16.0;
+        const auto check = [&](const ClipperPolygons& subject, const ClipperPolygons& clip, ClipType type, double area,
+                               std::string_view what) {
+            ClipperPolygons solution;
+            const bool covers = fuzz::RegionArea(subject) != 0.0 || fuzz::RegionArea(clip) != 0.0;
+            ASSERT_EQ(ClipClipperPolygons(subject, clip, type, solution), covers) << what;
+            EXPECT_NEAR(fuzz::RegionArea(solution), area, slack) << what;
+            for (const ClipperPolygon& ring : solution) {
+                EXPECT_FALSE(fuzz::MeetsItself(ring)) << what << ": a ring of " << ring.size() << " vertices";
+            }
+        };
+        check(each.a, {}, ClipType::Union, expected.first, "the union of the first set");
+        check(each.b, {}, ClipType::Union, expected.second, "the union of the second set");
+        for (const ClipType type : {ClipType::Intersection, ClipType::Union, ClipType::Difference, ClipType::Xor}) {
+            check(each.a, each.b, type, expected.operations[static_cast<int>(type)],
+                  "operation " + std::to_string(static_cast<int>(type)));
+        }
     }
 }
 

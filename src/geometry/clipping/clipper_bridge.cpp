@@ -11,6 +11,7 @@
 #include "geometry/arcs/fitting.h"
 #include "geometry/arcs/stroking.h"
 #include "geometry/clipping/simple_polygons.h"
+#include "geometry/clipping/strips.h"
 #include "geometry/list/contents.h"
 #include "geometry/report/list_reports.h"
 
@@ -38,20 +39,46 @@ ClipperLib::Path ToLibrary(const ClipperPolygon& polygon) {
     return path;
 }
 
-/// What `paths` cover by `fill`, as the library unites them, strictly simple or not; nothing when it fails.
+/// What `paths` cover by `fill`, as the library unites them, strictly simple or not; nothing when it fails. Paths that
+/// the library cannot fill, having no three vertices off one line, cover nothing.
 std::optional<ClipperLib::Paths> Fill(const ClipperLib::Paths& paths, ClipperLib::PolyFillType fill, bool strictly) {
     ClipperLib::Clipper clipper;
     clipper.StrictlySimple(strictly);
-    clipper.AddPaths(paths, ClipperLib::ptSubject, true);
     ClipperLib::Paths filled;
+    if (!clipper.AddPaths(paths, ClipperLib::ptSubject, true)) {
+        return filled;
+    }
     if (!clipper.Execute(ClipperLib::ctUnion, filled, fill, fill)) {
         return std::nullopt;
     }
     return filled;
 }
 
-ClipperPolygons FromLibrary(const ClipperLib::Paths& paths, bool* touching = nullptr);
+ClipperPolygons FromLibrary(const ClipperLib::Paths& paths);
 ClipperLib::Paths ToLibrary(const ClipperPolygons& polygons);
+
+/// The library's result that is not strictly simple, filled strip by strip where the paths have many vertices; nothing
+/// when the library fails.
+std::optional<ClipperPolygons> LooseFill(const ClipperLib::Paths& paths, ClipperLib::PolyFillType fill) {
+    std::size_t vertices = 0;
+    for (const ClipperLib::Path& path : paths) {
+        vertices += path.size();
+    }
+    const auto fillAll = [&]() -> std::optional<ClipperPolygons> {
+        const std::optional<ClipperLib::Paths> filled = Fill(paths, fill, false);
+        return filled ? std::optional(FromLibrary(*filled)) : std::nullopt;
+    };
+    if (vertices <= 2 * kVerticesPerStrip) {
+        return fillAll();
+    }
+    const FillPaths fillStrip = [fill](const ClipperPolygons& strip) -> std::optional<ClipperPolygons> {
+        const std::optional<ClipperLib::Paths> filled = Fill(ToLibrary(strip), fill, false);
+        return filled ? std::optional(FromLibrary(*filled)) : std::nullopt;
+    };
+    // Where the strips cannot be joined, the library fills the whole.
+    std::optional<ClipperPolygons> joined = FillInStrips(FromLibrary(paths), fillStrip);
+    return joined ? joined : fillAll();
+}
 
 /// Whether two results cover the same area, to the rounding of their crossings to whole units along their boundaries.
 bool AreasAgree(const ClipperPolygons& a, const ClipperPolygons& b) {
@@ -59,43 +86,53 @@ bool AreasAgree(const ClipperPolygons& a, const ClipperPolygons& b) {
     return std::abs(PolygonsArea(a) - PolygonsArea(b)) <= rounding;
 }
 
+bool IsSound(const SimplePieces& pieces) {
+    return !pieces.crossing && DirectionsFollowNesting(pieces.polygons);
+}
+
+/// The library's strictly simple result where its other result cannot be trusted. Both kinds can hold pieces that
+/// cross one another or run the wrong way round, each kind where the other has none, mostly where pieces touch; the
+/// strictly simple pass costs time that grows with the square of the longest ring. Where the strictly simple pieces
+/// neither touch nor run against their nesting they are taken; else where the two cover the same area the strictly
+/// simple ones are, and else the kind whose pieces neither cross nor run against their nesting.
+std::optional<ClipperPolygons> StrictlyFilled(const ClipperLib::Paths& paths, ClipperLib::PolyFillType fill,
+                                              const std::optional<SimplePieces>& loose) {
+    const std::optional<ClipperLib::Paths> filled = Fill(paths, fill, true);
+    std::optional<SimplePieces> strict = filled ? SimplePiecesOf(FromLibrary(*filled)) : std::nullopt;
+    if (!strict || !loose) {
+        return strict && IsSound(*strict) ? std::optional(std::move(strict->polygons)) : std::nullopt;
+    }
+    if (!strict->touching && DirectionsFollowNesting(strict->polygons)) {
+        return std::move(strict->polygons);
+    }
+    if (AreasAgree(strict->polygons, loose->polygons)) {
+        // Both kinds can give a piece that does not touch the others the direction of what encloses it.
+        if (!strict->touching) {
+            SettleNesting(strict->polygons);
+        }
+        return std::move(strict->polygons);
+    }
+    const bool strictIsSound = IsSound(*strict);
+    if (strictIsSound == IsSound(*loose)) {
+        return std::nullopt;
+    }
+    return strictIsSound ? strict->polygons : loose->polygons;
+}
+
 /// What `paths` cover by `fill`, as simple polygons; nothing when the library fails or cannot be trusted. Every
 /// operation is such a union of one set: the library's own operations between two sets lose or misplace pieces where
-/// the sets share edges and vertices, as rings on a grid do. Its results, strictly simple or not, can still hold
-/// pieces that cross one another or run the wrong way round, each kind where the other has none, mostly where pieces
-/// touch. So where the strictly simple pieces touch or run against their nesting, the other kind is made too: where the
-/// two cover the same area the strictly simple one is taken, else the one whose pieces neither cross nor run against
-/// their nesting.
+/// the sets share edges and vertices, as rings on a grid do. The library's result that is not strictly simple is
+/// parted where it touches itself, and taken where its pieces neither cross one another nor run against their nesting.
 std::optional<ClipperPolygons> FilledOnce(const ClipperLib::Paths& paths, ClipperLib::PolyFillType fill) {
-    const std::optional<ClipperLib::Paths> strict = Fill(paths, fill, true);
-    if (!strict) {
+    std::optional<ClipperPolygons> filled = LooseFill(paths, fill);
+    if (!filled) {
         return std::nullopt;
     }
-    bool touching = false;
-    ClipperPolygons strictPieces = FromLibrary(*strict, &touching);
-    if (!touching && DirectionsFollowNesting(strictPieces)) {
-        return strictPieces;
+    std::optional<SimplePieces> loose = SimplePiecesOf(std::move(*filled));
+    if (loose && IsSound(*loose)) {
+        return std::move(loose->polygons);
     }
-    const std::optional<ClipperLib::Paths> loose = Fill(paths, fill, false);
-    if (!loose) {
-        return std::nullopt;
-    }
-    ClipperPolygons loosePieces = FromLibrary(*loose);
-    if (AreasAgree(strictPieces, loosePieces)) {
-        // Both kinds can give a piece that does not touch the others the direction of what encloses it.
-        if (!touching) {
-            SettleNesting(strictPieces);
-        }
-        return strictPieces;
-    }
-    const auto isSound = [](const ClipperPolygons& pieces) {
-        return !AnyPolygonsCross(pieces) && DirectionsFollowNesting(pieces);
-    };
-    const bool strictIsSound = isSound(strictPieces);
-    if (strictIsSound == isSound(loosePieces)) {
-        return std::nullopt;
-    }
-    return strictIsSound ? strictPieces : loosePieces;
+    return StrictlyFilled(paths, fill, loose);
 }
 
 /// The mirror image across the y axis, each polygon run backwards so that it keeps its direction; its own inverse.
@@ -136,12 +173,8 @@ std::optional<ClipperPolygons> Filled(const ClipperLib::Paths& paths, ClipperLib
 }
 
 /// The set united by itself: each of its simple polygons covers a point once, anticlockwise, or not at all.
-std::optional<ClipperLib::Paths> UnitedAlone(const ClipperLib::Paths& set) {
-    const std::optional<ClipperPolygons> united = Filled(set, ClipperLib::pftNonZero);
-    if (!united) {
-        return std::nullopt;
-    }
-    return ToLibrary(*united);
+std::optional<ClipperPolygons> UnitedAlone(const ClipperLib::Paths& set) {
+    return Filled(set, ClipperLib::pftNonZero);
 }
 
 void AppendTurnedRound(const ClipperLib::Paths& paths, ClipperLib::Paths& to) {
@@ -191,50 +224,41 @@ std::optional<ClipperPolygons> SymmetricDifference(const ClipperLib::Paths& subj
         return std::nullopt;
     }
     pieces->insert(pieces->end(), others->begin(), others->end());
-    // The library fails on nothing to fill.
-    return pieces->empty() ? pieces : Filled(ToLibrary(*pieces), ClipperLib::pftNonZero);
+    return Filled(ToLibrary(*pieces), ClipperLib::pftNonZero);
 }
 
 /// Two sets are each united by themselves first, so that each covers a point once or not at all; the library's
-/// operations on sets that cover parts of themselves several times hold pieces that lie on one another.
+/// operations on sets that cover parts of themselves several times hold pieces that lie on one another. A set that
+/// covers nothing, such as one whose rings have all their vertices on one line, is empty; nothing when both are.
 std::optional<ClipperPolygons> Execute(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip, ClipType type) {
-    if (clip.empty() || subject.empty()) {
-        const bool keepsTheOther =
-            type == ClipType::Union || type == ClipType::Xor || (type == ClipType::Difference && clip.empty());
-        return keepsTheOther ? Filled(subject.empty() ? clip : subject, ClipperLib::pftNonZero) : ClipperPolygons{};
-    }
-    const std::optional<ClipperLib::Paths> unitedSubject = UnitedAlone(subject);
-    const std::optional<ClipperLib::Paths> unitedClip = UnitedAlone(clip);
-    if (!unitedSubject || !unitedClip) {
+    std::optional<ClipperPolygons> unitedSubject = UnitedAlone(subject);
+    std::optional<ClipperPolygons> unitedClip = UnitedAlone(clip);
+    if (!unitedSubject || !unitedClip || (unitedSubject->empty() && unitedClip->empty())) {
         return std::nullopt;
     }
-    return type == ClipType::Xor ? SymmetricDifference(*unitedSubject, *unitedClip)
-                                 : TwoSetsAsOne(*unitedSubject, *unitedClip, type);
+    if (unitedSubject->empty() || unitedClip->empty()) {
+        const bool keepsTheOther =
+            type == ClipType::Union || type == ClipType::Xor || (type == ClipType::Difference && unitedClip->empty());
+        return keepsTheOther ? std::move(unitedSubject->empty() ? unitedClip : unitedSubject) : ClipperPolygons{};
+    }
+    const ClipperLib::Paths subjectPaths = ToLibrary(*unitedSubject);
+    const ClipperLib::Paths clipPaths = ToLibrary(*unitedClip);
+    return type == ClipType::Xor ? SymmetricDifference(subjectPaths, clipPaths)
+                                 : TwoSetsAsOne(subjectPaths, clipPaths, type);
 }
 
-/// The library's paths as simple polygons; `touching`, when given, tells whether any of them touch.
-ClipperPolygons FromLibrary(const ClipperLib::Paths& paths, bool* touching) {
+/// The library's paths as they are. Its results can pass one point twice, touching or crossing there, hold a path of
+/// two vertices, or of more on one line, which covers nothing, and, where rounding its crossings to whole units moves a
+/// vertex a fraction of a unit across another edge, cross themselves: SimplePiecesOf makes simple polygons of them.
+ClipperPolygons FromLibrary(const ClipperLib::Paths& paths) {
     ClipperPolygons polygons;
+    polygons.reserve(paths.size());
     for (const ClipperLib::Path& path : paths) {
-        ClipperPolygon polygon;
+        ClipperPolygon& polygon = polygons.emplace_back();
         polygon.reserve(path.size());
         for (const ClipperLib::IntPoint& vertex : path) {
             polygon.push_back({vertex.X, vertex.Y});
         }
-        // The library's results can pass one point twice, touching or crossing there, and hold a path of two
-        // vertices, or of more on one line, which covers nothing. A vertex where the path crosses itself can lie on one
-        // line with its neighbours, so the loops are parted before such vertices go.
-        ClipperPolygons loops;
-        AppendSimplePolygons(std::move(polygon), loops);
-        for (ClipperPolygon& loop : loops) {
-            if (loop = WithoutStraightVertices(loop); loop.size() >= 3) {
-                polygons.push_back(std::move(loop));
-            }
-        }
-    }
-    const bool touched = SettleTouchingPolygons(polygons);
-    if (touching) {
-        *touching = touched;
     }
     return polygons;
 }
@@ -544,8 +568,12 @@ bool OffsetOutlineList(TBoardOutlineObjectList& list) {
     ClipperLib::Paths paths;
     offsetter.Execute(paths, list.fOffSet);
 
+    const std::optional<SimplePieces> polygons = SimplePiecesOf(FromLibrary(paths));
+    if (!polygons) {
+        return false;
+    }
     TShapeList pieces;
-    ClipperPolygonsToOutlineLists(FromLibrary(paths), pieces);
+    ClipperPolygonsToOutlineLists(polygons->polygons, pieces);
     const int outline = LargestOuterBoundaryIndex(pieces);
     if (outline == kNotFound) {
         list.Clear();

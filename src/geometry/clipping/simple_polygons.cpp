@@ -6,8 +6,11 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
+#include <utility>
 
+#include "geometry/clipping/edge_grid.h"
 #include "geometry/spatial/box_index.h"
 #include "geometry/vector_math.h"
 
@@ -50,55 +53,52 @@ bool IsNeedless(ClipperPoint vertex, ClipperPoint before, ClipperPoint after) {
     return LiesBetween(vertex, before, after) || FoldsBack(vertex, before, after);
 }
 
-bool ByY(ClipperPoint a, ClipperPoint b) {
-    return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
-}
-
-/// A polygon's vertices in order of x and in order of y, to find those near an edge.
-class VertexOrders {
-public:
-    explicit VertexOrders(const ClipperPolygon& polygon) : byX_(polygon), byY_(polygon) {
-        std::ranges::sort(byX_);
-        std::ranges::sort(byY_, ByY);
-    }
-
-    bool HasRepeats() const { return std::ranges::adjacent_find(byX_) != byX_.end(); }
-
-    /// Each vertex within the edge's span along the axis on which it runs the shorter way.
-    template <typename Visit>
-    void ForEachNear(ClipperPoint from, ClipperPoint to, Visit visit) const {
-        constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
-        constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
-        const auto [low, high] = std::minmax(from, to, ByY);
-        const bool alongY = std::abs(to.X - from.X) <= std::abs(to.Y - from.Y);
-        const auto first = alongY ? std::ranges::lower_bound(byX_, ClipperPoint{std::min(from.X, to.X), kLeast})
-                                  : std::ranges::lower_bound(byY_, ClipperPoint{kLeast, low.Y}, ByY);
-        const auto last = alongY ? std::ranges::upper_bound(byX_, ClipperPoint{std::max(from.X, to.X), kMost})
-                                 : std::ranges::upper_bound(byY_, ClipperPoint{kMost, high.Y}, ByY);
-        std::for_each(first, last, visit);
-    }
-
-private:
-    std::vector<ClipperPoint> byX_;
-    std::vector<ClipperPoint> byY_;
+/// A vertex of a polygon that lies inside one of its edges: the edge's index and the vertex.
+struct VertexOnEdge {
+    std::uint32_t edge;
+    ClipperPoint vertex;
 };
 
-/// The polygon with each vertex that lies inside an edge repeated there.
-ClipperPolygon WithTouchingVertices(const ClipperPolygon& polygon, const VertexOrders& vertices) {
+/// The vertices that lie inside an edge of the polygon, and whether a vertex comes twice; found in the cells of a grid,
+/// so that only vertices and edges near each other are compared.
+struct SelfTouches {
+    std::vector<VertexOnEdge> onEdges;
+    bool repeats = false;
+};
+
+/// What one look at every cell of a grid finds among the polygons; pairs of edges and a vertex with the edges it may
+/// lie on are compared only where they share a cell.
+struct CellFindings {
+    /// For each polygon, where it touches itself.
+    std::vector<SelfTouches> touches;
+    /// For each polygon, whether one of its vertices is a vertex of another or comes twice in its own.
+    std::vector<bool> sharesVertex;
+    /// The pairs of edges of one polygon that cross each other exactly, in order, each once.
+    std::vector<std::pair<PolygonEdge, PolygonEdge>> selfCrossings;
+    /// Whether two boundaries cross beyond rounding, as AnyPolygonsCross judges.
+    bool crossing = false;
+};
+
+CellFindings LookAtCells(std::span<const ClipperPolygon> polygons, const EdgeGrid& grid);
+
+/// The polygon with each vertex that lies inside an edge repeated there, in order along the edge.
+ClipperPolygon WithTouchingVertices(const ClipperPolygon& polygon, std::vector<VertexOnEdge> onEdges) {
+    std::ranges::sort(onEdges, [&](const VertexOnEdge& a, const VertexOnEdge& b) {
+        if (a.edge != b.edge) {
+            return a.edge < b.edge;
+        }
+        const ClipperPoint from = polygon[a.edge];
+        const ClipperPoint to = polygon[(a.edge + 1) % polygon.size()];
+        return from < to ? a.vertex < b.vertex : b.vertex < a.vertex;
+    });
     ClipperPolygon result;
-    result.reserve(polygon.size());
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const ClipperPoint from = polygon[i];
-        const ClipperPoint to = polygon[(i + 1) % polygon.size()];
-        result.push_back(from);
-        const auto firstInserted = std::ssize(result);
-        vertices.ForEachNear(from, to, [&](ClipperPoint near) {
-            if (LiesBetween(near, from, to)) {
-                result.push_back(near);
-            }
-        });
-        std::sort(result.begin() + firstInserted, result.end(),
-                  [&](ClipperPoint a, ClipperPoint b) { return from < to ? a < b : b < a; });
+    result.reserve(polygon.size() + onEdges.size());
+    auto next = onEdges.begin();
+    for (std::uint32_t i = 0; i < polygon.size(); ++i) {
+        result.push_back(polygon[i]);
+        for (; next != onEdges.end() && next->edge == i; ++next) {
+            result.push_back(next->vertex);
+        }
     }
     return result;
 }
@@ -179,22 +179,67 @@ bool LiesOnEdge(ClipperPoint point, ClipperPoint from, ClipperPoint to) {
            std::min(from.Y, to.Y) <= point.Y && point.Y <= std::max(from.Y, to.Y) && Turn(from, to, point) == 0;
 }
 
-/// Whether `point`, in doubled coordinates, lies on the boundary of `polygon` (nothing) or inside it, by the crossings
-/// of a ray to the right, so whichever way the polygon runs.
-std::optional<bool> Inside(const ClipperPolygon& polygon, ClipperPoint point) {
-    bool inside = false;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const ClipperPoint from = Doubled(polygon[i]);
-        const ClipperPoint to = Doubled(polygon[(i + 1) % polygon.size()]);
-        if (LiesOnEdge(point, from, to)) {
-            return std::nullopt;
-        }
-        if ((from.Y > point.Y) != (to.Y > point.Y) && (Turn(from, to, point) > 0) == (to.Y > from.Y)) {
-            inside = !inside;
-        }
+/// Whether the ray to the right of `point` crosses the edge, or nothing when the point lies on it; all in doubled
+/// coordinates.
+std::optional<bool> RayCrosses(ClipperPoint from, ClipperPoint to, ClipperPoint point) {
+    if (LiesOnEdge(point, from, to)) {
+        return std::nullopt;
     }
-    return inside;
+    return (from.Y > point.Y) != (to.Y > point.Y) && (Turn(from, to, point) > 0) == (to.Y > from.Y);
 }
+
+/// Whether points, in doubled coordinates, lie on the boundary of `polygon` (nothing) or inside it, by the crossings of
+/// a ray to the right, so whichever way the polygon runs. A polygon that is asked often keeps its edges in an index,
+/// so that only those that the ray can meet are looked at.
+class InsideTest {
+public:
+    InsideTest(const ClipperPolygon& polygon, bool indexed) : polygon_(&polygon) {
+        if (!indexed) {
+            return;
+        }
+        std::vector<Box> boxes;
+        boxes.reserve(polygon.size());
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            boxes.push_back(BoxAround(polygon[i].ToPoint(), polygon[(i + 1) % polygon.size()].ToPoint()));
+            right_ = std::max(right_, boxes.back().xh);
+        }
+        edges_.emplace(boxes);
+    }
+
+    std::optional<bool> operator()(ClipperPoint point) const {
+        const ClipperPolygon& polygon = *polygon_;
+        bool inside = false;
+        const auto cross = [&](std::size_t i) {
+            const std::optional<bool> crosses =
+                RayCrosses(Doubled(polygon[i]), Doubled(polygon[(i + 1) % polygon.size()]), point);
+            if (crosses && *crosses) {
+                inside = !inside;
+            }
+            return crosses.has_value();
+        };
+        if (!edges_) {
+            for (std::size_t i = 0; i < polygon.size(); ++i) {
+                if (!cross(i)) {
+                    return std::nullopt;
+                }
+            }
+            return inside;
+        }
+        // Halving rounds, so the ray's box reaches a little further than the ray.
+        const Point start{static_cast<double>(point.X) / 2, static_cast<double>(point.Y) / 2};
+        for (const int i : edges_->Overlapping(BoxAround(start, {std::max(right_, start.x), start.y}))) {
+            if (!cross(static_cast<std::size_t>(i))) {
+                return std::nullopt;
+            }
+        }
+        return inside;
+    }
+
+private:
+    const ClipperPolygon* polygon_;
+    std::optional<BoxIndex> edges_;
+    double right_ = -std::numeric_limits<double>::infinity();
+};
 
 /// A point well inside a polygon that does not cross itself, in doubled coordinates: the middle of the widest span
 /// that the polygon covers on a level line halfway up its vertices, where no vertex lies. Its holes lie inside the
@@ -234,31 +279,18 @@ std::optional<ClipperPoint> PointWellInside(const ClipperPolygon& polygon) {
     return best;
 }
 
-/// The others whose boundaries hold polygon `i`'s point well inside, among those whose boxes enclose its own box
-/// less `kTwinMargin`; nothing when that point lies on one of their boundaries, or it has none.
-std::optional<std::vector<int>> Enclosers(const ClipperPolygons& polygons, const BoxIndex& index,
-                                          const std::vector<Box>& boxes, std::size_t i) {
-    const std::optional<ClipperPoint> point = PointWellInside(polygons[i]);
-    if (!point) {
-        return std::nullopt;
-    }
+/// The others whose boxes enclose polygon `i`'s box less `kTwinMargin`: only they can enclose its point well inside.
+std::vector<int> CandidateEnclosers(const BoxIndex& index, const std::vector<Box>& boxes, std::size_t i) {
     const Box& box = boxes[i];
     const bool roomy = box.Width() > 2 * kTwinMargin && box.Height() > 2 * kTwinMargin;
-    std::vector<int> enclosers;
-    for (const int other : index.Enclosing(roomy ? Grown(box, -kTwinMargin) : box)) {
-        if (static_cast<std::size_t>(other) == i) {
-            continue;
-        }
-        const std::optional<bool> inside = Inside(polygons[other], *point);
-        if (!inside) {
-            return std::nullopt;
-        }
-        if (*inside) {
-            enclosers.push_back(other);
-        }
-    }
-    return enclosers;
+    std::vector<int> candidates = index.Enclosing(roomy ? Grown(box, -kTwinMargin) : box);
+    std::erase(candidates, static_cast<int>(i));
+    return candidates;
 }
+
+/// Polygons that are asked this often, and have this many vertices, get an index of their edges.
+constexpr int kQueriesForIndex = 8;
+constexpr std::size_t kVerticesForIndex = 64;
 
 double Perimeter(const ClipperPolygon& polygon) {
     double length = 0.0;
@@ -279,7 +311,8 @@ Box BoxOf(const ClipperPolygon& polygon) {
     return box;
 }
 
-/// For each polygon, its Enclosers.
+/// For each polygon, the others whose boundaries hold its point well inside; nothing when that point lies on one of
+/// their boundaries, or it has none.
 std::vector<std::optional<std::vector<int>>> EnclosersOfEach(const ClipperPolygons& polygons) {
     std::vector<Box> boxes;
     boxes.reserve(polygons.size());
@@ -287,10 +320,37 @@ std::vector<std::optional<std::vector<int>>> EnclosersOfEach(const ClipperPolygo
         boxes.push_back(BoxOf(polygon));
     }
     const BoxIndex index(boxes);
-    std::vector<std::optional<std::vector<int>>> enclosers;
-    enclosers.reserve(polygons.size());
+    std::vector<std::optional<ClipperPoint>> points;
+    std::vector<std::vector<int>> candidates;
+    std::vector<int> queries(polygons.size(), 0);
     for (std::size_t i = 0; i < polygons.size(); ++i) {
-        enclosers.push_back(Enclosers(polygons, index, boxes, i));
+        points.push_back(PointWellInside(polygons[i]));
+        candidates.push_back(points.back() ? CandidateEnclosers(index, boxes, i) : std::vector<int>{});
+        for (const int other : candidates.back()) {
+            ++queries[other];
+        }
+    }
+    std::vector<InsideTest> tests;
+    tests.reserve(polygons.size());
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        tests.emplace_back(polygons[i], queries[i] >= kQueriesForIndex && polygons[i].size() >= kVerticesForIndex);
+    }
+    std::vector<std::optional<std::vector<int>>> enclosers(polygons.size());
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        if (!points[i]) {
+            continue;
+        }
+        std::vector<int>& found = enclosers[i].emplace();
+        for (const int other : candidates[i]) {
+            const std::optional<bool> inside = tests[other](*points[i]);
+            if (!inside) {
+                enclosers[i].reset();
+                break;
+            }
+            if (*inside) {
+                found.push_back(other);
+            }
+        }
     }
     return enclosers;
 }
@@ -379,17 +439,19 @@ ClipperPolygon WithoutStraightVertices(const ClipperPolygon& polygon) {
     return kept;
 }
 
-void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops) {
+namespace {
+
+/// AppendSimplePolygons, with where the polygon touches itself already found.
+void AppendLoops(ClipperPolygon polygon, SelfTouches touches, ClipperPolygons& loops) {
     if (polygon.size() < kFewestVerticesToTouch) {
         loops.push_back(std::move(polygon));
         return;
     }
-    const VertexOrders vertices(polygon);
-    ClipperPolygon touching = WithTouchingVertices(polygon, vertices);
-    if (touching.size() == polygon.size() && !vertices.HasRepeats()) {
+    if (touches.onEdges.empty() && !touches.repeats) {
         AppendUnlessFlat(std::move(polygon), loops);
         return;
     }
+    const ClipperPolygon touching = WithTouchingVertices(polygon, std::move(touches.onEdges));
     ClipperPolygon path;
     std::map<ClipperPoint, std::ptrdiff_t> placeInPath;
     for (const ClipperPoint vertex : touching) {
@@ -404,6 +466,15 @@ void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops) {
         }
     }
     AppendUnlessFlat(std::move(path), loops);
+}
+
+}  // namespace
+
+void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops) {
+    const std::span<const ClipperPolygon> one(&polygon, 1);
+    SelfTouches touches =
+        polygon.size() < kFewestVerticesToTouch ? SelfTouches{} : std::move(LookAtCells(one, EdgeGrid(one)).touches[0]);
+    AppendLoops(std::move(polygon), std::move(touches), loops);
 }
 
 bool DirectionsFollowNesting(const ClipperPolygons& polygons) {
@@ -478,83 +549,281 @@ bool PassesCross(const Pass& one, const Pass& other) {
     return WithinTurn(one.back, one.on, other.back) != WithinTurn(one.back, one.on, other.on);
 }
 
-/// Whether two boundaries cross where one's vertex is the other's too, or lies inside the other's edge.
-bool AnyCrossAtVertices(const ClipperPolygons& polygons) {
-    std::vector<ClipperPoint> vertices;
-    for (const ClipperPolygon& polygon : polygons) {
-        vertices.insert(vertices.end(), polygon.begin(), polygon.end());
-    }
-    std::vector<Box> vertexBoxes;
-    vertexBoxes.reserve(vertices.size());
-    for (const ClipperPoint vertex : vertices) {
-        vertexBoxes.push_back(BoxAround(vertex.ToPoint(), vertex.ToPoint()));
-    }
-    const BoxIndex index(vertexBoxes);
-    std::map<ClipperPoint, std::vector<Pass>> passes;
-    for (const ClipperPolygon& polygon : polygons) {
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
-            const ClipperPoint before = polygon[(i + polygon.size() - 1) % polygon.size()];
-            const ClipperPoint vertex = polygon[i];
-            const ClipperPoint after = polygon[(i + 1) % polygon.size()];
-            passes[vertex].push_back({Towards(vertex, before), Towards(vertex, after)});
-            for (const int near : index.Overlapping(BoxAround(vertex.ToPoint(), after.ToPoint()))) {
-                if (LiesBetween(vertices[near], vertex, after)) {
-                    passes[vertices[near]].push_back({Towards(vertices[near], vertex), Towards(vertices[near], after)});
-                }
-            }
-        }
-    }
-    for (const auto& [point, through] : passes) {
-        for (std::size_t a = 0; a < through.size(); ++a) {
-            for (std::size_t b = a + 1; b < through.size(); ++b) {
-                if (PassesCross(through[a], through[b])) {
+/// Whether the end of edge `other` lie on opposite sides of the line of `edge`, each beyond `reach` times the length
+/// of `edge`.
+bool EndsLieApart(ClipperPoint from, ClipperPoint to, ClipperPoint otherFrom, ClipperPoint otherTo, double reach) {
+    const double within = reach * PointDistance(from.ToPoint(), to.ToPoint());
+    const double first = static_cast<double>(Turn(from, to, otherFrom));
+    const double second = static_cast<double>(Turn(from, to, otherTo));
+    return (first < -within && second > within) || (first > within && second < -within);
+}
+
+/// Whether two edges of one ring that do not follow each other cross at a point inside both, exactly.
+bool CrossExactly(ClipperPoint a, ClipperPoint b, ClipperPoint c, ClipperPoint d) {
+    const auto sign = [](Int128 turn) { return (turn > 0) - (turn < 0); };
+    return sign(Turn(a, b, c)) * sign(Turn(a, b, d)) < 0 && sign(Turn(c, d, a)) * sign(Turn(c, d, b)) < 0;
+}
+
+/// A boundary passing through a point, as seen from there.
+struct PassAt {
+    ClipperPoint point;
+    Pass pass;
+};
+
+/// Whether two of the boundaries that pass one point cross there.
+bool AnyPassesCross(std::vector<PassAt>& passes) {
+    std::ranges::sort(passes, {}, &PassAt::point);
+    for (std::size_t first = 0; first < passes.size();) {
+        std::size_t last = first + 1;
+        for (; last < passes.size() && passes[last].point == passes[first].point; ++last) {
+            for (std::size_t other = first; other < last; ++other) {
+                if (PassesCross(passes[other].pass, passes[last].pass)) {
                     return true;
                 }
             }
         }
+        first = last;
     }
     return false;
 }
 
-/// Whether two edges cross at a point inside both, beyond rounding; swept from left to right, so that only edges whose
-/// spans in x overlap are compared.
-bool AnyEdgesCross(const ClipperPolygons& polygons) {
-    struct Edge {
-        ClipperPoint from;
-        ClipperPoint to;
-        std::int64_t Left() const { return std::min(from.X, to.X); }
-        std::int64_t Right() const { return std::max(from.X, to.X); }
-    };
-    std::vector<Edge> edges;
-    for (const ClipperPolygon& polygon : polygons) {
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
-            edges.push_back({polygon[i], polygon[(i + 1) % polygon.size()]});
+/// Pairs of edges: the exact crossings of edges of one polygon, and whether any two cross beyond rounding (an end
+/// within kFoldWidth of the other edge's line lies on it, since rounding the library's crossings to whole units leaves
+/// such ends on either side).
+/// An edge with its box.
+struct Span {
+    ClipperPoint from;
+    ClipperPoint to;
+    std::int64_t left, right, low, high;
+};
+
+/// What the comparisons in one cell use, kept from cell to cell.
+struct CellScratch {
+    std::vector<Span> spans;
+    std::vector<PassAt> passes;
+    std::vector<PolygonEdge> byPoint;
+};
+
+void CompareEdges(std::span<const ClipperPolygon> polygons, std::span<const PolygonEdge> edges,
+                  std::vector<Span>& spans, CellFindings& found) {
+    spans.clear();
+    for (const PolygonEdge edge : edges) {
+        const ClipperPoint from = edge.From(polygons);
+        const ClipperPoint to = edge.To(polygons);
+        spans.push_back(
+            {from, to, std::min(from.X, to.X), std::max(from.X, to.X), std::min(from.Y, to.Y), std::max(from.Y, to.Y)});
+    }
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const Span& one = spans[i];
+        for (std::size_t j = i + 1; j < spans.size(); ++j) {
+            const Span& other = spans[j];
+            // Edges whose boxes do not overlap cannot meet.
+            if (one.right < other.left || other.right < one.left || one.high < other.low || other.high < one.low) {
+                continue;
+            }
+            if (edges[i].polygon == edges[j].polygon && CrossExactly(one.from, one.to, other.from, other.to)) {
+                found.selfCrossings.push_back(std::minmax(edges[i], edges[j]));
+            }
+            found.crossing = found.crossing || (EndsLieApart(one.from, one.to, other.from, other.to, kFoldWidth) &&
+                                                EndsLieApart(other.from, other.to, one.from, one.to, kFoldWidth));
         }
     }
-    std::ranges::sort(edges, {}, &Edge::Left);
-    // An end within kFoldWidth of the other edge's line lies on it: rounding the library's crossings to whole units
-    // leaves such ends on either side.
-    const auto sides = [](const Edge& edge, const Edge& other) {
-        const double reach = kFoldWidth * PointDistance(edge.from.ToPoint(), edge.to.ToPoint());
-        const double from = static_cast<double>(Turn(edge.from, edge.to, other.from));
-        const double to = static_cast<double>(Turn(edge.from, edge.to, other.to));
-        return (from < -reach && to > reach) || (from > reach && to < -reach);
-    };
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        for (std::size_t j = i + 1; j < edges.size() && edges[j].Left() <= edges[i].Right(); ++j) {
-            if (sides(edges[i], edges[j]) && sides(edges[j], edges[i])) {
-                return true;
+}
+
+/// Vertices: those inside edges and those that come twice, and whether two boundaries cross there. Every vertex lies
+/// in one cell, so all that passes through a vertex is seen in its cell.
+void CompareVertices(std::span<const ClipperPolygon> polygons, std::span<const PolygonEdge> edges,
+                     std::span<const PolygonEdge> vertices, CellScratch& scratch, CellFindings& found) {
+    std::vector<PassAt>& passes = scratch.passes;
+    passes.clear();
+    bool meet = false;
+    for (const PolygonEdge vertex : vertices) {
+        const ClipperPolygon& polygon = polygons[vertex.polygon];
+        const ClipperPoint point = polygon[vertex.index];
+        const ClipperPoint before = polygon[vertex.index == 0 ? polygon.size() - 1 : vertex.index - 1];
+        passes.push_back({point, {Towards(point, before), Towards(point, vertex.To(polygons))}});
+        for (const PolygonEdge edge : edges) {
+            const ClipperPoint from = edge.From(polygons);
+            const ClipperPoint to = edge.To(polygons);
+            const bool withinBox = std::min(from.X, to.X) <= point.X && point.X <= std::max(from.X, to.X) &&
+                                   std::min(from.Y, to.Y) <= point.Y && point.Y <= std::max(from.Y, to.Y);
+            if (withinBox && LiesBetween(point, from, to)) {
+                meet = true;
+                passes.push_back({point, {Towards(point, from), Towards(point, to)}});
+                if (edge.polygon == vertex.polygon) {
+                    found.touches[edge.polygon].onEdges.push_back({edge.index, point});
+                }
             }
         }
     }
-    return false;
+    std::vector<PolygonEdge>& byPoint = scratch.byPoint;
+    byPoint.assign(vertices.begin(), vertices.end());
+    const auto key = [&](PolygonEdge vertex) { return std::pair(vertex.From(polygons), vertex.polygon); };
+    std::ranges::sort(byPoint, {}, key);
+    for (std::size_t i = 1; i < byPoint.size(); ++i) {
+        const PolygonEdge one = byPoint[i - 1];
+        const PolygonEdge other = byPoint[i];
+        if (one.From(polygons) == other.From(polygons)) {
+            meet = true;
+            found.sharesVertex[one.polygon] = found.sharesVertex[other.polygon] = true;
+            if (one.polygon == other.polygon) {
+                found.touches[one.polygon].repeats = true;
+            }
+        }
+    }
+    found.crossing = found.crossing || (meet && AnyPassesCross(passes));
+}
+
+CellFindings LookAtCells(std::span<const ClipperPolygon> polygons, const EdgeGrid& grid) {
+    CellFindings found;
+    found.touches.resize(polygons.size());
+    found.sharesVertex.assign(polygons.size(), false);
+    CellScratch scratch;
+    grid.ForEachCell([&](std::span<const PolygonEdge> edges, std::span<const PolygonEdge> vertices) {
+        CompareEdges(polygons, edges, scratch.spans, found);
+        CompareVertices(polygons, edges, vertices, scratch, found);
+    });
+    std::ranges::sort(found.selfCrossings);
+    found.selfCrossings.erase(std::unique(found.selfCrossings.begin(), found.selfCrossings.end()),
+                              found.selfCrossings.end());
+    return found;
+}
+
+/// Where two edges cross, to the nearest whole point.
+ClipperPoint Crossing(ClipperPoint a, ClipperPoint b, ClipperPoint c, ClipperPoint d) {
+    const ClipperPoint along = Towards(a, b);
+    const ClipperPoint other = Towards(c, d);
+    const long double t =
+        static_cast<long double>(Cross(Towards(a, c), other)) / static_cast<long double>(Cross(along, other));
+    return {a.X + std::llround(t * along.X), a.Y + std::llround(t * along.Y)};
+}
+
+/// Each polygon with the crossing points of its edges put into both edges, in order along each, so that the polygon
+/// passes each crossing twice.
+void PutCrossingsIntoEdges(ClipperPolygons& polygons,
+                           const std::vector<std::pair<PolygonEdge, PolygonEdge>>& crossings) {
+    std::map<PolygonEdge, std::vector<ClipperPoint>> inserted;
+    for (const auto& [one, other] : crossings) {
+        const ClipperPoint point =
+            Crossing(one.From(polygons), one.To(polygons), other.From(polygons), other.To(polygons));
+        inserted[one].push_back(point);
+        inserted[other].push_back(point);
+    }
+    for (auto& [edge, points] : inserted) {
+        const ClipperPoint from = edge.From(polygons);
+        std::ranges::sort(points, {}, [from](ClipperPoint point) {
+            return std::max(std::abs(point.X - from.X), std::abs(point.Y - from.Y));
+        });
+    }
+    for (auto entry = inserted.begin(); entry != inserted.end();) {
+        const std::uint32_t p = entry->first.polygon;
+        ClipperPolygon polygon;
+        for (std::uint32_t i = 0; i < polygons[p].size(); ++i) {
+            polygon.push_back(polygons[p][i]);
+            if (entry != inserted.end() && entry->first == PolygonEdge{p, i}) {
+                polygon.insert(polygon.end(), entry->second.begin(), entry->second.end());
+                ++entry;
+            }
+        }
+        polygons[p] = std::move(polygon);
+    }
 }
 
 }  // namespace
 
+bool CutRingsThatCrossThemselves(ClipperPolygons& polygons) {
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        if (!IsWithinNestingLimit(polygons)) {
+            return true;
+        }
+        const std::vector<std::pair<PolygonEdge, PolygonEdge>> crossings =
+            LookAtCells(polygons, EdgeGrid(polygons)).selfCrossings;
+        if (crossings.empty()) {
+            return true;
+        }
+        PutCrossingsIntoEdges(polygons, crossings);
+        ClipperPolygons loops;
+        for (ClipperPolygon& polygon : polygons) {
+            ClipperPolygons parts;
+            AppendSimplePolygons(std::move(polygon), parts);
+            for (ClipperPolygon& part : parts) {
+                if (part = WithoutStraightVertices(part); part.size() >= 3) {
+                    loops.push_back(std::move(part));
+                }
+            }
+        }
+        polygons = std::move(loops);
+    }
+    return LookAtCells(polygons, EdgeGrid(polygons)).selfCrossings.empty();
+}
+
+namespace {
+
+/// The loops of each polygon, without their needless vertices; whether that changed anything.
+bool PartAndStraighten(ClipperPolygons& polygons, std::vector<SelfTouches> touches) {
+    ClipperPolygons loops;
+    loops.reserve(polygons.size());
+    bool changed = false;
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        const std::size_t first = loops.size();
+        const std::size_t size = polygons[i].size();
+        AppendLoops(std::move(polygons[i]), std::move(touches[i]), loops);
+        changed = changed || loops.size() != first + 1 || loops.back().size() != size;
+        for (std::size_t loop = first; loop < loops.size();) {
+            ClipperPolygon straight = WithoutStraightVertices(loops[loop]);
+            changed = changed || straight.size() != loops[loop].size();
+            if (straight.size() >= 3) {
+                loops[loop++] = std::move(straight);
+            } else {
+                loops.erase(loops.begin() + static_cast<std::ptrdiff_t>(loop));
+            }
+        }
+    }
+    polygons = std::move(loops);
+    return changed;
+}
+
+}  // namespace
+
+std::optional<SimplePieces> SimplePiecesOf(ClipperPolygons polygons) {
+    SimplePieces pieces;
+    if (!IsWithinNestingLimit(polygons)) {
+        // Nothing beyond the limit is judged, as AnyPolygonsCross says.
+        for (ClipperPolygon& polygon : polygons) {
+            AppendSimplePolygons(std::move(polygon), pieces.polygons);
+        }
+        std::erase_if(pieces.polygons,
+                      [](ClipperPolygon& loop) { return (loop = WithoutStraightVertices(loop)).size() < 3; });
+        pieces.touching = SettleTouchingPolygons(pieces.polygons);
+        return pieces;
+    }
+    std::optional<EdgeGrid> grid(std::in_place, polygons);
+    CellFindings found = LookAtCells(polygons, *grid);
+    if (PartAndStraighten(polygons, std::move(found.touches))) {
+        grid.emplace(polygons);
+        found = LookAtCells(polygons, *grid);
+    }
+    if (!found.selfCrossings.empty()) {
+        if (!CutRingsThatCrossThemselves(polygons)) {
+            return std::nullopt;
+        }
+        grid.emplace(polygons);
+        found = LookAtCells(polygons, *grid);
+    }
+    // Crossings do not depend on the directions that settling turns, and twins that it removes only make fewer.
+    pieces.crossing = found.crossing;
+    pieces.touching = std::ranges::find(found.sharesVertex, true) != found.sharesVertex.end();
+    if (pieces.touching) {
+        OrientPolygonsByNesting(polygons);
+    }
+    pieces.polygons = std::move(polygons);
+    return pieces;
+}
+
 bool AnyPolygonsCross(const ClipperPolygons& polygons) {
     // Beyond the limit the directions between vertices leave 64 bits.
-    return IsWithinNestingLimit(polygons) && (AnyEdgesCross(polygons) || AnyCrossAtVertices(polygons));
+    return IsWithinNestingLimit(polygons) && LookAtCells(polygons, EdgeGrid(polygons)).crossing;
 }
 
 double PolygonsArea(const ClipperPolygons& polygons) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "geometry/arcs/stroking.h"
@@ -26,6 +27,16 @@ std::optional<std::vector<Edge>> ChordEdges(const TBoardOutlineObjectList& shape
     if (!std::ranges::all_of(shape, IsLineOrArc)) {
         return std::nullopt;
     }
+    std::vector<Edge> edges;
+    if (std::ranges::all_of(shape, [](const TOutlineObject& element) { return element.Element == etLine; })) {
+        edges.reserve(shape.size());
+        for (const TOutlineObject& element : shape) {
+            if (element.Start() != element.End()) {
+                edges.push_back({element.Start(), element.End()});
+            }
+        }
+        return edges;
+    }
     // An arc of no radius is a point, whose chords would not chain.
     TBoardOutlineObjectList chords = shape;
     chords.DeleteIf([](const TOutlineObject& element) { return element.Element == etArc && !(element.Rad > 0.0); });
@@ -35,7 +46,6 @@ std::optional<std::vector<Edge>> ChordEdges(const TBoardOutlineObjectList& shape
     if (!StrokeArcs(chords, tolerance)) {
         return std::nullopt;
     }
-    std::vector<Edge> edges;
     for (const TOutlineObject& element : chords) {
         if (element.Element != etLine) {
             return std::nullopt;
@@ -87,15 +97,34 @@ bool Cross(const Edge& a, const Edge& b, double slack) {
 /// whose spans in x overlap are compared.
 bool AnyEdgesCross(const std::vector<Edge>& edges, double slack) {
     const std::size_t count = edges.size();
-    const auto left = [&](std::size_t index) { return std::min(edges[index].start.x, edges[index].end.x); };
-    const auto right = [&](std::size_t index) { return std::max(edges[index].start.x, edges[index].end.x); };
-    std::vector<std::size_t> order(count);
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, [&](std::size_t a, std::size_t b) { return left(a) < left(b); });
+    // A few edges, as most shapes have, are compared pair by pair.
+    constexpr std::size_t kFewEdges = 16;
+    if (count <= kFewEdges) {
+        for (std::size_t a = 0; a < count; ++a) {
+            for (std::size_t b = a + 2; b < count; ++b) {
+                if ((b + 1) % count != a && Cross(edges[a], edges[b], slack)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    // Each edge's left and right ends, in order of the left.
+    struct Span {
+        double left;
+        double right;
+        std::size_t index;
+    };
+    std::vector<Span> spans;
+    spans.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t a = order[i];
-        for (std::size_t j = i + 1; j < count && left(order[j]) <= right(a); ++j) {
-            const std::size_t b = order[j];
+        spans.push_back({std::min(edges[i].start.x, edges[i].end.x), std::max(edges[i].start.x, edges[i].end.x), i});
+    }
+    std::ranges::sort(spans, {}, &Span::left);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t a = spans[i].index;
+        for (std::size_t j = i + 1; j < count && spans[j].left <= spans[i].right; ++j) {
+            const std::size_t b = spans[j].index;
             const bool neighbours = (a + 1) % count == b || (b + 1) % count == a;
             if (!neighbours && Cross(edges[a], edges[b], slack)) {
                 return true;

@@ -1,0 +1,65 @@
+// A square grid over the edges and vertices of polygons, to find the edges that may meet without comparing all pairs.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "geometry/clipping/clipper_bridge.h"
+
+namespace quorvel {
+
+/// The edge from vertex `index` of polygon `polygon` to the next one, or that vertex itself.
+struct PolygonEdge {
+    std::uint32_t polygon = 0;
+    std::uint32_t index = 0;
+
+    ClipperPoint From(std::span<const ClipperPolygon> polygons) const { return polygons[polygon][index]; }
+    ClipperPoint To(std::span<const ClipperPolygon> polygons) const {
+        const ClipperPolygon& ring = polygons[polygon];
+        return ring[index + 1 == ring.size() ? 0 : index + 1];
+    }
+
+    auto operator<=>(const PolygonEdge&) const = default;
+};
+
+/// Each edge is entered in every cell that it passes through and each vertex in the one cell that holds it, so that
+/// edges which share a point share a cell, and so do a vertex and an edge that it lies on. The cells are twice as wide
+/// as the edges are long on average: an edge passes through a few of them and a cell holds a few edges, however long
+/// the polygons are, and all the cells an edge passes through are a few more than its length over the width.
+/// Coordinates must lie within 2^60.
+class EdgeGrid {
+public:
+    explicit EdgeGrid(std::span<const ClipperPolygon> polygons);
+
+    /// Calls `visit(edges, vertices)` for each cell that holds an edge: the edges that pass through it, and the
+    /// vertices in it, each known by the edge that starts there.
+    /// A cell can share its call with a few others: that only compares more.
+    template <typename Visit>
+    void ForEachCell(Visit visit) const {
+        std::vector<PolygonEdge> edges;
+        std::vector<PolygonEdge> vertices;
+        for (std::size_t bucket = 0; bucket + 1 < starts_.size(); ++bucket) {
+            edges.clear();
+            vertices.clear();
+            for (std::uint32_t i = starts_[bucket]; i < starts_[bucket + 1]; ++i) {
+                (entries_[i].isVertex ? vertices : edges).push_back(entries_[i].item);
+            }
+            if (!edges.empty()) {
+                visit(std::span<const PolygonEdge>(edges), std::span<const PolygonEdge>(vertices));
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        PolygonEdge item;
+        bool isVertex = false;
+    };
+
+    /// The entries by bucket: cells are hashed into as many buckets as there are entries, or more.
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> starts_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,28 @@
+// Filling a large set of paths strip by strip, so that no one run of the clipping library sees a long ring.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+#include "geometry/clipping/clipper_bridge.h"
+
+namespace quorvel {
+
+/// Fills one set of paths, as the library does: outer boundaries counter-clockwise, holes clockwise, which may touch;
+/// nothing when it fails.
+using FillPaths = std::function<std::optional<ClipperPolygons>(const ClipperPolygons&)>;
+
+/// Above this many vertices a set is filled in upright strips of about this many each. The library's time grows with
+/// the square of the longest ring it makes, and the rings of a routed net run across the whole board.
+inline constexpr std::size_t kVerticesPerStrip = 16384;
+
+/// What `fill` makes of `paths`, filled in upright strips: each path is cut to each strip that it reaches, running
+/// along the strip's sides where it leaves it, so that every point in a strip is wound as often as before; each strip
+/// is filled alone, and the pieces that meet along the line between two strips are joined there again. Where a path
+/// crosses that line, its crossing is rounded to a whole unit, the same for both strips. The rings that come back can
+/// touch themselves and each other. Nothing when a strip's fill fails or the pieces cannot be joined.
+std::optional<ClipperPolygons> FillInStrips(const ClipperPolygons& paths, const FillPaths& fill,
+                                            std::size_t verticesPerStrip = kVerticesPerStrip);
+
+}  // namespace quorvel

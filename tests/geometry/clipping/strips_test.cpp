@@ -1,0 +1,128 @@
+#include "geometry/clipping/strips.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include "geometry/clipping/simple_polygons.h"
+#include "geometry/vector_math.h"
+
+namespace quorvel::test {
+namespace {
+
+/// The library's union of one set, through the bridge; below the bridge's own size for strips.
+std::optional<ClipperPolygons> Unite(const ClipperPolygons& paths) {
+    ClipperPolygons united;
+    if (!ClipClipperPolygons(paths, {}, ClipType::Union, united)) {
+        return std::nullopt;
+    }
+    return united;
+}
+
+ClipperPolygon Circle(ClipperPoint centre, double radius, int sides) {
+    ClipperPolygon circle;
+    for (int i = 0; i < sides; ++i) {
+        const double angle = 2 * std::numbers::pi * i / sides;
+        circle.push_back(
+            {centre.X + std::llround(radius * std::cos(angle)), centre.Y + std::llround(radius * std::sin(angle))});
+    }
+    return circle;
+}
+
+ClipperPolygon Box(std::int64_t left, std::int64_t bottom, std::int64_t right, std::int64_t top) {
+    return {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+}
+
+/// Pads on a lattice, round and square, joined by tracks along random lattice edges, some of them turned round and a
+/// few running at a slant, so that the union has long rings, holes and edges across every line between strips.
+ClipperPolygons Net(std::mt19937& random, int side) {
+    constexpr std::int64_t kPitch = 1000;
+    std::bernoulli_distribution coin(0.5);
+    std::bernoulli_distribution rarely(0.1);
+    ClipperPolygons paths;
+    for (int i = 0; i < side; ++i) {
+        for (int j = 0; j < side; ++j) {
+            const ClipperPoint centre{i * kPitch, j * kPitch};
+            paths.push_back(coin(random) ? Circle(centre, 250.5, 24)
+                                         : Box(centre.X - 200, centre.Y - 200, centre.X + 200, centre.Y + 200));
+            if (i + 1 < side && coin(random)) {
+                paths.push_back(Box(centre.X, centre.Y - 50, centre.X + kPitch, centre.Y + 50));
+            }
+            if (j + 1 < side && coin(random)) {
+                paths.push_back(Box(centre.X - 50, centre.Y, centre.X + 50, centre.Y + kPitch));
+            }
+            if (i + 1 < side && j + 1 < side && rarely(random)) {
+                paths.push_back({{centre.X, centre.Y - 60},
+                                 {centre.X + kPitch + 60, centre.Y + kPitch},
+                                 {centre.X + kPitch, centre.Y + kPitch + 60},
+                                 {centre.X - 60, centre.Y}});
+            }
+            if (rarely(random)) {
+                std::ranges::reverse(paths.back());
+            }
+        }
+    }
+    return paths;
+}
+
+double Perimeter(const ClipperPolygons& polygons) {
+    double length = 0.0;
+    for (const ClipperPolygon& polygon : polygons) {
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            length += PointDistance(polygon[i].ToPoint(), polygon[(i + 1) % polygon.size()].ToPoint());
+        }
+    }
+    return length;
+}
+
+/// Filled in strips of a few dozen vertices, a net covers what it covers filled whole, to the rounding of its
+/// crossings with the lines between strips, in simple polygons that do not cross.
+TEST(FillInStrips, CoversWhatTheWholeFillCovers) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 20; ++round) {
+        const ClipperPolygons paths = Net(random, 3 + round % 5);
+        const std::optional<ClipperPolygons> whole = Unite(paths);
+        ASSERT_TRUE(whole);
+        for (const std::size_t perStrip : {8u, 40u, 200u}) {
+            std::optional<ClipperPolygons> strips = FillInStrips(paths, Unite, perStrip);
+            ASSERT_TRUE(strips) << round << " " << perStrip;
+            const std::optional<SimplePieces> pieces = SimplePiecesOf(std::move(*strips));
+            ASSERT_TRUE(pieces);
+            EXPECT_FALSE(pieces->crossing);
+            EXPECT_TRUE(DirectionsFollowNesting(pieces->polygons));
+            // Where they differ, no more than the rounding.
+            ClipperPolygons apart;
+            ASSERT_TRUE(ClipClipperPolygons(pieces->polygons, *whole, ClipType::Xor, apart));
+            EXPECT_LE(PolygonsArea(apart), Perimeter(paths)) << round << " " << perStrip;
+            EXPECT_NEAR(PolygonsArea(pieces->polygons), PolygonsArea(*whole), Perimeter(paths))
+                << round << " " << perStrip;
+        }
+    }
+}
+
+/// A path that runs along a line between strips, or turns on it, and one turned round inside another: what the
+/// strips give still covers what the whole does.
+TEST(FillInStrips, KeepsPathsOnTheLinesAndTheirWinding) {
+    const ClipperPolygons paths{Box(0, 0, 100, 100),
+                                Box(100, 0, 200, 100),
+                                Box(50, 100, 150, 200),
+                                {{200, 0}, {300, 50}, {200, 100}},
+                                Box(220, 40, 260, 60),
+                                [] {
+                                    ClipperPolygon hole = Box(20, 20, 180, 80);
+                                    std::ranges::reverse(hole);
+                                    return hole;
+                                }()};
+    const std::optional<ClipperPolygons> whole = Unite(paths);
+    ASSERT_TRUE(whole);
+    for (const std::size_t perStrip : {2u, 3u, 5u}) {
+        std::optional<ClipperPolygons> strips = FillInStrips(paths, Unite, perStrip);
+        ASSERT_TRUE(strips);
+        EXPECT_NEAR(PolygonsArea(*strips), PolygonsArea(*whole), 1e-9) << perStrip;
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::test
