@@ -74,57 +74,78 @@ std::vector<Block> FindRuns(const PixelView& picture) {
     return runs;
 }
 
-/// Calls `pair(below, run)` for each run and each run of the row below that it shares an edge with; `below` counts
-/// the runs from the first one of the picture. Gives the number of runs.
+/// A run of ink, and the block that it belongs to: the runs with the same ends in consecutive rows make one block, and
+/// the blocks are numbered in the order of their lowest runs.
+struct RunOfBlock {
+    Block run;
+    std::int64_t block = 0;
+};
+
+/// Calls `take(run)` for each run, in the order of ForEachRun. Gives the number of blocks. Takes memory for one row.
+template <typename Take>
+std::int64_t ForEachRunOfBlock(const PixelView& picture, Take take) {
+    // The latest run with each left edge; a run continues its block when it lies right on top of it.
+    std::vector<RunOfBlock> latestWithLeftEdge(std::max(picture.width, 0), {.run = {}, .block = kNotFound});
+    std::int64_t blocks = 0;
+    ForEachRun(picture, [&](const Block& run) {
+        RunOfBlock& latest = latestWithLeftEdge[run.left];
+        const bool continues =
+            latest.block != kNotFound && latest.run.top == run.bottom && latest.run.right == run.right;
+        latest = {run, continues ? latest.block : blocks++};
+        take(latest);
+    });
+    return blocks;
+}
+
+/// The blocks, each as tall as its runs together. The runs of a block are straight edges of one outline, so they are
+/// merged as the picture is read: a picture of tall stripes then costs what one of wide stripes does.
+std::vector<Block> FindBlocks(const PixelView& picture) {
+    std::vector<Block> blocks;
+    ForEachRunOfBlock(picture, [&](const RunOfBlock& run) {
+        if (run.block == std::ssize(blocks)) {
+            blocks.push_back(run.run);
+        } else {
+            blocks[run.block].top = run.run.top;
+        }
+    });
+    return blocks;
+}
+
+/// Calls `pair(below, run)` for each run and each run of the row below that it shares an edge with. Gives the number
+/// of blocks.
 template <typename Pair>
 std::int64_t ForEachRunOnRunBelow(const PixelView& picture, Pair pair) {
-    std::vector<std::pair<Block, std::int64_t>> below;
-    std::vector<std::pair<Block, std::int64_t>> current;
-    std::int64_t count = 0;
+    std::vector<RunOfBlock> below;
+    std::vector<RunOfBlock> current;
     std::size_t next = 0;  // The first run below that can still touch the current run.
-    ForEachRun(picture, [&](const Block& run) {
-        if (!current.empty() && current.back().first.bottom != run.bottom) {
-            below = current.back().first.bottom + 1 == run.bottom ? std::move(current) : decltype(below){};
+    const std::int64_t blocks = ForEachRunOfBlock(picture, [&](const RunOfBlock& run) {
+        if (!current.empty() && current.back().run.bottom != run.run.bottom) {
+            below = current.back().run.bottom + 1 == run.run.bottom ? std::move(current) : decltype(below){};
             current.clear();
             next = 0;
         }
-        while (next < below.size() && below[next].first.right <= run.left) {
+        while (next < below.size() && below[next].run.right <= run.run.left) {
             ++next;
         }
-        for (std::size_t i = next; i < below.size() && below[i].first.left < run.right; ++i) {
-            pair(below[i], std::pair(run, count));
+        for (std::size_t i = next; i < below.size() && below[i].run.left < run.run.right; ++i) {
+            pair(below[i], run);
         }
         // The last run below that reaches past this one can touch the next run too.
-        while (next < below.size() && below[next].first.right <= run.right) {
+        while (next < below.size() && below[next].run.right <= run.run.right) {
             ++next;
         }
-        current.emplace_back(run, count++);
+        current.push_back(run);
     });
-    return count;
-}
-
-/// The first run of a piece, with paths halved on the way.
-std::uint32_t FindPiece(std::vector<std::uint32_t>& parent, std::uint32_t run) {
-    while (parent[run] != run) {
-        parent[run] = parent[parent[run]];
-        run = parent[run];
-    }
-    return run;
-}
-
-std::vector<Block> MergeEqualRuns(const std::vector<Block>& runs, int width) {
-    std::vector<Block> blocks;
-    std::vector<int> latestWithLeftEdge(std::max(width, 0), kNotFound);
-    for (const Block& run : runs) {
-        int& latest = latestWithLeftEdge[run.left];
-        if (latest != kNotFound && blocks[latest].top == run.bottom && blocks[latest].right == run.right) {
-            blocks[latest].top = run.top;
-        } else {
-            latest = static_cast<int>(blocks.size());
-            blocks.push_back(run);
-        }
-    }
     return blocks;
+}
+
+/// The first block of a piece, with paths halved on the way.
+std::uint32_t FindPiece(std::vector<std::uint32_t>& parent, std::uint32_t block) {
+    while (parent[block] != block) {
+        parent[block] = parent[parent[block]];
+        block = parent[block];
+    }
+    return block;
 }
 
 Box BoxOf(const Block& block) {
@@ -192,11 +213,9 @@ bool HasInk(const PixelView& picture) {
 }
 
 std::int64_t CountInkRectangles(const PixelView& picture, RowMerging merging) {
-    std::int64_t continued = 0;
-    const std::int64_t runs = ForEachRunOnRunBelow(picture, [&](const auto& below, const auto& run) {
-        continued += below.first.left == run.first.left && below.first.right == run.first.right;
-    });
-    return merging == RowMerging::EqualRuns ? runs - continued : runs;
+    std::int64_t runs = 0;
+    const std::int64_t blocks = ForEachRunOfBlock(picture, [&](const RunOfBlock&) { ++runs; });
+    return merging == RowMerging::EqualRuns ? blocks : runs;
 }
 
 std::int64_t CountInkPieces(const PixelView& picture) {
@@ -205,25 +224,22 @@ std::int64_t CountInkPieces(const PixelView& picture) {
     }
     std::vector<std::uint32_t> parent;
     std::int64_t joins = 0;
-    const std::int64_t runs = ForEachRunOnRunBelow(picture, [&](const auto& below, const auto& run) {
-        while (static_cast<std::int64_t>(parent.size()) <= run.second) {
+    const std::int64_t blocks = ForEachRunOnRunBelow(picture, [&](const RunOfBlock& below, const RunOfBlock& run) {
+        while (std::ssize(parent) <= run.block) {
             parent.push_back(static_cast<std::uint32_t>(parent.size()));
         }
-        const std::uint32_t a = FindPiece(parent, static_cast<std::uint32_t>(below.second));
-        const std::uint32_t b = FindPiece(parent, static_cast<std::uint32_t>(run.second));
+        const std::uint32_t a = FindPiece(parent, static_cast<std::uint32_t>(below.block));
+        const std::uint32_t b = FindPiece(parent, static_cast<std::uint32_t>(run.block));
         if (a != b) {
             parent[std::max(a, b)] = std::min(a, b);
             ++joins;
         }
     });
-    return runs - joins;
+    return blocks - joins;
 }
 
 bool BitMapToList(const PixelView& picture, RowMerging merging, TBoardOutlineObjectList& list) {
-    std::vector<Block> blocks = FindRuns(picture);
-    if (merging == RowMerging::EqualRuns) {
-        blocks = MergeEqualRuns(blocks, picture.width);
-    }
+    const std::vector<Block> blocks = merging == RowMerging::EqualRuns ? FindBlocks(picture) : FindRuns(picture);
     AddListProperties(list, {});
     list.Reserve(list.Count() + static_cast<int>(blocks.size()));
     for (const Block& block : blocks) {
@@ -336,7 +352,7 @@ bool BitMapListToShapesExt(const TBoardOutlineObjectList& rectangles, TShapeList
 }
 
 TracedRegions::TracedRegions(const PixelView& picture)
-    : ink_(BoxesOf(FindRuns(picture))), nextHole_(ink_.RingCount(), kNotFound) {
+    : ink_(BoxesOf(FindBlocks(picture))), nextHole_(ink_.RingCount(), kNotFound) {
     for (int ring = ink_.RingCount() - 1; ring >= 0; --ring) {
         const int outer = ink_.OuterRingOf(ring);
         if (outer == ring) {
