@@ -15,6 +15,10 @@ namespace quorvel::standin {
 /// their number by kind, and each component with its place.
 TStringList BoardInfo(const PcbBoard& board);
 
+/// "The text "Rev B" at 100, 20 mil from the origin on Top Overlay reaches beyond the board's coordinate range", for
+/// an object whose bounds do: it cannot be drawn, and is left out of the extent.
+std::string BeyondCoordinatesNote(const PcbBoard& board, const PcbObject& object);
+
 /// Every object of a board and the state it had when this was made, and the board's shape.
 class BoardSnapshot {
 public:
