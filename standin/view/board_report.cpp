@@ -87,7 +87,7 @@ std::string ExtentLine(const PcbBoard& board, TStringList& notes) {
         if (!IsOnALayer(*object)) {
             continue;
         }
-        if (const TCoordRect bounds = object->Bounds(); ReachesBeyondCoordinates(bounds)) {
+        if (const TCoordRect bounds = object->Bounds(); PassesCoordinateRange(*object, bounds)) {
             notes.Add(BeyondCoordinatesNote(board, *object) + ": left out of the extent");
         } else {
             extent.Add(bounds);
@@ -162,6 +162,10 @@ std::string Describe(const PcbBoard& board, const std::vector<std::pair<TObjectI
 }
 
 }  // namespace
+
+bool PassesCoordinateRange(const PcbObject& object, const TCoordRect& bounds) {
+    return object.Kind() == eTextObject && ReachesBeyondCoordinates(bounds);
+}
 
 std::string BeyondCoordinatesNote(const PcbBoard& board, const PcbObject& object) {
     const TCoordPoint origin = board.Data().origin;

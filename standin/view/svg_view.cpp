@@ -83,7 +83,7 @@ public:
             if (IsInvisible(*object)) {
                 continue;
             }
-            if (const TCoordRect bounds = object->Bounds(); ReachesBeyondCoordinates(bounds)) {
+            if (const TCoordRect bounds = object->Bounds(); PassesCoordinateRange(*object, bounds)) {
                 leftOut_.Add(BeyondCoordinatesNote(board_, *object));
             } else {
                 layers[PaintingOrder(object->Common().layer, board_.Data().stack)].push_back(object.get());

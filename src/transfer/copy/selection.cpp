@@ -66,17 +66,23 @@ void ReportLeftOut(const BoardPtr& board, const IPCB_Primitive& object) {
 
 }  // namespace
 
-bool PassesCoordinateRange(const IPCB_Primitive& object) {
+bool PassesCoordinateRange(const IPCB_Primitive& object, const TCoordRect& bounds) {
     using Limits = std::numeric_limits<TCoord>;
-    const TCoordRect bounds = object.BoundingRectangle();
-    return std::min(bounds.Left, bounds.Bottom) == Limits::min() || std::max(bounds.Right, bounds.Top) == Limits::max();
+    return object.GetState_ObjectID() == eTextObject && (std::min(bounds.Left, bounds.Bottom) == Limits::min() ||
+                                                         std::max(bounds.Right, bounds.Top) == Limits::max());
+}
+
+bool PassesCoordinateRange(const IPCB_Primitive& object) {
+    return object.GetState_ObjectID() == eTextObject && PassesCoordinateRange(object, object.BoundingRectangle());
 }
 
 std::optional<Box> CollectSelectionBounds(const BoardPtr& board) {
     std::optional<TCoordRect> extent;
     for (const PrimitivePtr& object : AllObjects(board)) {
-        if (object->GetState_Selected() && !PassesCoordinateRange(*object)) {
-            const TCoordRect own = object->BoundingRectangle();
+        if (!object->GetState_Selected()) {
+            continue;
+        }
+        if (const TCoordRect own = object->BoundingRectangle(); !PassesCoordinateRange(*object, own)) {
             extent = Enclosing(own, extent.value_or(own));
         }
     }

@@ -9,8 +9,9 @@
 
 namespace quorvel {
 
-/// Whether the object's bounds reach the end of the range of coordinates, as those of a text whose lettering passes
-/// it do. It cannot be drawn there, so a copy names it in a status line and goes on without it.
+/// Whether the object is a text whose bounds reach the end of the range of coordinates, as they do where its lettering
+/// passes it. It cannot be drawn there, so a copy names it in a status line and goes on without it.
+bool PassesCoordinateRange(const IPCB_Primitive& object, const TCoordRect& bounds);
 bool PassesCoordinateRange(const IPCB_Primitive& object);
 
 /// The extent, in editor units from the board's origin, of the objects that are themselves selected, whether they
