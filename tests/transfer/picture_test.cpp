@@ -331,6 +331,16 @@ TEST_F(PictureTest, APictureThatWouldMakeTooManyObjectsIsRefusedWithItsCount) {
     }
 }
 
+TEST_F(PictureTest, PlainRegionsCountTheHolesOfThePiecesAgainstTheLimit) {
+    // One piece with a hole at each pixel of odd row and column but those on the picture's edge: 511 x 511 holes.
+    const Sketch mesh = Draw(1024, 1024, [](int x, int y) { return y % 2 == 0 || x % 2 == 0; });
+    Switch({kUseRegion});
+    Place(mesh);
+    EXPECT_EQ(CountOf(board), 0);
+    EXPECT_THAT(desktop.Errors(),
+                ElementsAre(HasSubstr("would make about 261122 regions, and Quorvel places at most")));
+}
+
 TEST_F(PictureTest, APictureWhoseRegionsWouldPassTheTracingMemoryIsRefusedBeforeTracing) {
     // One piece: solid rows with every other pixel between them, a block and a hole at each. 700 solid rows and
     // 700 x 2048 pixels make 1,434,300 blocks, which regions would take about 2.2 GB for.

@@ -111,10 +111,10 @@ std::vector<Block> FindBlocks(const PixelView& picture) {
     return blocks;
 }
 
-/// Calls `pair(below, run)` for each run and each run of the row below that it shares an edge with. Gives the number
-/// of blocks.
-template <typename Pair>
-std::int64_t ForEachRunOnRunBelow(const PixelView& picture, Pair pair) {
+/// Calls `pair(below, run)` for each run and each run of the row below that it shares an edge with, and
+/// `corner(below, run)` for each that it touches only at a corner. Gives the number of blocks.
+template <typename Pair, typename Corner = decltype([](const RunOfBlock&, const RunOfBlock&) {})>
+std::int64_t ForEachRunOnRunBelow(const PixelView& picture, Pair pair, Corner corner = {}) {
     std::vector<RunOfBlock> below;
     std::vector<RunOfBlock> current;
     std::size_t next = 0;  // The first run below that can still touch the current run.
@@ -125,10 +125,17 @@ std::int64_t ForEachRunOnRunBelow(const PixelView& picture, Pair pair) {
             next = 0;
         }
         while (next < below.size() && below[next].run.right <= run.run.left) {
+            if (below[next].run.right == run.run.left) {
+                corner(below[next], run);
+            }
             ++next;
         }
-        for (std::size_t i = next; i < below.size() && below[i].run.left < run.run.right; ++i) {
+        std::size_t i = next;
+        for (; i < below.size() && below[i].run.left < run.run.right; ++i) {
             pair(below[i], run);
+        }
+        if (i < below.size() && below[i].run.left == run.run.right) {
+            corner(below[i], run);
         }
         // The last run below that reaches past this one can touch the next run too.
         while (next < below.size() && below[next].run.right <= run.run.right) {
@@ -218,24 +225,91 @@ std::int64_t CountInkRectangles(const PixelView& picture, RowMerging merging) {
     return merging == RowMerging::EqualRuns ? blocks : runs;
 }
 
-std::int64_t CountInkPieces(const PixelView& picture) {
+namespace {
+
+/// The pieces of ink, and the corners at which two runs of one piece touch. A boundary passes such a corner twice
+/// and is cut in two there.
+struct PieceCount {
+    std::int64_t pieces = 0;
+    std::int64_t cuts = 0;
+};
+
+PieceCount CountPieces(const PixelView& picture, bool withCuts) {
     if (std::int64_t{picture.width} * picture.height / 2 + 1 > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("The picture has too many pixels to count its pieces");
     }
     std::vector<std::uint32_t> parent;
-    std::int64_t joins = 0;
-    const std::int64_t blocks = ForEachRunOnRunBelow(picture, [&](const RunOfBlock& below, const RunOfBlock& run) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> corners;  // At most two for each block.
+    const auto addBlock = [&](const RunOfBlock& run) {
         while (std::ssize(parent) <= run.block) {
             parent.push_back(static_cast<std::uint32_t>(parent.size()));
         }
+    };
+    std::int64_t joins = 0;
+    const auto join = [&](const RunOfBlock& below, const RunOfBlock& run) {
+        addBlock(run);
         const std::uint32_t a = FindPiece(parent, static_cast<std::uint32_t>(below.block));
         const std::uint32_t b = FindPiece(parent, static_cast<std::uint32_t>(run.block));
         if (a != b) {
             parent[std::max(a, b)] = std::min(a, b);
             ++joins;
         }
-    });
-    return blocks - joins;
+    };
+    const auto touch = [&](const RunOfBlock& below, const RunOfBlock& run) {
+        if (withCuts) {
+            addBlock(run);
+            corners.emplace_back(static_cast<std::uint32_t>(below.block), static_cast<std::uint32_t>(run.block));
+        }
+    };
+    const std::int64_t blocks = ForEachRunOnRunBelow(picture, join, touch);
+    PieceCount count{.pieces = blocks - joins};
+    for (const auto& [a, b] : corners) {
+        count.cuts += FindPiece(parent, a) == FindPiece(parent, b);
+    }
+    return count;
+}
+
+}  // namespace
+
+std::int64_t CountInkPieces(const PixelView& picture) {
+    return CountPieces(picture, false).pieces;
+}
+
+std::int64_t CountInkRings(const PixelView& picture) {
+    // Each ring turns once round, outer ones one way and holes the other, in quarter turns at its corners. Where four
+    // pixels meet, one of ink makes a corner that turns with the outer rings, three one that turns against them, and
+    // two across a corner two of the first kind, one for each; so a quarter of their sum is the outer rings less the
+    // holes of ink whose pixels join only across edges, and the outer rings are the pieces. A ring that passes such a
+    // corner twice is then cut in two there, which adds one.
+    const std::array<bool, 256> isInk = InkTable(picture);
+    const std::array<bool, 256> none{};
+    std::int64_t quarterTurns = 0;
+    for (int row = 0; row <= picture.height; ++row) {
+        const auto upper = row > 0 ? RowFromTop(picture, row - 1) : std::span<const std::uint8_t>();
+        const auto lower = row < picture.height ? RowFromTop(picture, row) : std::span<const std::uint8_t>();
+        const std::array<bool, 256>& upperInk = row > 0 ? isInk : none;
+        const std::array<bool, 256>& lowerInk = row < picture.height ? isInk : none;
+        bool upperLeft = false;
+        bool lowerLeft = false;
+        for (int x = 0; x <= picture.width; ++x) {
+            const bool upperRight = x < picture.width && row > 0 && upperInk[upper[x]];
+            const bool lowerRight = x < picture.width && row < picture.height && lowerInk[lower[x]];
+            const int inked = upperLeft + upperRight + lowerLeft + lowerRight;
+            if (inked == 1) {
+                ++quarterTurns;
+            } else if (inked == 3) {
+                --quarterTurns;
+            } else if (inked == 2 && upperLeft == lowerRight) {
+                quarterTurns += 2;
+            }
+            upperLeft = upperRight;
+            lowerLeft = lowerRight;
+        }
+    }
+    constexpr int kQuartersPerTurn = 4;
+    const PieceCount count = CountPieces(picture, true);
+    const std::int64_t holes = count.pieces - quarterTurns / kQuartersPerTurn;
+    return count.pieces + holes + count.cuts;
 }
 
 bool BitMapToList(const PixelView& picture, RowMerging merging, TBoardOutlineObjectList& list) {

@@ -82,8 +82,8 @@ void CheckTracingMemory(const TBitmap& bitmap, std::int64_t blocks) {
 }
 
 /// How many objects the options make of the picture: exactly for fills and tracks; for regions, one for each piece of
-/// ink, to which plain regions add one for each hole. Each piece holds a block of ink at least, so for regions the
-/// blocks are given while they are within the limit, and the pieces, which take memory to count, only beyond it.
+/// ink, to which plain regions add one for each hole. Each region holds a block of ink at least, so for regions the
+/// blocks are given while they are within the limit, and the regions, which take memory to count, only beyond it.
 /// Refuses a picture whose regions would not fit in kMostTracingBytes before it counts them.
 std::int64_t EstimateObjects(const TBitmap& bitmap, const TracingOptions& options) {
     const PixelView pixels = PixelsOf(bitmap);
@@ -92,7 +92,10 @@ std::int64_t EstimateObjects(const TBitmap& bitmap, const TracingOptions& option
     }
     const std::int64_t blocks = CountInkRectangles(pixels, RowMerging::EqualRuns);
     CheckTracingMemory(bitmap, blocks);
-    return blocks <= kMostPictureObjects ? blocks : CountInkPieces(pixels);
+    if (blocks <= kMostPictureObjects) {
+        return blocks;
+    }
+    return options.useRegions ? CountInkRings(pixels) : CountInkPieces(pixels);
 }
 
 /// The other choices of objects that would stay within the limit, as the end of a sentence. Regions never make more

@@ -243,12 +243,19 @@ TEST(BitmapTracing, CountsTheObjectsWithoutMakingThem) {
             ASSERT_EQ(CountInkRectangles(picture.View(), merging), RectanglesOf(picture, merging).Count());
         }
         ASSERT_EQ(CountInkPieces(picture.View()), TracedRegions(picture.View()).Count());
+        ASSERT_EQ(CountInkRings(picture.View()), ShapesOf(picture).Count());
     }
     // Pixels that touch only at a corner are apart.
     const std::pair<const char*, int> pieces[] = {{"#./.#", 2},       {"###/#.#/###", 1}, {"#.#/###", 1},
                                                   {"###/.../###", 2}, {"..", 0},          {"#.#.#/.#.#.", 5}};
     for (const auto& [sketch, count] : pieces) {
         EXPECT_EQ(CountInkPieces(Drawn(sketch).View()), count) << sketch;
+    }
+    // A hole pinched where two pixels of ink meet at a corner is two.
+    const std::pair<const char*, int> rings[] = {
+        {"###/#.#/###", 2}, {"..", 0}, {"####/#..#/#.##/##.#/#..#/####", 3}, {"###/#.#/.#./#.#/###", 3}};
+    for (const auto& [sketch, count] : rings) {
+        EXPECT_EQ(CountInkRings(Drawn(sketch).View()), count) << sketch;
     }
 }
 
