@@ -83,5 +83,21 @@ void TraceNoise(benchmark::State& state) {
 }
 BENCHMARK(TraceNoise)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+/// A square of about that many pixels in upright stripes one pixel wide: each stripe is one block of runs, which
+/// costs what a lying stripe does.
+void TraceStripes(benchmark::State& state) {
+    constexpr TColor kPalette[] = {0xFFFFFF, 0x000000};
+    const int side = static_cast<int>(std::sqrt(state.range(0)));
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(side) * side);
+    for (std::size_t pixel = 0; pixel < pixels.size(); ++pixel) {
+        pixels[pixel] = pixel % side % 2 == 0;
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        StartCold(state);
+        benchmark::DoNotOptimize(TracedRegions({side, side, pixels, kPalette}).Count());
+    }
+}
+BENCHMARK(TraceStripes)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace quorvel

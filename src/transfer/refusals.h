@@ -1,6 +1,7 @@
 // The boxes with which pasting and placing refuse a picture.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@
 #include "shell/messages/boxes.h"
 
 namespace quorvel {
+
+/// The most objects that one picture makes, a bitmap or a metafile. A logo makes some thousands; a picture that would
+/// make more than this, such as a dithered photograph or a fine pattern, makes a board that the editor can hardly draw.
+inline constexpr std::int64_t kMostPictureObjects = 200'000;
 
 /// False, after an error box, without a board.
 inline bool RequireBoard(const BoardPtr& board) {

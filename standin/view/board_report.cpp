@@ -6,11 +6,15 @@
 #include <functional>
 #include <utility>
 
+#include "base/text/text.h"
 #include "standin/board/shapes/bounds.h"
 #include "standin/file/board_file.h"
 
 namespace quorvel::standin {
 namespace {
+
+/// Enough of a long text to find it by.
+constexpr int kShownCharacters = 20;
 
 struct KindName {
     TObjectId kind;
@@ -73,14 +77,20 @@ void Count(KindCounts& counts, TObjectId kind) {
     }
 }
 
-std::string ExtentLine(const PcbBoard& board) {
+/// Also names the objects that it leaves out, in `notes`.
+std::string ExtentLine(const PcbBoard& board, TStringList& notes) {
     Extent extent;
     if (const Segments& outline = board.Outline().Data().outline; !outline.empty()) {
         extent.Add(BoundsOf(outline));
     }
     for (const ObjectPtr& object : board.Objects().Items()) {
-        if (IsOnALayer(*object)) {
-            extent.Add(object->Bounds());
+        if (!IsOnALayer(*object)) {
+            continue;
+        }
+        if (const TCoordRect bounds = object->Bounds(); PassesCoordinateRange(*object, bounds)) {
+            notes.Add(BeyondCoordinatesNote(board, *object) + ": left out of the extent");
+        } else {
+            extent.Add(bounds);
         }
     }
     if (extent.IsEmpty()) {
@@ -153,13 +163,33 @@ std::string Describe(const PcbBoard& board, const std::vector<std::pair<TObjectI
 
 }  // namespace
 
+bool PassesCoordinateRange(const PcbObject& object, const TCoordRect& bounds) {
+    return object.Kind() == eTextObject && ReachesBeyondCoordinates(bounds);
+}
+
+std::string BeyondCoordinatesNote(const PcbBoard& board, const PcbObject& object) {
+    const TCoordPoint origin = board.Data().origin;
+    std::string what = CountOf(object.Kind(), 1).substr(2);
+    TCoordPoint place{object.Bounds().Left, object.Bounds().Bottom};
+    if (object.Kind() == eTextObject) {
+        const TextData& text = static_cast<const PcbText&>(object).Data();
+        what += fmt::format(" \"{}\"", Excerpt(text.text, kShownCharacters));
+        place = {text.x, text.y};
+    }
+    return fmt::format("The {} at {} mil from the origin on {} reaches beyond the board's coordinate range", what,
+                       MilPoint(static_cast<double>(place.X) - origin.X, static_cast<double>(place.Y) - origin.Y),
+                       LayerName(board, object.Common().layer));
+}
+
 TStringList BoardInfo(const PcbBoard& board) {
     TStringList lines;
     const TCoordPoint origin = board.Data().origin;
     lines.Add(fmt::format("Origin: {} mil", MilPoint(origin.X, origin.Y)));
     const TV7_Layer current = board.Data().currentLayer;
     lines.Add(fmt::format("Current layer: {} ({})", LayerName(board, current), current.ID));
-    lines.Add(ExtentLine(board));
+    TStringList leftOut;
+    lines.Add(ExtentLine(board, leftOut));
+    lines.Append(std::move(leftOut));
     AddLayerLines(board, lines);
     AddComponentLines(board, lines);
     return lines;

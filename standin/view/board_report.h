@@ -15,6 +15,14 @@ namespace quorvel::standin {
 /// their number by kind, and each component with its place.
 TStringList BoardInfo(const PcbBoard& board);
 
+/// Whether the object is a text whose bounds reach the end of the range of coordinates, as they do where its
+/// lettering passes it. It cannot be drawn there, so the view and the extent leave it out.
+bool PassesCoordinateRange(const PcbObject& object, const TCoordRect& bounds);
+
+/// "The text "Rev B" at 100, 20 mil from the origin on Top Overlay reaches beyond the board's coordinate range", for
+/// such an object.
+std::string BeyondCoordinatesNote(const PcbBoard& board, const PcbObject& object);
+
 /// Every object of a board and the state it had when this was made, and the board's shape.
 class BoardSnapshot {
 public:

@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <tuple>
 #include <utility>
 
 #include "standin/board/objects/factory.h"
 #include "standin/board/shapes/lettering.h"
+#include "standin/view/board_report.h"
 #include "standin/view/view_grid.h"
 
 namespace quorvel::standin {
@@ -67,6 +69,9 @@ class SvgPainter {
 public:
     explicit SvgPainter(const PcbBoard& board) : board_(board) {}
 
+    /// The objects that cannot be drawn, each named.
+    const TStringList& LeftOut() const { return leftOut_; }
+
     std::string Paint() {
         std::map<decltype(PaintingOrder({}, {})), std::vector<const PcbObject*>> layers;
         const Segments& outline = board_.Outline().Data().outline;
@@ -75,9 +80,14 @@ public:
             extent.Add(BoundsOf(outline));
         }
         for (const ObjectPtr& object : board_.Objects().Items()) {
-            if (!IsInvisible(*object)) {
+            if (IsInvisible(*object)) {
+                continue;
+            }
+            if (const TCoordRect bounds = object->Bounds(); PassesCoordinateRange(*object, bounds)) {
+                leftOut_.Add(BeyondCoordinatesNote(board_, *object));
+            } else {
                 layers[PaintingOrder(object->Common().layer, board_.Data().stack)].push_back(object.get());
-                extent.Add(object->Bounds());
+                extent.Add(bounds);
             }
         }
 
@@ -290,6 +300,7 @@ private:
     }
 
     const PcbBoard& board_;
+    TStringList leftOut_;
     fmt::memory_buffer text_;
     /// The size of a pixel of the picture, in editor units.
     double pixel_ = 0.0;
@@ -299,12 +310,21 @@ private:
 
 }  // namespace
 
-std::string BoardToSvg(const PcbBoard& board) {
-    return SvgPainter(board).Paint();
+std::string BoardToSvg(const PcbBoard& board, TStringList* leftOut) {
+    SvgPainter painter(board);
+    std::string picture = painter.Paint();
+    if (leftOut != nullptr) {
+        *leftOut = painter.LeftOut();
+    }
+    return picture;
 }
 
 void SaveBoardView(const PcbBoard& board, const std::string& path) {
-    WriteFileText(path, BoardToSvg(board));
+    TStringList leftOut;
+    WriteFileText(path, BoardToSvg(board, &leftOut));
+    for (const std::string& note : leftOut) {
+        std::cerr << "Warning: " << note << ": the view leaves it out\n";
+    }
 }
 
 }  // namespace quorvel::standin

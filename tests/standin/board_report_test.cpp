@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "standin/board/server.h"
+#include "standin/board/shapes/bounds.h"
 #include "standin/board/shapes/shapes.h"
+#include "standin/view/svg_view.h"
 #include "tests/support/boards.h"
 
 namespace quorvel::standin {
@@ -42,6 +44,43 @@ TEST_F(BoardReport, InfoGivesTheOriginTheExtentTheLayersAndTheComponents) {
                             "Layer Bottom Layer (32): 2 objects: 1 component, 1 pad",
                             "Layer Silk (33): 1 object: 1 fill", "Layer Bottom Overlay (34): 2 objects: 2 texts",
                             "Component R1 (0603) at 300, 400.5 mil from the origin, Bottom Layer, 90 degrees"));
+}
+
+TEST_F(BoardReport, AnObjectThatPassesTheCoordinateRangeIsNamedAndTheOthersAreToldAndDrawn) {
+    AddTrack(board, eV6_TopLayer, At(0, 0), At(200, 100), Mils(10));
+    // At 60 mil, 3500 W reach about 240,000 mil, beyond the 214,748 mil that a coordinate holds.
+    const auto beyond = AddText(board, eV6_TopOverlay, At(10, 20), std::string(3500, 'W'));
+    const auto r1 = AddComponent(board, "R1", At(50, 50));
+    r1->DesignatorText().SetState_Text(std::string(9000, 'R'));
+    r1->SetState_NameOn(true);
+    AddPad(r1, eV6_TopLayer, At(50, 50), Mils(20), Mils(20));
+    const auto below = AddText(board, eV6_TopOverlay, At(0, 0), "Rev B");
+    below->SetState_Rotation(180);
+
+    EXPECT_TRUE(ReachesBeyondCoordinates(beyond->Bounds()));
+    EXPECT_FALSE(ReachesBeyondCoordinates(r1->Bounds())) << "its label is told apart";
+    const std::string beyondNote =
+        "The text \"WWWWWWWWWWWWWWWWWWWW…\" at 10, 20 mil from the origin on Top Overlay "
+        "reaches beyond the board's coordinate range";
+    const std::string labelNote =
+        "The text \"RRRRRRRRRRRRRRRRRRRR…\" at 50, 50 mil from the origin on Top Overlay "
+        "reaches beyond the board's coordinate range";
+    const TStringList info = BoardInfo(*board);
+    TStringList leftOut;
+    const std::string view = BoardToSvg(*board, &leftOut);
+    EXPECT_THAT(leftOut, ElementsAre(beyondNote, labelNote));
+    ASSERT_GE(info.Count(), 5);
+    EXPECT_EQ(info[3], beyondNote + ": left out of the extent");
+    EXPECT_EQ(info[4], labelNote + ": left out of the extent");
+
+    // The rest is told and drawn as on a board without the two.
+    board->Remove(beyond);
+    r1->SetState_NameOn(false);
+    EXPECT_EQ(info[2], BoardInfo(*board)[2]);
+    TStringList none;
+    EXPECT_EQ(view, BoardToSvg(*board, &none));
+    EXPECT_THAT(none, testing::IsEmpty());
+    EXPECT_THAT(view, testing::HasSubstr("M1000 500L1200 600")) << "the track";
 }
 
 TEST_F(BoardReport, ChangesAreToldByWhatHappenedKindAndLayer) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "board/coordinates.h"
 #include "geometry/vector_math.h"
 #include "platform/metafile/reader.h"
@@ -142,6 +144,26 @@ TEST_F(Copy, DrawsOnlyWhatIsSelectedAndShown) {
 
     component->SetState_NameOn(true);
     EXPECT_GT(Picture(CopySelected()).lines.size(), 2U);
+}
+
+TEST_F(Copy, ATextThatPassesTheCoordinateRangeIsNamedAndTheOthersAreCopiedAsWithoutIt) {
+    AddTrack(board, eV6_TopLayer, At(0, 0), At(200, 100), Mils(10));
+    AddText(board, eV6_TopOverlay, At(5, 5), "Rev B");
+    const Bytes without = CopyAll();
+    // At 60 mil, 3500 W reach about 240,000 mil, beyond the 214,748 mil that a coordinate holds.
+    AddText(board, eV6_TopOverlay, At(10, 20), std::string(3500, 'W'));
+    EXPECT_EQ(CopyAll(), without);
+    Engine().GetSelectedObjectsExt(CopyTarget::kClipboard);
+
+    std::vector<std::string> lines;
+    for (const MessageItem& item : panel.Items()) {
+        lines.push_back(fmt::format("{} | {} | {}", item.Class, item.Source, item.MessageText));
+    }
+    const std::string named =
+        "Status | Copy | Not copied: the text \"WWWWWWWWWWWWWWWWWWWW…\" at 10, 20 mil from the "
+        "origin on Top Overlay reaches beyond the board's coordinate range";
+    EXPECT_THAT(lines, ElementsAre(named, named));
+    EXPECT_THAT(desktop.boxes, IsEmpty());
 }
 
 TEST_F(Copy, PadsHaveTheirShapesAndHoles) {

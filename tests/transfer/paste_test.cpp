@@ -108,6 +108,26 @@ TEST_F(Paste, ABadMetafileOrAMissingBoardChangesNothing) {
     EXPECT_EQ(drawingState, MetafileDrawingState());
 }
 
+TEST_F(Paste, APictureOfMoreObjectsThanTheLimitIsRefusedWithItsCountBeforeAnyIsPlaced) {
+    std::vector<Emr> records{{kEmrBrush, {2, 0, 0, 0}}, {kEmrPen, {1, 0, 7, 0, 0}}, {kEmrLineTo, {5, 5}}};
+    for (std::int32_t i = 0; i < 200'000; ++i) {
+        const std::int32_t x = i % 1000 * 3;
+        const std::int32_t y = i / 1000 * 3;
+        records.push_back({kEmrRectangle, {x, y + 2, x + 2, y}});
+    }
+    const Bytes emf = MakeEmf(records);
+    clipboard = {{kEnhancedMetafile, emf}};
+    PasteInto();
+    WriteFileBytes(home / "many.emf", emf);
+    PlaceMetafileFile(board, home / "many.emf", kCoordsPerMil, drawingState);
+    const std::string refusal =
+        "The picture would make 200001 objects (1 track, 200000 fills), and Quorvel places at most 200000 from one "
+        "picture: use a picture with fewer details. Nothing was placed.";
+    EXPECT_THAT(desktop.Errors(), ElementsAre(refusal, refusal));
+    EXPECT_THAT(journal.Texts(), IsEmpty());
+    EXPECT_EQ(drawingState, MetafileDrawingState());
+}
+
 constexpr char kNothingToPlace[] =
     "The picture holds nothing that Quorvel can place: it has no lines, shapes or text that it reads";
 

@@ -331,6 +331,44 @@ TEST_F(PictureTest, APictureThatWouldMakeTooManyObjectsIsRefusedWithItsCount) {
     }
 }
 
+TEST_F(PictureTest, PlainRegionsCountTheHolesOfThePiecesAgainstTheLimit) {
+    // One piece with a hole at each pixel of odd row and column but those on the picture's edge: 511 x 511 holes.
+    const Sketch mesh = Draw(1024, 1024, [](int x, int y) { return y % 2 == 0 || x % 2 == 0; });
+    Switch({kUseRegion});
+    Place(mesh);
+    EXPECT_EQ(CountOf(board), 0);
+    EXPECT_THAT(desktop.Errors(),
+                ElementsAre(HasSubstr("would make about 261122 regions, and Quorvel places at most")));
+}
+
+TEST_F(PictureTest, APictureWhoseRegionsWouldPassTheTracingMemoryIsRefusedBeforeTracing) {
+    // One piece: solid rows with every other pixel between them, a block and a hole at each. 700 solid rows and
+    // 700 x 2048 pixels make 1,434,300 blocks, which regions would take about 2.2 GB for.
+    const Sketch mesh = Draw(4096, 1400, [](int x, int y) { return y % 2 == 0 || x % 2 == 0; });
+    const std::string tooLarge =
+        "The 4096 x 1400 pixel picture would take about 2.2 GB of memory to trace into regions, and Quorvel traces a "
+        "picture within 2 GB: use a smaller picture or one with fewer details. Nothing was placed.";
+    const struct {
+        std::initializer_list<const char*> switches;
+        std::string refusal;
+    } cases[] = {
+        {{kUseRegionsWithVoids}, tooLarge},
+        {{kUseRegion, kOptimise}, tooLarge},
+        // Fills are bounded by their count, and regions with voids are not offered.
+        {{},
+         "would make about 1434300 fills, and Quorvel places at most 200000 from one picture: use a smaller "
+         "picture or one with fewer details. Nothing was placed."},
+    };
+    for (const auto& [switches, refusal] : cases) {
+        SCOPED_TRACE(refusal);
+        Switch(switches);
+        desktop.boxes.Clear();
+        Place(mesh);
+        EXPECT_EQ(CountOf(board), 0);
+        EXPECT_THAT(desktop.Errors(), ElementsAre(EndsWith(refusal)));
+    }
+}
+
 TEST_F(PictureTest, AFileNameThatIsNotUtf8BecomesValidTextOnTheBoard) {
     Switch({kCreateGraphicAsComponent});
     PlaceFile("logo\xff\xc3.bmp", ToBmp({"#"}));

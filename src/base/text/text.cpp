@@ -211,4 +211,15 @@ int CharacterCount(std::string_view text) {
     return static_cast<int>(ToUtf32(text).size());
 }
 
+std::string Excerpt(std::string_view text, int count) {
+    const auto startsCharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+    int characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (startsCharacter(text[at]) && characters++ == count) {
+            return std::string(text.substr(0, at)) + "…";
+        }
+    }
+    return std::string(text);
+}
+
 }  // namespace quorvel

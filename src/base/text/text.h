@@ -47,4 +47,7 @@ bool HasControlCharacter(std::string_view text);
 /// The number of characters, not bytes.
 int CharacterCount(std::string_view text);
 
+/// The first `count` characters of valid UTF-8, and "…" when that leaves some out: a long text named in a message.
+std::string Excerpt(std::string_view text, int count);
+
 }  // namespace quorvel

@@ -74,57 +74,85 @@ std::vector<Block> FindRuns(const PixelView& picture) {
     return runs;
 }
 
-/// Calls `pair(below, run)` for each run and each run of the row below that it shares an edge with; `below` counts
-/// the runs from the first one of the picture. Gives the number of runs.
-template <typename Pair>
-std::int64_t ForEachRunOnRunBelow(const PixelView& picture, Pair pair) {
-    std::vector<std::pair<Block, std::int64_t>> below;
-    std::vector<std::pair<Block, std::int64_t>> current;
-    std::int64_t count = 0;
-    std::size_t next = 0;  // The first run below that can still touch the current run.
+/// A run of ink, and the block that it belongs to: the runs with the same ends in consecutive rows make one block, and
+/// the blocks are numbered in the order of their lowest runs.
+struct RunOfBlock {
+    Block run;
+    std::int64_t block = 0;
+};
+
+/// Calls `take(run)` for each run, in the order of ForEachRun. Gives the number of blocks. Takes memory for one row.
+template <typename Take>
+std::int64_t ForEachRunOfBlock(const PixelView& picture, Take take) {
+    // The latest run with each left edge; a run continues its block when it lies right on top of it.
+    std::vector<RunOfBlock> latestWithLeftEdge(std::max(picture.width, 0), {.run = {}, .block = kNotFound});
+    std::int64_t blocks = 0;
     ForEachRun(picture, [&](const Block& run) {
-        if (!current.empty() && current.back().first.bottom != run.bottom) {
-            below = current.back().first.bottom + 1 == run.bottom ? std::move(current) : decltype(below){};
+        RunOfBlock& latest = latestWithLeftEdge[run.left];
+        const bool continues =
+            latest.block != kNotFound && latest.run.top == run.bottom && latest.run.right == run.right;
+        latest = {run, continues ? latest.block : blocks++};
+        take(latest);
+    });
+    return blocks;
+}
+
+/// The blocks, each as tall as its runs together. The runs of a block are straight edges of one outline, so they are
+/// merged as the picture is read: a picture of tall stripes then costs what one of wide stripes does.
+std::vector<Block> FindBlocks(const PixelView& picture) {
+    std::vector<Block> blocks;
+    ForEachRunOfBlock(picture, [&](const RunOfBlock& run) {
+        if (run.block == std::ssize(blocks)) {
+            blocks.push_back(run.run);
+        } else {
+            blocks[run.block].top = run.run.top;
+        }
+    });
+    return blocks;
+}
+
+/// Calls `pair(below, run)` for each run and each run of the row below that it shares an edge with, and
+/// `corner(below, run)` for each that it touches only at a corner. Gives the number of blocks.
+template <typename Pair, typename Corner = decltype([](const RunOfBlock&, const RunOfBlock&) {})>
+std::int64_t ForEachRunOnRunBelow(const PixelView& picture, Pair pair, Corner corner = {}) {
+    std::vector<RunOfBlock> below;
+    std::vector<RunOfBlock> current;
+    std::size_t next = 0;  // The first run below that can still touch the current run.
+    const std::int64_t blocks = ForEachRunOfBlock(picture, [&](const RunOfBlock& run) {
+        if (!current.empty() && current.back().run.bottom != run.run.bottom) {
+            below = current.back().run.bottom + 1 == run.run.bottom ? std::move(current) : decltype(below){};
             current.clear();
             next = 0;
         }
-        while (next < below.size() && below[next].first.right <= run.left) {
+        while (next < below.size() && below[next].run.right <= run.run.left) {
+            if (below[next].run.right == run.run.left) {
+                corner(below[next], run);
+            }
             ++next;
         }
-        for (std::size_t i = next; i < below.size() && below[i].first.left < run.right; ++i) {
-            pair(below[i], std::pair(run, count));
+        std::size_t i = next;
+        for (; i < below.size() && below[i].run.left < run.run.right; ++i) {
+            pair(below[i], run);
+        }
+        if (i < below.size() && below[i].run.left == run.run.right) {
+            corner(below[i], run);
         }
         // The last run below that reaches past this one can touch the next run too.
-        while (next < below.size() && below[next].first.right <= run.right) {
+        while (next < below.size() && below[next].run.right <= run.run.right) {
             ++next;
         }
-        current.emplace_back(run, count++);
+        current.push_back(run);
     });
-    return count;
-}
-
-/// The first run of a piece, with paths halved on the way.
-std::uint32_t FindPiece(std::vector<std::uint32_t>& parent, std::uint32_t run) {
-    while (parent[run] != run) {
-        parent[run] = parent[parent[run]];
-        run = parent[run];
-    }
-    return run;
-}
-
-std::vector<Block> MergeEqualRuns(const std::vector<Block>& runs, int width) {
-    std::vector<Block> blocks;
-    std::vector<int> latestWithLeftEdge(std::max(width, 0), kNotFound);
-    for (const Block& run : runs) {
-        int& latest = latestWithLeftEdge[run.left];
-        if (latest != kNotFound && blocks[latest].top == run.bottom && blocks[latest].right == run.right) {
-            blocks[latest].top = run.top;
-        } else {
-            latest = static_cast<int>(blocks.size());
-            blocks.push_back(run);
-        }
-    }
     return blocks;
+}
+
+/// The first block of a piece, with paths halved on the way.
+std::uint32_t FindPiece(std::vector<std::uint32_t>& parent, std::uint32_t block) {
+    while (parent[block] != block) {
+        parent[block] = parent[parent[block]];
+        block = parent[block];
+    }
+    return block;
 }
 
 Box BoxOf(const Block& block) {
@@ -192,38 +220,100 @@ bool HasInk(const PixelView& picture) {
 }
 
 std::int64_t CountInkRectangles(const PixelView& picture, RowMerging merging) {
-    std::int64_t continued = 0;
-    const std::int64_t runs = ForEachRunOnRunBelow(picture, [&](const auto& below, const auto& run) {
-        continued += below.first.left == run.first.left && below.first.right == run.first.right;
-    });
-    return merging == RowMerging::EqualRuns ? runs - continued : runs;
+    std::int64_t runs = 0;
+    const std::int64_t blocks = ForEachRunOfBlock(picture, [&](const RunOfBlock&) { ++runs; });
+    return merging == RowMerging::EqualRuns ? blocks : runs;
 }
 
-std::int64_t CountInkPieces(const PixelView& picture) {
+namespace {
+
+/// The pieces of ink, and the corners at which two runs of one piece touch. A boundary passes such a corner twice
+/// and is cut in two there.
+struct PieceCount {
+    std::int64_t pieces = 0;
+    std::int64_t cuts = 0;
+};
+
+PieceCount CountPieces(const PixelView& picture, bool withCuts) {
     if (std::int64_t{picture.width} * picture.height / 2 + 1 > std::numeric_limits<std::uint32_t>::max()) {
         throw std::length_error("The picture has too many pixels to count its pieces");
     }
     std::vector<std::uint32_t> parent;
-    std::int64_t joins = 0;
-    const std::int64_t runs = ForEachRunOnRunBelow(picture, [&](const auto& below, const auto& run) {
-        while (static_cast<std::int64_t>(parent.size()) <= run.second) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> corners;  // At most two for each block.
+    const auto addBlock = [&](const RunOfBlock& run) {
+        while (std::ssize(parent) <= run.block) {
             parent.push_back(static_cast<std::uint32_t>(parent.size()));
         }
-        const std::uint32_t a = FindPiece(parent, static_cast<std::uint32_t>(below.second));
-        const std::uint32_t b = FindPiece(parent, static_cast<std::uint32_t>(run.second));
+    };
+    std::int64_t joins = 0;
+    const auto join = [&](const RunOfBlock& below, const RunOfBlock& run) {
+        addBlock(run);
+        const std::uint32_t a = FindPiece(parent, static_cast<std::uint32_t>(below.block));
+        const std::uint32_t b = FindPiece(parent, static_cast<std::uint32_t>(run.block));
         if (a != b) {
             parent[std::max(a, b)] = std::min(a, b);
             ++joins;
         }
-    });
-    return runs - joins;
+    };
+    const auto touch = [&](const RunOfBlock& below, const RunOfBlock& run) {
+        if (withCuts) {
+            addBlock(run);
+            corners.emplace_back(static_cast<std::uint32_t>(below.block), static_cast<std::uint32_t>(run.block));
+        }
+    };
+    const std::int64_t blocks = ForEachRunOnRunBelow(picture, join, touch);
+    PieceCount count{.pieces = blocks - joins};
+    for (const auto& [a, b] : corners) {
+        count.cuts += FindPiece(parent, a) == FindPiece(parent, b);
+    }
+    return count;
+}
+
+}  // namespace
+
+std::int64_t CountInkPieces(const PixelView& picture) {
+    return CountPieces(picture, false).pieces;
+}
+
+std::int64_t CountInkRings(const PixelView& picture) {
+    // Each ring turns once round, outer ones one way and holes the other, in quarter turns at its corners. Where four
+    // pixels meet, one of ink makes a corner that turns with the outer rings, three one that turns against them, and
+    // two across a corner two of the first kind, one for each; so a quarter of their sum is the outer rings less the
+    // holes of ink whose pixels join only across edges, and the outer rings are the pieces. A ring that passes such a
+    // corner twice is then cut in two there, which adds one.
+    const std::array<bool, 256> isInk = InkTable(picture);
+    const std::array<bool, 256> none{};
+    std::int64_t quarterTurns = 0;
+    for (int row = 0; row <= picture.height; ++row) {
+        const auto upper = row > 0 ? RowFromTop(picture, row - 1) : std::span<const std::uint8_t>();
+        const auto lower = row < picture.height ? RowFromTop(picture, row) : std::span<const std::uint8_t>();
+        const std::array<bool, 256>& upperInk = row > 0 ? isInk : none;
+        const std::array<bool, 256>& lowerInk = row < picture.height ? isInk : none;
+        bool upperLeft = false;
+        bool lowerLeft = false;
+        for (int x = 0; x <= picture.width; ++x) {
+            const bool upperRight = x < picture.width && row > 0 && upperInk[upper[x]];
+            const bool lowerRight = x < picture.width && row < picture.height && lowerInk[lower[x]];
+            const int inked = upperLeft + upperRight + lowerLeft + lowerRight;
+            if (inked == 1) {
+                ++quarterTurns;
+            } else if (inked == 3) {
+                --quarterTurns;
+            } else if (inked == 2 && upperLeft == lowerRight) {
+                quarterTurns += 2;
+            }
+            upperLeft = upperRight;
+            lowerLeft = lowerRight;
+        }
+    }
+    constexpr int kQuartersPerTurn = 4;
+    const PieceCount count = CountPieces(picture, true);
+    const std::int64_t holes = count.pieces - quarterTurns / kQuartersPerTurn;
+    return count.pieces + holes + count.cuts;
 }
 
 bool BitMapToList(const PixelView& picture, RowMerging merging, TBoardOutlineObjectList& list) {
-    std::vector<Block> blocks = FindRuns(picture);
-    if (merging == RowMerging::EqualRuns) {
-        blocks = MergeEqualRuns(blocks, picture.width);
-    }
+    const std::vector<Block> blocks = merging == RowMerging::EqualRuns ? FindBlocks(picture) : FindRuns(picture);
     AddListProperties(list, {});
     list.Reserve(list.Count() + static_cast<int>(blocks.size()));
     for (const Block& block : blocks) {
@@ -336,7 +426,7 @@ bool BitMapListToShapesExt(const TBoardOutlineObjectList& rectangles, TShapeList
 }
 
 TracedRegions::TracedRegions(const PixelView& picture)
-    : ink_(BoxesOf(FindRuns(picture))), nextHole_(ink_.RingCount(), kNotFound) {
+    : ink_(BoxesOf(FindBlocks(picture))), nextHole_(ink_.RingCount(), kNotFound) {
     for (int ring = ink_.RingCount() - 1; ring >= 0; --ring) {
         const int outer = ink_.OuterRingOf(ring);
         if (outer == ring) {

@@ -35,6 +35,9 @@ std::int64_t CountInkRectangles(const PixelView& picture, RowMerging merging);
 /// makes, and the outer boundaries that BitMapListToShapes finds. Takes four bytes for each run of ink in a
 /// row that touches one below it.
 std::int64_t CountInkPieces(const PixelView& picture);
+/// How many boundaries the ink has, those of its holes included: the shapes that BitMapListToShapes makes of the
+/// rectangles of BitMapToList. Takes what CountInkPieces does.
+std::int64_t CountInkRings(const PixelView& picture);
 
 /// Appends rectangles that cover the ink, from the bottom row up, each labelled with its lowest row. `list` gets the
 /// properties of a new list. True when it is not empty afterwards.

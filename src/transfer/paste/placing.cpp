@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -55,17 +58,48 @@ struct ObjectMaker {
 
 constexpr int kStatusImage = 3;
 
-/// "3 curves, 1 path", by UnreadKind, or nothing when every drawing record was read.
+/// "3 curves, 1 path": each count that is not 0 with its name, in their order.
+template <typename Count, std::size_t kKinds>
+std::string DescribeCounts(const std::array<Count, kKinds>& counts, const std::array<const char*, kKinds>& names) {
+    TStringList described;
+    for (std::size_t kind = 0; kind < kKinds; ++kind) {
+        if (counts[kind] > 0) {
+            described.Add(fmt::format("{} {}{}", counts[kind], names[kind], counts[kind] == 1 ? "" : "s"));
+        }
+    }
+    return Join(described, ", ");
+}
+
+/// By UnreadKind, or nothing when every drawing record was read.
 std::string DescribeUnread(const UnreadCounts& unread) {
     static constexpr std::array<const char*, kUnreadKinds> kNames{"curve",  "polyline",  "path",         "poly-polygon",
                                                                   "bitmap", "ANSI text", "other drawing"};
-    TStringList counts;
-    for (std::size_t kind = 0; kind < kUnreadKinds; ++kind) {
-        if (unread[kind] > 0) {
-            counts.Add(fmt::format("{} {}{}", unread[kind], kNames[kind], unread[kind] == 1 ? "" : "s"));
-        }
+    return DescribeCounts(unread, kNames);
+}
+
+/// The objects that a metafile makes, by their kind in MetafileObject.
+struct ObjectCounts {
+    void operator()(const MetafileObject& object) { ++byKind[object.index()]; }
+
+    std::int64_t Total() const { return std::accumulate(byKind.begin(), byKind.end(), std::int64_t{0}); }
+
+    std::string Describe() const {
+        static constexpr std::array<const char*, kKinds> kNames{"track", "arc", "pad", "fill", "text", "region"};
+        return DescribeCounts(byKind, kNames);
     }
-    return Join(counts, ", ");
+
+    static constexpr std::size_t kKinds = std::variant_size_v<MetafileObject>;
+    std::array<std::int64_t, kKinds> byKind{};
+};
+
+/// Throws MetafileError for a picture of more objects than a board can take from one picture.
+void CheckObjectCount(const ObjectCounts& objects) {
+    if (objects.Total() > kMostPictureObjects) {
+        throw MetafileError(fmt::format(
+            "The picture would make {} objects ({}), and Quorvel places at most {} from one picture: use a picture "
+            "with fewer details",
+            objects.Total(), objects.Describe(), kMostPictureObjects));
+    }
 }
 
 /// One status line in the Messages panel, when some drawing records were not read.
@@ -105,8 +139,8 @@ MetafilePlacement PlacementOn(const IPCB_Board& board, int scale) {
 }
 
 /// The enhanced metafile that `load` gives, once a dry run has shown that all of it can be placed and that it
-/// makes at least one object. Otherwise nothing, after an error or information box. Either way, when it can be
-/// read, a status line from `source` counts what it holds that is not read.
+/// makes at least one object and at most kMostPictureObjects. Otherwise nothing, after an error or information box.
+/// Either way, when it can be read, a status line from `source` counts what it holds that is not read.
 std::optional<Bytes> LoadPlaceable(const BoardPtr& board, int scale, MetafileDrawingState& state,
                                    const std::string& source, const std::function<Loaded()>& load) {
     if (!RequireBoard(board)) {
@@ -114,14 +148,15 @@ std::optional<Bytes> LoadPlaceable(const BoardPtr& board, int scale, MetafileDra
     }
     try {
         Loaded loaded = load();
-        std::size_t objects = 0;
-        const auto count = [&](const MetafileObject&) { ++objects; };
+        ObjectCounts objects;
+        const auto count = [&](const MetafileObject& object) { objects(object); };
         const Interpretation dryRun = InterpretMetafile(loaded.emf, PlacementOn(*board, scale), state, count);
         if (dryRun.fontFailed) {
             ShowError("Get Text Height Failed");
         }
         ReportUnread(Sum(loaded.unread, dryRun.unread), source);
-        if (objects == 0) {
+        CheckObjectCount(objects);
+        if (objects.Total() == 0) {
             state = dryRun.state;  // its tools serve the next metafile, as those of any other would
             ShowNothingToPlace(kNoDrawing);
             return std::nullopt;

@@ -1,8 +1,8 @@
 // Metafiles onto a board's current layer, at its origin, with `scale` editor units to the logical unit.
 //
-// Without a board, or with a metafile that is damaged or too large for one, these show an error box and change
-// neither the board nor `state`. A metafile that makes no object shows an information box that says so, and leaves
-// the board as it was; its tools still pass to the next in `state`.
+// Without a board, or with a metafile that is damaged, too large for one or would make more than kMostPictureObjects
+// objects, these show an error box and change neither the board nor `state`. A metafile that makes no object shows an
+// information box that says so, and leaves the board as it was; its tools still pass to the next in `state`.
 #pragma once
 
 #include <string>

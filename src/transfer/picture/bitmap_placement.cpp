@@ -57,48 +57,77 @@ bool MergesFills(const TracingOptions& options) {
     return options.optimise && !options.rectanglesToLines;
 }
 
+bool MakesRegions(const TracingOptions& options) {
+    return options.useRegions || options.regionsWithVoids;
+}
+
+/// What tracing into regions and placing them takes at most for each block of ink (its runs with the same ends in
+/// consecutive rows): the shapes' lines, the regions' holes and the board's copy of them, beside the picture's own
+/// pixels. Measured on a picture of one piece with a hole at every block, which costs the most.
+constexpr std::int64_t kRegionBytesPerBlock = 1'500;
+
+bool FitsTracingMemory(std::int64_t blocks) {
+    return blocks <= kMostTracingBytes / kRegionBytesPerBlock;
+}
+
+void CheckTracingMemory(const TBitmap& bitmap, std::int64_t blocks) {
+    if (!FitsTracingMemory(blocks)) {
+        constexpr double kBytesPerGigabyte = 1e9;
+        throw PictureError(fmt::format(
+            "The {} x {} pixel picture would take about {:.1f} GB of memory to trace into regions, and Quorvel traces "
+            "a picture within {:g} GB: use a smaller picture or one with fewer details",
+            bitmap.Width, bitmap.Height, static_cast<double>(blocks) * kRegionBytesPerBlock / kBytesPerGigabyte,
+            static_cast<double>(kMostTracingBytes) / kBytesPerGigabyte));
+    }
+}
+
 /// How many objects the options make of the picture: exactly for fills and tracks; for regions, one for each piece of
-/// ink, to which plain regions add one for each hole. Each piece holds a run of ink at least, so the runs are given for
-/// regions while they are within the limit, and the pieces, which take memory to count, only beyond it.
-std::int64_t EstimateObjects(const PixelView& pixels, const TracingOptions& options) {
-    if (!options.useRegions && !options.regionsWithVoids) {
+/// ink, to which plain regions add one for each hole. Each region holds a block of ink at least, so for regions the
+/// blocks are given while they are within the limit, and the regions, which take memory to count, only beyond it.
+/// Refuses a picture whose regions would not fit in kMostTracingBytes before it counts them.
+std::int64_t EstimateObjects(const TBitmap& bitmap, const TracingOptions& options) {
+    const PixelView pixels = PixelsOf(bitmap);
+    if (!MakesRegions(options)) {
         return CountInkRectangles(pixels, MergesFills(options) ? RowMerging::EqualRuns : RowMerging::None);
     }
-    const std::int64_t runs = CountInkRectangles(pixels, RowMerging::None);
-    return runs <= kMostPictureObjects ? runs : CountInkPieces(pixels);
+    const std::int64_t blocks = CountInkRectangles(pixels, RowMerging::EqualRuns);
+    CheckTracingMemory(bitmap, blocks);
+    if (blocks <= kMostPictureObjects) {
+        return blocks;
+    }
+    return options.useRegions ? CountInkRings(pixels) : CountInkPieces(pixels);
 }
 
 /// The other choices of objects that would stay within the limit, as the end of a sentence. Regions never make more
 /// objects than fills, so only fills are offered others.
 std::string ChoicesWithinLimit(const PixelView& pixels, const TracingOptions& options) {
-    if (options.useRegions || options.regionsWithVoids) {
+    if (MakesRegions(options)) {
         return {};
     }
     std::string choices;
-    if (const std::int64_t pieces = CountInkPieces(pixels); pieces <= kMostPictureObjects) {
-        choices += fmt::format("; regions with voids would be {}", pieces);
-    }
-    if (!MergesFills(options) && !options.rectanglesToLines) {
-        if (const std::int64_t merged = CountInkRectangles(pixels, RowMerging::EqualRuns);
-            merged <= kMostPictureObjects) {
-            choices += fmt::format("; fills merged by Optimise would be {}", merged);
+    const std::int64_t merged = CountInkRectangles(pixels, RowMerging::EqualRuns);
+    if (FitsTracingMemory(merged)) {
+        if (const std::int64_t pieces = CountInkPieces(pixels); pieces <= kMostPictureObjects) {
+            choices += fmt::format("; regions with voids would be {}", pieces);
         }
+    }
+    if (!MergesFills(options) && !options.rectanglesToLines && merged <= kMostPictureObjects) {
+        choices += fmt::format("; fills merged by Optimise would be {}", merged);
     }
     return choices;
 }
 
 void CheckObjectCount(const TBitmap& bitmap, const TracingOptions& options) {
-    const PixelView pixels = PixelsOf(bitmap);
-    const std::int64_t estimate = EstimateObjects(pixels, options);
+    const std::int64_t estimate = EstimateObjects(bitmap, options);
     if (estimate <= kMostPictureObjects) {
         return;
     }
-    const bool regions = options.useRegions || options.regionsWithVoids;
     throw PictureError(fmt::format(
         "The {} x {} pixel picture would make about {} {}, and Quorvel places at most {} from one picture: use a "
         "smaller picture or one with fewer details{}",
-        bitmap.Width, bitmap.Height, estimate, regions ? "regions" : (options.rectanglesToLines ? "tracks" : "fills"),
-        kMostPictureObjects, ChoicesWithinLimit(pixels, options)));
+        bitmap.Width, bitmap.Height, estimate,
+        MakesRegions(options) ? "regions" : (options.rectanglesToLines ? "tracks" : "fills"), kMostPictureObjects,
+        ChoicesWithinLimit(PixelsOf(bitmap), options)));
 }
 
 /// What `trace` gives, with the busy cursor and a line in the status bar while it runs.
@@ -218,9 +247,9 @@ void GraphicToPcb(const GraphicTarget& target, TBoardOutlineObjectList list) {
 TShapeList BitMapToListsUsingPolygonClipper(const TBitmap& bitmap, const std::string& name, double scale) {
     TShapeList shapes;
     WhileTracing([&] {
-        // The union's tolerances are made for pixels of 1 mil.
-        if (TBoardOutlineObjectList runs = GraphicToRectangles(bitmap, {}, RowMerging::None); !runs.empty()) {
-            BitMapListToShapes(std::move(runs), shapes, DesktopSink());
+        // The union's tolerances are made for pixels of 1 mil. Blocks have the union of the runs in them.
+        if (TBoardOutlineObjectList blocks = GraphicToRectangles(bitmap, {}, RowMerging::EqualRuns); !blocks.empty()) {
+            BitMapListToShapes(std::move(blocks), shapes, DesktopSink());
         }
     });
     if (!shapes.empty()) {

@@ -8,6 +8,7 @@
 #include "geometry/tracing/bitmap_tracing.h"
 #include "host/pcb/primitive.h"
 #include "platform/picture/bitmap.h"
+#include "transfer/refusals.h"
 
 namespace quorvel {
 
@@ -35,13 +36,14 @@ struct TracingOptions {
     TCoord minWidth = 0;  ///< Rows no taller than this stay fills when tracks are asked for.
 };
 
-/// The most objects that one picture makes. A logo makes some thousands; a picture that would make more than this,
-/// such as a dithered photograph or a fine pattern, makes a board that the editor can hardly draw.
-inline constexpr std::int64_t kMostPictureObjects = 200'000;
+/// The most memory that tracing one picture into regions may take, beside its pixels. A picture of a few pieces can
+/// still hold millions of corners and holes, such as a fine mesh, and its regions would hold them all.
+inline constexpr std::int64_t kMostTracingBytes = 2'000'000'000;
 
 /// Places the picture in `frame`, or with `fitToX` scaled to the width from its corner to there. Throws PictureError,
 /// with nothing placed, when that leaves it no size or takes it beyond the board's coordinates, and when it would make
-/// more than kMostPictureObjects objects. False, with nothing placed, for a picture without ink.
+/// more than kMostPictureObjects objects or take more than kMostTracingBytes to trace. False, with nothing placed, for
+/// a picture without ink.
 bool PlaceGraphicFromBitMap(const GraphicTarget& target, const TBitmap& bitmap, const TracingOptions& options,
                             PictureFrame frame, std::optional<TCoord> fitToX = std::nullopt);
 

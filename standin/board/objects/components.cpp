@@ -64,8 +64,12 @@ TCoordRect PcbComponent::Bounds() const {
         extent.Add(Group::Bounds());
     }
     for (const auto& [label, shown] : {std::pair(designator_, Data().nameOn), std::pair(comment_, Data().commentOn)}) {
-        if (shown && !label->Data().text.empty()) {
-            extent.Add(label->Bounds());
+        if (!shown || label->Data().text.empty()) {
+            continue;
+        }
+        // A label that passes the range of coordinates is reported on its own; the component keeps its own place.
+        if (const TCoordRect bounds = label->Bounds(); !ReachesBeyondCoordinates(bounds)) {
+            extent.Add(bounds);
         }
     }
     return extent.Rectangle({Data().x, Data().y});

@@ -22,6 +22,17 @@ void AddBulges(Extent& extent, const ArcData& arc) {
     }
 }
 
+bool IsCoordinate(Vec point) {
+    using Limits = std::numeric_limits<TCoord>;
+    const auto fits = [](double value) { return value >= Limits::min() && value <= Limits::max(); };
+    return fits(RoundHalfEven(point.x)) && fits(RoundHalfEven(point.y));
+}
+
+/// A point of lettering where the board holds it: rounded to a coordinate, where there is one.
+Vec AsDrawn(Vec point) {
+    return IsCoordinate(point) ? ToVec(Rounded(point)) : point;
+}
+
 void AddLine(Extent& extent, TCoord x1, TCoord y1, TCoord x2, TCoord y2, TCoord width) {
     extent.Add(ToVec({x1, y1}), width / 2.0).Add(ToVec({x2, y2}), width / 2.0);
 }
@@ -44,6 +55,11 @@ Extent& Extent::Add(const RoundedShape& shape) {
         Add(corner, shape.radius);
     }
     return *this;
+}
+
+bool ReachesBeyondCoordinates(const TCoordRect& bounds) {
+    using Limits = std::numeric_limits<TCoord>;
+    return std::min(bounds.Left, bounds.Bottom) == Limits::min() || std::max(bounds.Right, bounds.Top) == Limits::max();
 }
 
 TCoordRect Extent::Rectangle(TCoordPoint fallback) const {
@@ -89,20 +105,28 @@ TCoordRect BoundsOf(const FillData& fill) {
     return Extent().Add(ShapeOf(fill)).Rectangle();
 }
 
-TCoordRect BoundsOf(const TextData& text) {
+Extent LetteringExtent(const TextData& text) {
     Extent extent;
     if (text.trueType) {
-        const TrueTypeText glyphs = GlyphsOf(text);
+        const PlacedGlyphs glyphs = PlaceGlyphs(text);
         extent.Add(glyphs.frame);
-        for (const GlyphRing& ring : glyphs.rings) {
-            extent.Add(BoundsOf(ring.points));
+        for (const PlacedGlyphs::Contour& contour : glyphs.contours) {
+            for (const Vec point : contour.points) {
+                extent.Add(AsDrawn(point));
+            }
         }
     } else {
-        for (const TStrokeRecord& stroke : StrokesOf(text)) {
-            AddLine(extent, stroke.X1, stroke.Y1, stroke.X2, stroke.Y2, text.width);
-        }
+        // Past the first stroke beyond the range the text is known to pass it, which is all that its bounds tell.
+        ForEachStroke(text, [&](Vec from, Vec to) {
+            extent.Add(AsDrawn(from), text.width / 2.0).Add(AsDrawn(to), text.width / 2.0);
+            return IsCoordinate(from) && IsCoordinate(to);
+        });
     }
-    return extent.Rectangle({text.x, text.y});
+    return extent;
+}
+
+TCoordRect BoundsOf(const TextData& text) {
+    return LetteringExtent(text).Rectangle({text.x, text.y});
 }
 
 TCoordRect BoundsOf(const PadData& pad) {

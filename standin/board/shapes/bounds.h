@@ -32,9 +32,16 @@ TCoordRect BoundsOf(const Segments& segments);
 TCoordRect BoundsOf(const TrackData& track);
 TCoordRect BoundsOf(const ArcData& arc);
 TCoordRect BoundsOf(const FillData& fill);
+/// Where the strokes or glyphs of a text reach, uncut: past the range of coordinates where they pass it, though
+/// strokes only up to the first that does.
+Extent LetteringExtent(const TextData& text);
+/// Cut to the range, so that a text that passes it still has bounds; see ReachesBeyondCoordinates.
 TCoordRect BoundsOf(const TextData& text);
 TCoordRect BoundsOf(const PadData& pad);
 TCoordRect BoundsOf(const ViaData& via);
+
+/// Whether bounds were cut to the range of coordinates: they reach its end, where no object can be drawn.
+bool ReachesBeyondCoordinates(const TCoordRect& bounds);
 
 /// For the remaining kinds: the contour or outline where there is one, else the location, else (0, 0).
 template <typename State>

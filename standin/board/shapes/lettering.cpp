@@ -1,5 +1,6 @@
 #include "standin/board/shapes/lettering.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -76,8 +77,7 @@ Vec Place(const TextData& text, Vec point) {
 
 }  // namespace
 
-std::vector<TStrokeRecord> StrokesOf(const TextData& text) {
-    std::vector<TStrokeRecord> strokes;
+void ForEachStroke(const TextData& text, const std::function<bool(Vec from, Vec to)>& visit) {
     const double scale = text.size / kCapitalHeight;
     Vec pen;
     for (const char32_t character : ToUtf32(text.text)) {
@@ -89,32 +89,40 @@ std::vector<TStrokeRecord> StrokesOf(const TextData& text) {
         }
         const std::string& glyph = GlyphOf(character, text.fontId);
         const auto pointAt = [&](std::size_t i) {
-            return Rounded(Place(text, {(pen.x + HersheyNumber(glyph[i])) * scale,
-                                        (pen.y + kBaseline - HersheyNumber(glyph[i + 1])) * scale}));
+            return Place(text, {(pen.x + HersheyNumber(glyph[i])) * scale,
+                                (pen.y + kBaseline - HersheyNumber(glyph[i + 1])) * scale});
         };
         pen.x -= HersheyNumber(glyph[0]);
         for (std::size_t i = 2; i + 2 < glyph.size(); i += 2) {
-            if (glyph[i] != ' ' && glyph[i + 2] != ' ') {
-                const TCoordPoint from = pointAt(i);
-                const TCoordPoint to = pointAt(i + 2);
-                strokes.push_back({from.X, from.Y, to.X, to.Y});
+            if (glyph[i] != ' ' && glyph[i + 2] != ' ' && !visit(pointAt(i), pointAt(i + 2))) {
+                return;
             }
         }
         pen.x += HersheyNumber(glyph[1]);
     }
+}
+
+std::vector<TStrokeRecord> StrokesOf(const TextData& text) {
+    std::vector<TStrokeRecord> strokes;
+    ForEachStroke(text, [&](Vec from, Vec to) {
+        const TCoordPoint start = Rounded(from);
+        const TCoordPoint end = Rounded(to);
+        strokes.push_back({start.X, start.Y, end.X, end.Y});
+        return true;
+    });
     return strokes;
 }
 
-TrueTypeText GlyphsOf(const TextData& text) {
+PlacedGlyphs PlaceGlyphs(const TextData& text) {
     if (text.size <= 0) {
         return {};
     }
     const TextOutline outline = OutlineText({text.fontName, text.size, text.bold, text.italic}, text.text);
-    TrueTypeText glyphs{.width = RoundToCoord(outline.width), .height = RoundToCoord(outline.height)};
+    PlacedGlyphs glyphs{.width = outline.width, .height = outline.height};
     for (const GlyphContour& contour : outline.contours) {
-        GlyphRing& ring = glyphs.rings.emplace_back(GlyphRing{.isHole = contour.isHole});
+        PlacedGlyphs::Contour& placed = glyphs.contours.emplace_back(PlacedGlyphs::Contour{.isHole = contour.isHole});
         for (const GlyphPoint point : contour.points) {
-            ring.points.push_back(Rounded(Place(text, {point.x, point.y + outline.descent})));
+            placed.points.push_back(Place(text, {point.x, point.y + outline.descent}));
         }
     }
     const double border = text.inverted ? text.invertedBorder : 0.0;
@@ -125,6 +133,19 @@ TrueTypeText GlyphsOf(const TextData& text) {
     }
     if (text.mirror) {
         std::ranges::reverse(glyphs.frame.corners);
+    }
+    return glyphs;
+}
+
+TrueTypeText GlyphsOf(const TextData& text) {
+    PlacedGlyphs placed = PlaceGlyphs(text);
+    TrueTypeText glyphs{
+        .width = RoundToCoord(placed.width), .height = RoundToCoord(placed.height), .frame = std::move(placed.frame)};
+    for (const PlacedGlyphs::Contour& contour : placed.contours) {
+        GlyphRing& ring = glyphs.rings.emplace_back(GlyphRing{.isHole = contour.isHole});
+        for (const Vec point : contour.points) {
+            ring.points.push_back(Rounded(point));
+        }
     }
     return glyphs;
 }

@@ -64,6 +64,9 @@ std::vector<Picture> HardPictures() {
         Painted(9, 8, [](int x, int y) { return (x + y) % 2 == 0; }),
         Painted(21, 21, [](int x, int y) { return std::max(std::abs(x - 10), std::abs(y - 10)) % 2 == 0; }),
         Painted(41, 41, [](int x, int y) { return static_cast<int>(std::hypot(x - 20, y - 20) / 1.5) % 2 == 0; }),
+        // Tall runs, which blocks merge: stripes, and a comb whose teeth are cut by rows.
+        Painted(12, 30, [](int x, int) { return x % 2 == 0; }),
+        Painted(14, 31, [](int x, int y) { return x % 3 != 1 || y % 7 == 0; }),
     };
     std::mt19937 random(1);
     for (unsigned round = 0; round < 150; ++round) {
@@ -222,18 +225,37 @@ TEST(BitmapTracing, RegionsMadeOneAtATimeAreThoseOfGrouping) {
     EXPECT_EQ(TracedRegions(Drawn("..").View()).Count(), 0);
 }
 
+TEST(BitmapTracing, BlocksAreTracedIntoTheRingsOfTheirRuns) {
+    for (const Picture& picture : HardPictures()) {
+        const TShapeList fromRuns = ShapesOf(picture, RowMerging::None);
+        const TShapeList fromBlocks = ShapesOf(picture, RowMerging::EqualRuns);
+        ASSERT_EQ(fromBlocks.Count(), fromRuns.Count());
+        for (int i = 0; i < fromRuns.Count(); ++i) {
+            ASSERT_EQ(BoxesOf(fromBlocks[i]), BoxesOf(fromRuns[i]));
+            ASSERT_EQ(OutlineProperties(fromBlocks[i]), OutlineProperties(fromRuns[i]));
+        }
+    }
+}
+
 TEST(BitmapTracing, CountsTheObjectsWithoutMakingThem) {
     for (const Picture& picture : HardPictures()) {
         for (const RowMerging merging : {RowMerging::None, RowMerging::EqualRuns}) {
             ASSERT_EQ(CountInkRectangles(picture.View(), merging), RectanglesOf(picture, merging).Count());
         }
         ASSERT_EQ(CountInkPieces(picture.View()), TracedRegions(picture.View()).Count());
+        ASSERT_EQ(CountInkRings(picture.View()), ShapesOf(picture).Count());
     }
     // Pixels that touch only at a corner are apart.
     const std::pair<const char*, int> pieces[] = {{"#./.#", 2},       {"###/#.#/###", 1}, {"#.#/###", 1},
                                                   {"###/.../###", 2}, {"..", 0},          {"#.#.#/.#.#.", 5}};
     for (const auto& [sketch, count] : pieces) {
         EXPECT_EQ(CountInkPieces(Drawn(sketch).View()), count) << sketch;
+    }
+    // A hole pinched where two pixels of ink meet at a corner is two.
+    const std::pair<const char*, int> rings[] = {
+        {"###/#.#/###", 2}, {"..", 0}, {"####/#..#/#.##/##.#/#..#/####", 3}, {"###/#.#/.#./#.#/###", 3}};
+    for (const auto& [sketch, count] : rings) {
+        EXPECT_EQ(CountInkRings(Drawn(sketch).View()), count) << sketch;
     }
 }
 
