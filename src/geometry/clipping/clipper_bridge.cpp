@@ -86,8 +86,9 @@ bool AreasAgree(const ClipperPolygons& a, const ClipperPolygons& b) {
     return std::abs(PolygonsArea(a) - PolygonsArea(b)) <= rounding;
 }
 
+/// Pieces that touch have been turned by their nesting already.
 bool IsSound(const SimplePieces& pieces) {
-    return !pieces.crossing && DirectionsFollowNesting(pieces.polygons);
+    return !pieces.crossing && (pieces.touching || DirectionsFollowNesting(pieces.polygons));
 }
 
 /// The library's strictly simple result where its other result cannot be trusted. Both kinds can hold pieces that
@@ -172,8 +173,24 @@ std::optional<ClipperPolygons> Filled(const ClipperLib::Paths& paths, ClipperLib
     return mirrored;
 }
 
-/// The set united by itself: each of its simple polygons covers a point once, anticlockwise, or not at all.
-std::optional<ClipperPolygons> UnitedAlone(const ClipperLib::Paths& set) {
+/// The set united by itself: each of its simple polygons covers a point once, anticlockwise, or not at all. A set that
+/// does so already is taken as it is: a lone polygon that neither touches nor crosses itself, as a board's outline, and
+/// where `mayBeUnited`, as the sets of an operation between two often are, the result of an earlier one.
+std::optional<ClipperPolygons> UnitedAlone(const ClipperLib::Paths& set, bool mayBeUnited) {
+    if (set.size() == 1) {
+        const ClipperPolygons lone = FromLibrary(set);
+        std::optional<SimplePieces> pieces = SimplePiecesOf(lone);
+        if (pieces && !pieces->crossing && !pieces->touching && pieces->polygons == lone) {
+            if (PolygonsArea(pieces->polygons) < 0) {
+                std::ranges::reverse(pieces->polygons.front());
+            }
+            return std::move(pieces->polygons);
+        }
+    } else if (mayBeUnited) {
+        if (ClipperPolygons polygons = FromLibrary(set); CoverEachPointOnce(polygons)) {
+            return polygons;
+        }
+    }
     return Filled(set, ClipperLib::pftNonZero);
 }
 
@@ -231,8 +248,10 @@ std::optional<ClipperPolygons> SymmetricDifference(const ClipperLib::Paths& subj
 /// operations on sets that cover parts of themselves several times hold pieces that lie on one another. A set that
 /// covers nothing, such as one whose rings have all their vertices on one line, is empty; nothing when both are.
 std::optional<ClipperPolygons> Execute(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip, ClipType type) {
-    std::optional<ClipperPolygons> unitedSubject = UnitedAlone(subject);
-    std::optional<ClipperPolygons> unitedClip = UnitedAlone(clip);
+    // A set united alone is the whole work of an operation on one set, which is seldom asked of one that is united.
+    const bool twoSets = !subject.empty() && !clip.empty();
+    std::optional<ClipperPolygons> unitedSubject = UnitedAlone(subject, twoSets);
+    std::optional<ClipperPolygons> unitedClip = UnitedAlone(clip, twoSets);
     if (!unitedSubject || !unitedClip || (unitedSubject->empty() && unitedClip->empty())) {
         return std::nullopt;
     }

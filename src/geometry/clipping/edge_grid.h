@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "geometry/clipping/clipper_bridge.h"
@@ -34,7 +35,8 @@ public:
 
     /// Calls `visit(edges, vertices)` for each cell that holds an edge: the edges that pass through it, and the
     /// vertices in it, each known by the edge that starts there.
-    /// A cell can share its call with a few others: that only compares more.
+    /// A cell can share its call with a few others: that only compares more. A `visit` that gives a bool stops the
+    /// look at false.
     template <typename Visit>
     void ForEachCell(Visit visit) const {
         std::vector<PolygonEdge> edges;
@@ -45,8 +47,17 @@ public:
             for (std::uint32_t i = starts_[bucket]; i < starts_[bucket + 1]; ++i) {
                 (entries_[i].isVertex ? vertices : edges).push_back(entries_[i].item);
             }
-            if (!edges.empty()) {
-                visit(std::span<const PolygonEdge>(edges), std::span<const PolygonEdge>(vertices));
+            if (edges.empty()) {
+                continue;
+            }
+            const std::span<const PolygonEdge> inCell(edges);
+            const std::span<const PolygonEdge> verticesInCell(vertices);
+            if constexpr (std::is_same_v<decltype(visit(inCell, verticesInCell)), bool>) {
+                if (!visit(inCell, verticesInCell)) {
+                    return;
+                }
+            } else {
+                visit(inCell, verticesInCell);
             }
         }
     }

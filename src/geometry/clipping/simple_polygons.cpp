@@ -77,9 +77,12 @@ struct CellFindings {
     std::vector<std::pair<PolygonEdge, PolygonEdge>> selfCrossings;
     /// Whether two boundaries cross beyond rounding, as AnyPolygonsCross judges.
     bool crossing = false;
+    /// Whether any two edges cross, exactly, or a vertex lies on another edge or vertex.
+    bool meet = false;
 };
 
-CellFindings LookAtCells(std::span<const ClipperPolygon> polygons, const EdgeGrid& grid);
+/// With `untilTheyMeet`, the look stops where two edges or vertices first meet.
+CellFindings LookAtCells(std::span<const ClipperPolygon> polygons, const EdgeGrid& grid, bool untilTheyMeet = false);
 
 /// The polygon with each vertex that lies inside an edge repeated there, in order along the edge.
 ClipperPolygon WithTouchingVertices(const ClipperPolygon& polygon, std::vector<VertexOnEdge> onEdges) {
@@ -477,13 +480,16 @@ void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops) {
     AppendLoops(std::move(polygon), std::move(touches), loops);
 }
 
-bool DirectionsFollowNesting(const ClipperPolygons& polygons) {
-    if (!IsWithinNestingLimit(polygons)) {
-        return true;
-    }
+namespace {
+
+/// DirectionsFollowNesting; with `everyOne`, false where a polygon cannot be judged.
+bool FollowNesting(const ClipperPolygons& polygons, bool everyOne) {
     const std::vector<std::optional<std::vector<int>>> enclosers = EnclosersOfEach(polygons);
     const std::vector<double> areas = AreaOfEach(polygons);
     for (std::size_t i = 0; i < polygons.size(); ++i) {
+        if (!enclosers[i] && everyOne) {
+            return false;
+        }
         if (enclosers[i]) {
             const auto larger =
                 std::ranges::count_if(*enclosers[i], [&](int other) { return areas[other] > areas[i]; });
@@ -493,6 +499,21 @@ bool DirectionsFollowNesting(const ClipperPolygons& polygons) {
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool DirectionsFollowNesting(const ClipperPolygons& polygons) {
+    return !IsWithinNestingLimit(polygons) || FollowNesting(polygons, false);
+}
+
+bool CoverEachPointOnce(const ClipperPolygons& polygons) {
+    if (!IsWithinNestingLimit(polygons) ||
+        std::ranges::any_of(polygons, [](const ClipperPolygon& polygon) { return polygon.size() < 3; })) {
+        return false;
+    }
+    const CellFindings found = LookAtCells(polygons, EdgeGrid(polygons), /*untilTheyMeet=*/true);
+    return !found.meet && found.selfCrossings.empty() && FollowNesting(polygons, true);
 }
 
 namespace {
@@ -621,7 +642,12 @@ void CompareEdges(std::span<const ClipperPolygon> polygons, std::span<const Poly
             if (one.right < other.left || other.right < one.left || one.high < other.low || other.high < one.low) {
                 continue;
             }
-            if (edges[i].polygon == edges[j].polygon && CrossExactly(one.from, one.to, other.from, other.to)) {
+            // Edges that do not cross exactly do not cross beyond rounding either.
+            if (!CrossExactly(one.from, one.to, other.from, other.to)) {
+                continue;
+            }
+            found.meet = true;
+            if (edges[i].polygon == edges[j].polygon) {
                 found.selfCrossings.push_back(std::minmax(edges[i], edges[j]));
             }
             found.crossing = found.crossing || (EndsLieApart(one.from, one.to, other.from, other.to, kFoldWidth) &&
@@ -672,9 +698,10 @@ void CompareVertices(std::span<const ClipperPolygon> polygons, std::span<const P
         }
     }
     found.crossing = found.crossing || (meet && AnyPassesCross(passes));
+    found.meet = found.meet || meet;
 }
 
-CellFindings LookAtCells(std::span<const ClipperPolygon> polygons, const EdgeGrid& grid) {
+CellFindings LookAtCells(std::span<const ClipperPolygon> polygons, const EdgeGrid& grid, bool untilTheyMeet) {
     CellFindings found;
     found.touches.resize(polygons.size());
     found.sharesVertex.assign(polygons.size(), false);
@@ -682,6 +709,7 @@ CellFindings LookAtCells(std::span<const ClipperPolygon> polygons, const EdgeGri
     grid.ForEachCell([&](std::span<const PolygonEdge> edges, std::span<const PolygonEdge> vertices) {
         CompareEdges(polygons, edges, scratch.spans, found);
         CompareVertices(polygons, edges, vertices, scratch, found);
+        return !(untilTheyMeet && found.meet);
     });
     std::ranges::sort(found.selfCrossings);
     found.selfCrossings.erase(std::unique(found.selfCrossings.begin(), found.selfCrossings.end()),

@@ -62,6 +62,10 @@ void SettleNesting(ClipperPolygons& polygons);
 /// clockwise when an odd number do, as SettleTouchingPolygons judges them.
 bool DirectionsFollowNesting(const ClipperPolygons& polygons);
 
+/// Whether the polygons cover each point once, anticlockwise, or not at all, as a set united by itself does: none meets
+/// itself or another, not even at a vertex, and each can be judged and runs the way its nesting says.
+bool CoverEachPointOnce(const ClipperPolygons& polygons);
+
 /// The polygons' areas with their signs, and their perimeters.
 double PolygonsArea(const ClipperPolygons& polygons);
 double PolygonsPerimeter(const ClipperPolygons& polygons);
