@@ -759,33 +759,6 @@ void PutCrossingsIntoEdges(ClipperPolygons& polygons,
 
 }  // namespace
 
-bool CutRingsThatCrossThemselves(ClipperPolygons& polygons) {
-    constexpr int kRounds = 4;
-    for (int round = 0; round < kRounds; ++round) {
-        if (!IsWithinNestingLimit(polygons)) {
-            return true;
-        }
-        const std::vector<std::pair<PolygonEdge, PolygonEdge>> crossings =
-            LookAtCells(polygons, EdgeGrid(polygons)).selfCrossings;
-        if (crossings.empty()) {
-            return true;
-        }
-        PutCrossingsIntoEdges(polygons, crossings);
-        ClipperPolygons loops;
-        for (ClipperPolygon& polygon : polygons) {
-            ClipperPolygons parts;
-            AppendSimplePolygons(std::move(polygon), parts);
-            for (ClipperPolygon& part : parts) {
-                if (part = WithoutStraightVertices(part); part.size() >= 3) {
-                    loops.push_back(std::move(part));
-                }
-            }
-        }
-        polygons = std::move(loops);
-    }
-    return LookAtCells(polygons, EdgeGrid(polygons)).selfCrossings.empty();
-}
-
 namespace {
 
 /// The loops of each polygon, without their needless vertices; whether that changed anything.
@@ -826,14 +799,23 @@ std::optional<SimplePieces> SimplePiecesOf(ClipperPolygons polygons) {
         pieces.touching = SettleTouchingPolygons(pieces.polygons);
         return pieces;
     }
+    // Cutting where a polygon crosses itself makes it touch itself there, parting it can leave needless vertices, and
+    // dropping those can make it touch itself again, each seldom and by rounding: so each is done until none is left,
+    // looking anew after each change.
+    constexpr int kRounds = 8;
     std::optional<EdgeGrid> grid(std::in_place, polygons);
     CellFindings found = LookAtCells(polygons, *grid);
-    if (PartAndStraighten(polygons, std::move(found.touches))) {
-        grid.emplace(polygons);
-        found = LookAtCells(polygons, *grid);
-    }
-    if (!found.selfCrossings.empty()) {
-        if (!CutRingsThatCrossThemselves(polygons)) {
+    for (int round = 0;; ++round) {
+        bool changed = !found.selfCrossings.empty();
+        if (changed) {
+            PutCrossingsIntoEdges(polygons, found.selfCrossings);
+        } else {
+            changed = PartAndStraighten(polygons, std::move(found.touches));
+        }
+        if (!changed) {
+            break;
+        }
+        if (round == kRounds) {
             return std::nullopt;
         }
         grid.emplace(polygons);

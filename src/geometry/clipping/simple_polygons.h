@@ -33,12 +33,6 @@ bool SettleTouchingPolygons(ClipperPolygons& polygons);
 /// crossings to whole units. Coordinates beyond 2^60 are not judged.
 bool AnyPolygonsCross(const ClipperPolygons& polygons);
 
-/// Cuts each polygon that crosses itself, edge across edge, where it does, into loops that do not: the crossing,
-/// rounded to a whole point, goes into both edges and the polygon is parted there. Rounding can leave new crossings,
-/// which are cut the same way, a few rounds at most. False when a polygon still crosses itself after them. Coordinates
-/// beyond 2^60 are not judged.
-bool CutRingsThatCrossThemselves(ClipperPolygons& polygons);
-
 /// A result of the library, made into simple polygons.
 struct SimplePieces {
     ClipperPolygons polygons;
@@ -49,9 +43,10 @@ struct SimplePieces {
 };
 
 /// The loops into which AppendSimplePolygons cuts each polygon, without their needless vertices and of three or more,
-/// cut where they cross themselves and settled where they touch (as CutRingsThatCrossThemselves and
-/// SettleTouchingPolygons say), and judged whether they cross. Nothing when one still crosses itself. One grid serves
-/// all of it unless a polygon changes.
+/// cut where they cross themselves, edge across edge (the crossing, rounded to a whole point, goes into both edges and
+/// the polygon is parted there), settled where they touch (as SettleTouchingPolygons says), and judged whether they
+/// cross. Nothing when, after a few rounds, one still touches or crosses itself. One grid serves all of it unless a
+/// polygon changes.
 std::optional<SimplePieces> SimplePiecesOf(ClipperPolygons polygons);
 
 /// Turns each polygon the way the number of others that enclose it says, as SettleTouchingPolygons does, whether or
