@@ -173,20 +173,63 @@ std::optional<ClipperPolygons> Filled(const ClipperLib::Paths& paths, ClipperLib
     return mirrored;
 }
 
-/// The set united by itself: each of its simple polygons covers a point once, anticlockwise, or not at all. A set that
-/// does so already is taken as it is: a lone polygon that neither touches nor crosses itself, as a board's outline, and
-/// where `mayBeUnited`, as the sets of an operation between two often are, the result of an earlier one.
-std::optional<ClipperPolygons> UnitedAlone(const ClipperLib::Paths& set, bool mayBeUnited) {
-    if (set.size() == 1) {
-        const ClipperPolygons lone = FromLibrary(set);
-        std::optional<SimplePieces> pieces = SimplePiecesOf(lone);
-        if (pieces && !pieces->crossing && !pieces->touching && pieces->polygons == lone) {
-            if (PolygonsArea(pieces->polygons) < 0) {
-                std::ranges::reverse(pieces->polygons.front());
-            }
-            return std::move(pieces->polygons);
+/// Whether the path turns the same way at each vertex, never straight on or back, and goes round once: its edges turn
+/// from running up to running down twice, not more often as a star's do.
+bool IsStrictlyConvex(const ClipperLib::Path& path) {
+    if (path.size() < 3) {
+        return false;
+    }
+    __extension__ using Int128 = __int128;
+    int way = 0;
+    int lastRise = 0;
+    int firstRise = 0;
+    int changes = 0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const ClipperLib::IntPoint a = path[i];
+        const ClipperLib::IntPoint b = path[(i + 1) % path.size()];
+        const ClipperLib::IntPoint c = path[(i + 2) % path.size()];
+        const Int128 turn = Int128{b.X - a.X} * (c.Y - b.Y) - Int128{b.Y - a.Y} * (c.X - b.X);
+        const int sign = (turn > 0) - (turn < 0);
+        if (sign == 0 || (way != 0 && sign != way)) {
+            return false;
         }
-    } else if (mayBeUnited) {
+        way = sign;
+        const int rise = (b.Y > a.Y) - (b.Y < a.Y);
+        if (rise != 0) {
+            changes += lastRise != 0 && rise != lastRise ? 1 : 0;
+            firstRise = firstRise == 0 ? rise : firstRise;
+            lastRise = rise;
+        }
+    }
+    changes += lastRise != firstRise ? 1 : 0;
+    return changes == 2;
+}
+
+/// A lone convex polygon as the library gives it back filled: anticlockwise, ending at its lowest vertex, the rightmost
+/// of those.
+ClipperPolygon AsTheLibraryFillsIt(const ClipperLib::Path& path) {
+    ClipperPolygon polygon;
+    polygon.reserve(path.size());
+    for (const ClipperLib::IntPoint& vertex : path) {
+        polygon.push_back({vertex.X, vertex.Y});
+    }
+    if (PolygonsArea({polygon}) < 0) {
+        std::ranges::reverse(polygon);
+    }
+    const auto lowest = std::ranges::min_element(
+        polygon, [](ClipperPoint a, ClipperPoint b) { return a.Y != b.Y ? a.Y < b.Y : a.X > b.X; });
+    std::rotate(polygon.begin(), lowest + 1, polygon.end());
+    return polygon;
+}
+
+/// The set united by itself: each of its simple polygons covers a point once, anticlockwise, or not at all. A set that
+/// does so already is taken as it is: a lone convex polygon, as pads and vias are, and where `mayBeUnited`, as the sets
+/// of an operation between two often are, the result of an earlier one.
+std::optional<ClipperPolygons> UnitedAlone(const ClipperLib::Paths& set, bool mayBeUnited) {
+    if (set.size() == 1 && IsStrictlyConvex(set.front())) {
+        return ClipperPolygons{AsTheLibraryFillsIt(set.front())};
+    }
+    if (mayBeUnited) {
         if (ClipperPolygons polygons = FromLibrary(set); CoverEachPointOnce(polygons)) {
             return polygons;
         }

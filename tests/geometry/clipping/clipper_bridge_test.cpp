@@ -1,5 +1,9 @@
 #include "geometry/clipping/clipper_bridge.h"
 
+#include <polyclipping/clipper.hpp>
+
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <random>
 
@@ -252,6 +256,69 @@ TEST(ClipperBridge, OffsetKeepsTheLargestPieceAndResetsTheProperties) {
         EXPECT_FALSE(OffsetOutlineList(shape));
         EXPECT_THAT(shape, IsEmpty());
     }
+}
+
+/// A lone convex polygon is not filled by the library, but it comes back as the library gives it, vertex for vertex:
+/// pads and vias are such polygons, and their arcs are fitted again from where the ring starts. A star, whose edges
+/// turn one way too, is filled.
+TEST(ClipperBridge, ALoneConvexPolygonComesBackAsTheLibraryFillsIt) {
+    std::mt19937 random(5);
+    const auto library = [](const ClipperPolygon& polygon) {
+        ClipperLib::Path path;
+        for (const ClipperPoint vertex : polygon) {
+            path.emplace_back(vertex.X, vertex.Y);
+        }
+        ClipperLib::Clipper clipper;
+        clipper.AddPath(path, ClipperLib::ptSubject, true);
+        ClipperLib::Paths filled;
+        clipper.Execute(ClipperLib::ctUnion, filled, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+        ClipperPolygons polygons;
+        for (const ClipperLib::Path& each : filled) {
+            ClipperPolygon& back = polygons.emplace_back();
+            for (const ClipperLib::IntPoint& vertex : each) {
+                back.push_back({vertex.X, vertex.Y});
+            }
+        }
+        return polygons;
+    };
+    for (int round = 0; round < 300; ++round) {
+        ClipperPolygon polygon;
+        const std::int64_t x = static_cast<std::int64_t>(random() % 100000) - 50000;
+        const std::int64_t y = static_cast<std::int64_t>(random() % 100000) - 50000;
+        const std::int64_t w = 1000 + random() % 5000;
+        const std::int64_t h = 1000 + random() % 5000;
+        switch (round % 3) {
+        case 0: polygon = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}; break;
+        case 1:
+            polygon = {{x, y}, {x + w, y}, {x + w + 300, y + h / 2}, {x + w, y + h}, {x, y + h}, {x - 200, y + h / 3}};
+            break;
+        default: {
+            const int sides = 5 + static_cast<int>(random() % 30);
+            const double start = 0.001 * static_cast<double>(random() % 6283);
+            for (int i = 0; i < sides; ++i) {
+                const double angle = start + 2 * std::numbers::pi * i / sides;
+                polygon.push_back({x + std::llround(1e5 * std::cos(angle)), y + std::llround(1e5 * std::sin(angle))});
+            }
+        }
+        }
+        std::rotate(polygon.begin(), polygon.begin() + static_cast<std::ptrdiff_t>(random() % polygon.size()),
+                    polygon.end());
+        if (random() % 2 == 0) {
+            std::ranges::reverse(polygon);
+        }
+        ClipperPolygons united;
+        ASSERT_TRUE(ClipClipperPolygons({polygon}, {}, ClipType::Union, united));
+        ASSERT_EQ(united, library(polygon)) << round;
+    }
+    ClipperPolygon star;
+    for (int i = 0; i < 5; ++i) {
+        const double angle = 4 * std::numbers::pi * i / 5;
+        star.push_back({std::llround(1e5 * std::cos(angle)), std::llround(1e5 * std::sin(angle))});
+    }
+    ClipperPolygons united;
+    ASSERT_TRUE(ClipClipperPolygons({star}, {}, ClipType::Union, united));
+    EXPECT_NEAR(PolygonsArea(united), PolygonsArea(library(star)), 1.0);
+    EXPECT_GT(united.size() + united.front().size(), 5u);
 }
 
 }  // namespace
