@@ -9,7 +9,6 @@
 #include <csignal>
 #include <filesystem>
 
-#include "base/scope_exit.h"
 #include "tests/support/files.h"
 
 namespace quorvel {
@@ -62,15 +61,7 @@ TEST_F(Files, ErrorsNameTheFileAndTheReason) {
 TEST_F(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
     WriteFileText(path, "old");
     {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const ScopeExit restore([&] {
-            setrlimit(RLIMIT_FSIZE, &usual);
-            std::signal(SIGXFSZ, usualHandler);
-        });
-        const rlimit tight{4, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
+        const test::FileSizeLimit limit(4);
         EXPECT_THROW(WriteFileText(path, "more than fits"), FileError);
     }
     EXPECT_EQ(ReadFileText(path), "old");

@@ -424,15 +424,7 @@ TEST_F(StepArchiveTest, UnderAFileSizeLimitEachWriterNamesTheFileAndTheReasonAnd
     std::string thrown;
     TStringList archiveErrors;
     {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-        const ScopeExit restore([&] {
-            setrlimit(RLIMIT_FSIZE, &usual);
-            std::signal(SIGXFSZ, usualHandler);
-        });
-        const rlimit tight{1024, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
+        const FileSizeLimit limit(1024);
         EXPECT_FALSE(CreateStepModelZipFile(context, placement, reports, out.Path()));
         archiveErrors = reports.FErrorReportList;  // SaveStepModelFiles flushes the reports into the panel.
         EXPECT_EQ(SaveStepModelFiles(context, placement, {.fStepModelFolder = folder}, reports), 0);

@@ -46,4 +46,16 @@ std::string SourcePath(std::string_view relative) {
     return QUORVEL_SOURCE_DIR "/" + std::string(relative);
 }
 
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    usualHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit tight{bytes, usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &usual_);
+    std::signal(SIGXFSZ, usualHandler_);
+}
+
 }  // namespace quorvel::test

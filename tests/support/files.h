@@ -1,7 +1,10 @@
 // Files for tests: a scratch folder, the data kept in the source tree, and a user whose rights are those of files.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
+
+#include <csignal>
 
 #include <string>
 #include <string_view>
@@ -22,6 +25,20 @@ public:
 
 private:
     std::string path_;
+};
+
+/// For tests of a write past the size that files may have: while a guard lives, a file may hold at most `bytes`, and a
+/// write beyond it fails with "File too large" instead of ending the process, as the programs arrange for themselves.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit usual_{};
+    void (*usualHandler_)(int) = SIG_DFL;
 };
 
 /// For tests of what happens where the user may not write. The superuser may write anywhere, so while a guard lives
