@@ -63,28 +63,19 @@ Records HardRecords() {
     return list;
 }
 
-/// Each record of the file as Python's csv module reads it: its items in hex, separated by blanks.
-TStringList PythonCsvItems(const std::string& path) {
+/// Each record of the file as Python's csv module reads it: its items in hex, separated by blanks. `typed` reads a list
+/// as people type it: the blanks after a comma skipped, blanks and tabs around each item stripped, and rows without
+/// text left out.
+TStringList PythonCsvItems(const std::string& path, bool typed = false) {
+    const std::string reading = typed ? "    for row in csv.reader(f, skipinitialspace=True):\n"
+                                        "        row = [i.strip(' \\t') for i in row]\n"
+                                        "        if not any(row):\n"
+                                        "            continue\n"
+                                      : "    for row in csv.reader(f):\n";
     const ProgramRun run = RunProgram({"python3", "-c",
                                        "import csv, sys\n"
-                                       "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                                       "    for row in csv.reader(f):\n"
-                                       "        print(' '.join('=' + i.encode().hex() for i in row))\n",
-                                       path});
-    EXPECT_EQ(run.status, 0) << run;
-    return TextToLines(run.out);
-}
-
-/// Each record of the file as Python's csv module reads a list that people type: the blanks after a comma skipped,
-/// blanks and tabs around each item stripped, and rows without text left out. Its items in hex, as PythonCsvItems.
-TStringList PythonTypedCsvItems(const std::string& path) {
-    const ProgramRun run = RunProgram({"python3", "-c",
-                                       "import csv, sys\n"
-                                       "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                                       "    for row in csv.reader(f, skipinitialspace=True):\n"
-                                       "        row = [i.strip(' \\t') for i in row]\n"
-                                       "        if any(row):\n"
-                                       "            print(' '.join('=' + i.encode().hex() for i in row))\n",
+                                       "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n" +
+                                           reading + "        print(' '.join('=' + i.encode().hex() for i in row))\n",
                                        path});
     EXPECT_EQ(run.status, 0) << run;
     return TextToLines(run.out);
@@ -338,7 +329,7 @@ TEST(PlacementFile, BlanksAroundItemsAreNotPartOfThem) {
         Records plain;
         ASSERT_TRUE(Populate(typed, folder / "typed.csv")) << row.name;
         ASSERT_TRUE(Populate(plain, folder / "plain.csv")) << row.name;
-        const TStringList python = PythonTypedCsvItems(folder / "typed.csv");
+        const TStringList python = PythonCsvItems(folder / "typed.csv", /*typed=*/true);
         ASSERT_EQ(typed.Count(), plain.Count()) << row.name;
         ASSERT_EQ(python.Count(), typed.Count()) << row.name;
         for (int i = 0; i < typed.Count(); ++i) {
