@@ -172,21 +172,66 @@ bool ClockwiseBefore(ClipperPoint back, ClipperPoint a, ClipperPoint b) {
     return half(a) != half(b) ? half(a) < half(b) : Cross(a, b) < 0;
 }
 
+/// Where the walk round the rings may go from each edge. The edges are sorted by where they start; for each edge, the
+/// span of edges that start where it ends, and how many start where it starts. They come from one merge of the edges
+/// sorted by their ends with the edges sorted by their starts, in place of a search among all edges at every step.
+struct Links {
+    std::vector<std::size_t> nextFirst;
+    std::vector<std::size_t> nextLast;
+    std::vector<std::size_t> startingTogether;
+};
+
+Links LinksOf(const std::vector<Edge>& edges) {
+    const std::size_t count = edges.size();
+    // groupEnd[i]: past the last edge that starts where edge i starts.
+    std::vector<std::size_t> groupEnd(count);
+    for (std::size_t end = count; end > 0; --end) {
+        const std::size_t i = end - 1;
+        groupEnd[i] = i + 1 < count && edges[i + 1].from == edges[i].from ? groupEnd[i + 1] : end;
+    }
+    Links links{std::vector<std::size_t>(count), std::vector<std::size_t>(count), std::vector<std::size_t>(count)};
+    for (std::size_t first = 0; first < count; first = groupEnd[first]) {
+        for (std::size_t i = first; i < groupEnd[first]; ++i) {
+            links.startingTogether[i] = groupEnd[first] - first;
+        }
+    }
+    std::vector<std::pair<ClipperPoint, std::size_t>> byEnd(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        byEnd[i] = {edges[i].to, i};
+    }
+    std::ranges::sort(byEnd);
+    std::size_t group = 0;
+    for (const auto& [end, edge] : byEnd) {
+        while (group < count && edges[group].from < end) {
+            group = groupEnd[group];
+        }
+        const bool found = group < count && edges[group].from == end;
+        links.nextFirst[edge] = group;
+        links.nextLast[edge] = found ? groupEnd[group] : group;
+    }
+    return links;
+}
+
 /// The edges joined into rings: at a point that several rings pass, each goes on along the first edge clockwise from
 /// the one it came by, so that rings touch there but never cross. Nothing when an edge leads nowhere.
 std::optional<ClipperPolygons> Rings(std::vector<Edge> edges) {
     std::ranges::sort(edges, {}, &Edge::from);
+    const Links links = LinksOf(edges);
     std::vector<bool> used(edges.size(), false);
     const auto direction = [&](std::size_t edge) { return Towards(edges[edge].from, edges[edge].to); };
     ClipperPolygons rings;
+    // For each ring's vertices, the edge that leaves each.
+    std::vector<std::vector<std::size_t>> leaving;
     for (std::size_t start = 0; start < edges.size(); ++start) {
         if (used[start]) {
             continue;
         }
         ClipperPolygon& ring = rings.emplace_back();
+        std::vector<std::size_t>& ringEdges = leaving.emplace_back();
         for (std::size_t edge = start;;) {
             used[edge] = true;
             ring.push_back(edges[edge].from);
+            ringEdges.push_back(edge);
             const ClipperPoint point = edges[edge].to;
             const ClipperPoint back = Towards(point, edges[edge].from);
             std::optional<std::size_t> next;
@@ -198,11 +243,9 @@ std::optional<ClipperPolygons> Rings(std::vector<Edge> edges) {
             if (point == edges[start].from) {
                 consider(start);
             }
-            const auto [first, last] = std::ranges::equal_range(edges, point, {}, &Edge::from);
-            for (auto candidate = first; candidate != last; ++candidate) {
-                const auto index = static_cast<std::size_t>(candidate - edges.begin());
-                if (!used[index]) {
-                    consider(index);
+            for (std::size_t candidate = links.nextFirst[edge]; candidate < links.nextLast[edge]; ++candidate) {
+                if (!used[candidate]) {
+                    consider(candidate);
                 }
             }
             if (!next) {
@@ -216,7 +259,8 @@ std::optional<ClipperPolygons> Rings(std::vector<Edge> edges) {
     }
     // A ring that crossed a line between strips along a straight edge passes it at a vertex that lies straight between
     // its neighbours; where no other edge leaves that point, the vertex goes.
-    for (ClipperPolygon& ring : rings) {
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        ClipperPolygon& ring = rings[r];
         ClipperPolygon kept;
         kept.reserve(ring.size());
         for (std::size_t i = 0; i < ring.size(); ++i) {
@@ -224,8 +268,8 @@ std::optional<ClipperPolygons> Rings(std::vector<Edge> edges) {
             const ClipperPoint after = ring[(i + 1) % ring.size()];
             const bool straight = Cross(Towards(before, ring[i]), Towards(ring[i], after)) == 0 &&
                                   std::min(before, after) < ring[i] && ring[i] < std::max(before, after);
-            const auto [first, last] = std::ranges::equal_range(edges, ring[i], {}, &Edge::from);
-            if (!straight || last - first != 1 || ring.size() - (i - kept.size()) <= 3) {
+            const bool alone = links.startingTogether[leaving[r][i]] == 1;
+            if (!straight || !alone || ring.size() - (i - kept.size()) <= 3) {
                 kept.push_back(ring[i]);
             }
         }
