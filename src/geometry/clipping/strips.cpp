@@ -76,31 +76,48 @@ std::vector<std::int64_t> StripLines(const ClipperPolygons& paths, std::size_t v
     return lines;
 }
 
-/// Each path cut to each strip it reaches; strip k lies between lines k - 1 and k.
-std::vector<ClipperPolygons> CutIntoStrips(const ClipperPolygons& paths, const std::vector<std::int64_t>& lines) {
-    std::vector<ClipperPolygons> strips(lines.size() + 1);
-    for (const ClipperPolygon& path : paths) {
-        if (path.empty()) {
+/// The first and the last strip that the path reaches, inside or on a side; strip k lies between lines k - 1 and k.
+std::pair<std::size_t, std::size_t> StripsReached(const ClipperPolygon& path, const std::vector<std::int64_t>& lines) {
+    const auto [left, right] = std::ranges::minmax(path, {}, &ClipperPoint::X);
+    const auto first = static_cast<std::size_t>(std::ranges::lower_bound(lines, left.X) - lines.begin());
+    const auto last = static_cast<std::size_t>(std::ranges::upper_bound(lines, right.X) - lines.begin());
+    return {first, std::min(last, lines.size())};
+}
+
+/// For each strip, the paths that reach it.
+std::vector<std::vector<std::size_t>> PathsOfStrips(const ClipperPolygons& paths, const std::vector<std::int64_t>& lines) {
+    std::vector<std::vector<std::size_t>> reaching(lines.size() + 1);
+    for (std::size_t path = 0; path < paths.size(); ++path) {
+        if (paths[path].empty()) {
             continue;
         }
-        const auto [left, right] = std::ranges::minmax(path, {}, &ClipperPoint::X);
-        // The strips whose insides or sides the path reaches.
-        const auto first = static_cast<std::size_t>(std::ranges::lower_bound(lines, left.X) - lines.begin());
-        const auto last = static_cast<std::size_t>(std::ranges::upper_bound(lines, right.X) - lines.begin());
-        for (std::size_t strip = first; strip <= last && strip < strips.size(); ++strip) {
-            ClipperPolygon cut = path;
-            if (strip > 0 && left.X < lines[strip - 1]) {
-                cut = CutAt(cut, lines[strip - 1], true);
-            }
-            if (strip < lines.size() && right.X > lines[strip]) {
-                cut = CutAt(cut, lines[strip], false);
-            }
-            if (cut.size() >= 3) {
-                strips[strip].push_back(std::move(cut));
-            }
+        const auto [first, last] = StripsReached(paths[path], lines);
+        for (std::size_t strip = first; strip <= last; ++strip) {
+            reaching[strip].push_back(path);
         }
     }
-    return strips;
+    return reaching;
+}
+
+/// The paths that reach one strip, each cut to it.
+ClipperPolygons CutToStrip(const ClipperPolygons& paths, const std::vector<std::size_t>& reaching,
+                           const std::vector<std::int64_t>& lines, std::size_t strip) {
+    ClipperPolygons cuts;
+    for (const std::size_t index : reaching) {
+        const ClipperPolygon& path = paths[index];
+        const auto [left, right] = std::ranges::minmax(path, {}, &ClipperPoint::X);
+        ClipperPolygon cut = path;
+        if (strip > 0 && left.X < lines[strip - 1]) {
+            cut = CutAt(cut, lines[strip - 1], true);
+        }
+        if (strip < lines.size() && right.X > lines[strip]) {
+            cut = CutAt(cut, lines[strip], false);
+        }
+        if (cut.size() >= 3) {
+            cuts.push_back(std::move(cut));
+        }
+    }
+    return cuts;
 }
 
 struct Edge {
@@ -341,13 +358,16 @@ std::optional<ClipperPolygons> FillInStrips(const ClipperPolygons& paths, const 
     if (lines.empty()) {
         return fill(paths);
     }
-    std::vector<ClipperPolygons> strips = CutIntoStrips(paths, lines);
-    for (ClipperPolygons& strip : strips) {
-        std::optional<ClipperPolygons> filled = strip.empty() ? ClipperPolygons{} : fill(strip);
+    // Each strip is cut just before it is filled, so that it takes the memory that the one before it gave back.
+    const std::vector<std::vector<std::size_t>> reaching = PathsOfStrips(paths, lines);
+    std::vector<ClipperPolygons> strips(reaching.size());
+    for (std::size_t strip = 0; strip < strips.size(); ++strip) {
+        const ClipperPolygons cuts = CutToStrip(paths, reaching[strip], lines, strip);
+        std::optional<ClipperPolygons> filled = cuts.empty() ? ClipperPolygons{} : fill(cuts);
         if (!filled) {
             return std::nullopt;
         }
-        strip = std::move(*filled);
+        strips[strip] = std::move(*filled);
     }
     return Joined(std::move(strips), lines);
 }
