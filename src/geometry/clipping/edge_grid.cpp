@@ -19,11 +19,18 @@ struct Cells {
     std::int64_t Row(long double y) const {
         return static_cast<std::int64_t>(std::floor((y - static_cast<long double>(originY)) / width));
     }
-    /// Mixed so that the cells of nearby rows and columns fall into different buckets.
+    /// Where a cell goes among the buckets, whose count is a power of two: the low bits. The cells of each square of
+    /// 16 by 16 take consecutive buckets, so that what lies close together on the board lies close together in memory
+    /// too, and the squares are mixed so that nearby ones fall into different buckets.
     static std::uint64_t Hash(std::int64_t column, std::int64_t row) {
-        const std::uint64_t mixed = (static_cast<std::uint64_t>(column) * 0x9E3779B97F4A7C15ULL) ^
-                                    (static_cast<std::uint64_t>(row) * 0xC2B2AE3D27D4EB4FULL);
-        return mixed ^ (mixed >> 29);
+        constexpr int kSquareBits = 4;
+        constexpr std::int64_t kInSquare = (std::int64_t{1} << kSquareBits) - 1;
+        const auto squareColumn = static_cast<std::uint64_t>(column >> kSquareBits);
+        const auto squareRow = static_cast<std::uint64_t>(row >> kSquareBits);
+        std::uint64_t mixed = (squareColumn * 0x9E3779B97F4A7C15ULL) ^ (squareRow * 0xC2B2AE3D27D4EB4FULL);
+        mixed ^= mixed >> 29;
+        const auto inSquare = static_cast<std::uint64_t>(((column & kInSquare) << kSquareBits) | (row & kInSquare));
+        return (mixed << (2 * kSquareBits)) | inSquare;
     }
 };
 

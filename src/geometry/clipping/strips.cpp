@@ -85,7 +85,8 @@ std::pair<std::size_t, std::size_t> StripsReached(const ClipperPolygon& path, co
 }
 
 /// For each strip, the paths that reach it.
-std::vector<std::vector<std::size_t>> PathsOfStrips(const ClipperPolygons& paths, const std::vector<std::int64_t>& lines) {
+std::vector<std::vector<std::size_t>> PathsOfStrips(const ClipperPolygons& paths,
+                                                    const std::vector<std::int64_t>& lines) {
     std::vector<std::vector<std::size_t>> reaching(lines.size() + 1);
     for (std::size_t path = 0; path < paths.size(); ++path) {
         if (paths[path].empty()) {
