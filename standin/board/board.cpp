@@ -181,6 +181,13 @@ void PcbBoard::RemoveAll() {
     }
 }
 
+void PcbBoard::Close() {
+    RemoveAll();
+    uniqueIds_ = {};
+    knowsUniqueIds_ = false;
+    closed_ = true;
+}
+
 void PcbBoard::Attach(PcbObject& object) {
     if (object.IsOnBoard()) {
         const auto holder = object.OwningBoard();

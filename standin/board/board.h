@@ -82,6 +82,10 @@ public:
     /// A group takes its members along; a member also leaves its group.
     void Remove(const ObjectPtr& object);
     void RemoveAll();
+    /// Removes everything and forgets the unique ids that its objects had, as a closed document keeps nothing of
+    /// them. Objects that are asked for an id afterwards are given one as if no board held them.
+    void Close();
+    bool IsClosed() const { return closed_; }
 
     /// Selects, or deselects, everything that is drawn.
     void SelectAll(bool selected = true);
@@ -182,9 +186,10 @@ private:
     mutable std::unique_ptr<SpatialIndex> index_;
     mutable std::map<TV7_Layer, std::weak_ptr<IPCB_LayerObject>> layerHandles_;
     mutable std::map<int, std::weak_ptr<IPCB_LayerStack>> stackHandles_;
-    /// Each id that an object of the board has or had, once LearnUniqueIds has run.
+    /// Each id that an object of the board has or had, once LearnUniqueIds has run, until the board is closed.
     std::unordered_map<std::string, const PcbObject*> uniqueIds_;
     bool knowsUniqueIds_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace quorvel::standin

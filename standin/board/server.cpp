@@ -73,7 +73,7 @@ std::shared_ptr<PcbBoard> PcbServer::NewLibrary(const std::string& fileName) {
 }
 
 void PcbServer::CloseBoard(const std::shared_ptr<PcbBoard>& board) {
-    board->RemoveAll();
+    board->Close();
     if (board == current_) {
         current_.reset();
     }

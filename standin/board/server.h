@@ -29,7 +29,7 @@ public:
     const std::shared_ptr<PcbBoard>& CurrentBoard() const { return current_; }
     /// Null leaves no board current.
     void SetCurrentBoard(std::shared_ptr<PcbBoard> board) { current_ = std::move(board); }
-    /// Discards the board's objects. When it was current, none is.
+    /// Discards the board's objects, and what it knew of their ids. When it was current, none is.
     void CloseBoard(const std::shared_ptr<PcbBoard>& board);
 
     /// Records a "PCB:..." process and runs it on the current board, if any. False, with nothing recorded, for a

@@ -89,6 +89,23 @@ TEST_F(StandinBoard, HandlesOutliveRemovalAndClosing) {
     EXPECT_NE(kept->GetState_UniqueId(), id);
 }
 
+TEST_F(StandinBoard, ObjectsOfAClosedBoardAreStillGivenIdsThatNoneOfThemHas) {
+    // One asks while it is off the board, the others once the board has forgotten their ids.
+    const auto removed = AddTrack(board, eV6_TopLayer, {0, 0}, {5, 0});
+    const auto track = AddTrack(board, eV6_TopLayer, {0, 5}, {5, 5});
+    const auto region = AddRegion(board, eV6_TopLayer, RectangleRing(0, 0, 9, 9));
+    const auto text = AddText(board, eV6_TopOverlay, {0, 0}, "T");
+    const std::string onBoard = text->GetState_UniqueId();
+    board->RemovePCBObject(removed);
+    const std::string offBoard = removed->GetState_UniqueId();
+    server.CloseBoard(board);
+
+    const std::set<std::string> ids = {onBoard, offBoard, track->GetState_UniqueId(), region->GetState_UniqueId()};
+    EXPECT_EQ(ids.size(), 4);
+    EXPECT_EQ(text->GetState_UniqueId(), onBoard);
+    EXPECT_EQ(removed->GetState_UniqueId(), offBoard);
+}
+
 TEST_F(StandinBoard, LayerFilters) {
     const auto via = Make(eViaObject);
     via->SetState_Layer(eV6_TopLayer);

@@ -44,7 +44,8 @@ const char* KindText(TObjectId kind) {
     }
 }
 
-/// For an object that no board has held: numbers above those that boards give from their slots, in the order asked.
+/// For an object that no open board has held: numbers above those that boards give from their slots, in the order
+/// asked.
 std::string LooseUniqueId() {
     static std::uint64_t asked = 0;
     constexpr std::uint64_t kFirst = std::uint64_t{1} << 48;
@@ -93,7 +94,7 @@ bool PcbObject::IsFree() const {
 std::string PcbObject::UniqueId() const {
     if (common_.uniqueId.empty()) {
         const auto board = OwningBoard();
-        common_.uniqueId = board ? board->NewUniqueId(*this) : SharedText(LooseUniqueId());
+        common_.uniqueId = board && !board->IsClosed() ? board->NewUniqueId(*this) : SharedText(LooseUniqueId());
     }
     return common_.uniqueId.str();
 }
