@@ -183,7 +183,7 @@ void PcbBoard::RemoveAll() {
 
 void PcbBoard::Close() {
     RemoveAll();
-    uniqueIds_ = {};
+    uniqueIds_.Clear();
     knowsUniqueIds_ = false;
     closed_ = true;
 }
@@ -213,7 +213,7 @@ SharedText PcbBoard::NewUniqueId(const PcbObject& object) {
     constexpr std::uint64_t kStep = std::uint64_t{1} << 32;
     for (std::uint64_t number = object.boardSlot_;; number += kStep) {
         std::string id = UniqueIdOf(number);
-        if (uniqueIds_.try_emplace(id, &object).second) {
+        if (uniqueIds_.Claim(id, &object).second) {
             return id;
         }
     }
@@ -225,7 +225,7 @@ void PcbBoard::LearnUniqueIds() {
     }
     const std::function<void(PcbObject&)> learn = [&](PcbObject& object) {
         if (!object.Common().uniqueId.empty()) {
-            uniqueIds_.try_emplace(object.Common().uniqueId.str(), &object);
+            uniqueIds_.Claim(object.Common().uniqueId, &object);
         }
         if (const PcbGroup* group = object.AsGroup()) {
             group->ForEachPart(learn);
@@ -246,8 +246,8 @@ void PcbBoard::NoteUniqueId(PcbObject& object) {
     if (!knowsUniqueIds_ || object.Common().uniqueId.empty()) {
         return;
     }
-    const auto [known, isNew] = uniqueIds_.try_emplace(object.Common().uniqueId.str(), &object);
-    if (!isNew && known->second != &object) {
+    const auto [owner, isNew] = uniqueIds_.Claim(object.Common().uniqueId, &object);
+    if (!isNew && owner != &object) {
         object.common_.uniqueId = NewUniqueId(object);
     }
 }

@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "host/pcb/board.h"
@@ -16,6 +15,7 @@
 #include "standin/board/objects/components.h"
 #include "standin/board/objects/figures.h"
 #include "standin/board/objects/rules.h"
+#include "standin/board/unique_ids.h"
 
 namespace quorvel::standin {
 
@@ -187,7 +187,7 @@ private:
     mutable std::map<TV7_Layer, std::weak_ptr<IPCB_LayerObject>> layerHandles_;
     mutable std::map<int, std::weak_ptr<IPCB_LayerStack>> stackHandles_;
     /// Each id that an object of the board has or had, once LearnUniqueIds has run, until the board is closed.
-    std::unordered_map<std::string, const PcbObject*> uniqueIds_;
+    UniqueIds uniqueIds_;
     bool knowsUniqueIds_ = false;
     bool closed_ = false;
 };
