@@ -41,9 +41,8 @@ std::pair<const PcbObject*, bool> UniqueIds::Claim(std::string_view id, const Pc
 }
 
 void UniqueIds::Clear() {
-    entries_ = {};
-    used_ = 0;
-    others_ = {};
+    // A new table, as the containers would keep their storage when emptied.
+    *this = UniqueIds();
 }
 
 std::pair<const PcbObject*, bool> UniqueIds::ClaimKey(std::uint64_t key, const PcbObject* owner) {

@@ -19,6 +19,7 @@ public:
     /// Notes that `owner` has the id unless another has it already. The object that has it, and whether that is
     /// `owner` because it is new.
     std::pair<const PcbObject*, bool> Claim(std::string_view id, const PcbObject* owner);
+    /// Forgets every id and gives back the memory that they took.
     void Clear();
 
 private:
