@@ -86,9 +86,10 @@ bool AreasAgree(const ClipperPolygons& a, const ClipperPolygons& b) {
     return std::abs(PolygonsArea(a) - PolygonsArea(b)) <= rounding;
 }
 
-/// Pieces that touch have been turned by their nesting already.
+/// Pieces that touch have been turned by their nesting already, which is not sure where boundaries run together and
+/// the turning changed the area.
 bool IsSound(const SimplePieces& pieces) {
-    return !pieces.crossing && (pieces.touching || DirectionsFollowNesting(pieces.polygons));
+    return !pieces.crossing && !pieces.nestingUnsure && (pieces.touching || DirectionsFollowNesting(pieces.polygons));
 }
 
 /// The library's strictly simple result where its other result cannot be trusted. Both kinds can hold pieces that

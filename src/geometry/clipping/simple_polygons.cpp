@@ -79,6 +79,8 @@ struct CellFindings {
     bool crossing = false;
     /// Whether any two edges cross, exactly, or a vertex lies on another edge or vertex.
     bool meet = false;
+    /// Whether two edges lie on one line and share a stretch of it.
+    bool runTogether = false;
 };
 
 /// With `untilTheyMeet`, the look stops where two edges or vertices first meet.
@@ -154,6 +156,14 @@ std::vector<bool> TouchingPolygons(const ClipperPolygons& polygons) {
 
 /// Doubled coordinates within this leave the turns of three points well inside 128 bits.
 constexpr std::int64_t kNestingLimit = std::int64_t{1} << 60;
+
+Int128 TwiceAreaOf(const ClipperPolygons& polygons) {
+    Int128 twice = 0;
+    for (const ClipperPolygon& polygon : polygons) {
+        twice += TwiceArea(polygon);
+    }
+    return twice;
+}
 
 bool IsWithinNestingLimit(const ClipperPolygons& polygons) {
     for (const ClipperPolygon& polygon : polygons) {
@@ -585,6 +595,19 @@ bool CrossExactly(ClipperPoint a, ClipperPoint b, ClipperPoint c, ClipperPoint d
     return sign(Turn(a, b, c)) * sign(Turn(a, b, d)) < 0 && sign(Turn(c, d, a)) * sign(Turn(c, d, b)) < 0;
 }
 
+/// Whether edges a-b and c-d lie on one line and share more than a point of it.
+bool RunTogether(ClipperPoint a, ClipperPoint b, ClipperPoint c, ClipperPoint d) {
+    if (a == b || Turn(a, b, c) != 0 || Turn(a, b, d) != 0) {
+        return false;
+    }
+    // Along the line, by the coordinate in which the edge a-b moves.
+    const bool alongX = a.X != b.X;
+    const auto at = [alongX](ClipperPoint point) { return alongX ? point.X : point.Y; };
+    const std::int64_t low = std::max(std::min(at(a), at(b)), std::min(at(c), at(d)));
+    const std::int64_t high = std::min(std::max(at(a), at(b)), std::max(at(c), at(d)));
+    return low < high;
+}
+
 /// A boundary passing through a point, as seen from there.
 struct PassAt {
     ClipperPoint point;
@@ -644,6 +667,7 @@ void CompareEdges(std::span<const ClipperPolygon> polygons, std::span<const Poly
             }
             // Edges that do not cross exactly do not cross beyond rounding either.
             if (!CrossExactly(one.from, one.to, other.from, other.to)) {
+                found.runTogether = found.runTogether || RunTogether(one.from, one.to, other.from, other.to);
                 continue;
             }
             found.meet = true;
@@ -825,7 +849,11 @@ std::optional<SimplePieces> SimplePiecesOf(ClipperPolygons polygons) {
     pieces.crossing = found.crossing;
     pieces.touching = std::ranges::find(found.sharesVertex, true) != found.sharesVertex.end();
     if (pieces.touching) {
+        // Turning a piece that the nesting says runs the wrong way changes the area covered. Where boundaries run
+        // together the nesting cannot be told from one point of each piece, and a changed area is no longer sure.
+        const Int128 before = TwiceAreaOf(polygons);
         OrientPolygonsByNesting(polygons);
+        pieces.nestingUnsure = found.runTogether && TwiceAreaOf(polygons) != before;
     }
     pieces.polygons = std::move(polygons);
     return pieces;
@@ -837,11 +865,7 @@ bool AnyPolygonsCross(const ClipperPolygons& polygons) {
 }
 
 double PolygonsArea(const ClipperPolygons& polygons) {
-    Int128 twice = 0;
-    for (const ClipperPolygon& polygon : polygons) {
-        twice += TwiceArea(polygon);
-    }
-    return static_cast<double>(twice) / 2;
+    return static_cast<double>(TwiceAreaOf(polygons)) / 2;
 }
 
 double PolygonsPerimeter(const ClipperPolygons& polygons) {

@@ -40,6 +40,11 @@ struct SimplePieces {
     bool touching = false;
     /// Whether the boundaries of two cross, beyond rounding, as AnyPolygonsCross judges.
     bool crossing = false;
+    /// Whether the nesting is unsure: two edges run along one stretch together, and turning the pieces by their
+    /// nesting changed the area they cover. Where boundaries run together, whether they cross is decided at the far
+    /// ends of what they share, which the judgement above does not look at: one piece can run on inside another there,
+    /// so that the nesting of either cannot be told from one point inside it.
+    bool nestingUnsure = false;
 };
 
 /// The loops into which AppendSimplePolygons cuts each polygon, without their needless vertices and of three or more,
