@@ -28,6 +28,8 @@ struct PolygonEdge {
 /// edges which share a point share a cell, and so do a vertex and an edge that it lies on. The cells are twice as wide
 /// as the edges are long on average: an edge passes through a few of them and a cell holds a few edges, however long
 /// the polygons are, and all the cells an edge passes through are a few more than its length over the width.
+/// Where short edges crowd into a cell beside long ones elsewhere (a dense shape beside a large outline), that cell
+/// has a finer grid of its own, by the same rule over the parts of its edges that lie in it.
 /// Coordinates must lie within 2^60.
 class EdgeGrid {
 public:
@@ -39,6 +41,26 @@ public:
     /// look at false.
     template <typename Visit>
     void ForEachCell(Visit visit) const {
+        VisitCells(visit);
+    }
+
+private:
+    struct Entry {
+        PolygonEdge item;
+        bool isVertex = false;
+    };
+    struct Cells;
+
+    /// A grid over `cells` of the edges and vertices in `only`, or of all the polygons' without it.
+    EdgeGrid(std::span<const ClipperPolygon> polygons, const Cells& cells, const std::vector<Entry>* only);
+
+    /// Calls `enter(column, row, entry)` for each cell of `cells` where an entry of the grid goes.
+    template <typename Enter>
+    static void Place(std::span<const ClipperPolygon> polygons, const Cells& cells, const std::vector<Entry>* only,
+                      Enter enter);
+
+    template <typename Visit>
+    bool VisitCells(Visit& visit) const {
         std::vector<PolygonEdge> edges;
         std::vector<PolygonEdge> vertices;
         for (std::size_t bucket = 0; bucket + 1 < starts_.size(); ++bucket) {
@@ -54,23 +76,25 @@ public:
             const std::span<const PolygonEdge> verticesInCell(vertices);
             if constexpr (std::is_same_v<decltype(visit(inCell, verticesInCell)), bool>) {
                 if (!visit(inCell, verticesInCell)) {
-                    return;
+                    return false;
                 }
             } else {
                 visit(inCell, verticesInCell);
             }
         }
+        for (const EdgeGrid& finer : finer_) {
+            if (!finer.VisitCells(visit)) {
+                return false;
+            }
+        }
+        return true;
     }
 
-private:
-    struct Entry {
-        PolygonEdge item;
-        bool isVertex = false;
-    };
-
-    /// The entries by bucket: cells are hashed into as many buckets as there are entries, or more.
+    /// The entries by bucket: cells are hashed into as many buckets as there are entries, or more. A crowded cell's
+    /// bucket holds nothing: its entries are in its finer grid.
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> starts_;
+    std::vector<EdgeGrid> finer_;
 };
 
 }  // namespace quorvel
