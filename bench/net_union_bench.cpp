@@ -1,6 +1,9 @@
 // The union of one large routed net: the copper of a ground net on a large board.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "bench/net_lattice.h"
 #include "bench/start_cold.h"
 
@@ -54,6 +57,39 @@ void ClusterWithHoles(benchmark::State& state) {
     UniteNet(state, NetKind::kWithLoops);
 }
 BENCHMARK(ClusterWithHoles)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+/// The same net beside a ring ten thousand times as wide, far from it: the net's short edges then crowd into a few
+/// cells of a grid sized by the ring's long ones, as a dense shape does beside a large outline.
+void NetBesideLargeOutline(benchmark::State& state) {
+    ClipperPolygons shapes = bench::RoutedNet(static_cast<int>(state.range(0)), NetKind::kWithoutLoops);
+    std::int64_t right = INT64_MIN;
+    std::int64_t top = INT64_MIN;
+    std::int64_t bottom = INT64_MAX;
+    for (const ClipperPolygon& shape : shapes) {
+        for (const ClipperPoint vertex : shape) {
+            right = std::max(right, vertex.X);
+            top = std::max(top, vertex.Y);
+            bottom = std::min(bottom, vertex.Y);
+        }
+    }
+    const std::int64_t side = 10'000 * (top - bottom);
+    const std::int64_t left = right + side;
+    shapes.push_back({{left, bottom}, {left + side, bottom}, {left + side, bottom + side}, {left, bottom + side}});
+    ClipperPolygons united;
+    for ([[maybe_unused]] auto iteration : state) {
+        StartCold(state, [&] { united.clear(); });
+        if (!ClipClipperPolygons(shapes, {}, ClipType::Union, united)) {
+            state.SkipWithError("The polygon clipper failed");
+            return;
+        }
+    }
+    if (united.size() != 2) {
+        state.SkipWithError("The net and the ring did not unite into two shapes");
+        return;
+    }
+    state.counters["shapes"] = static_cast<double>(shapes.size());
+}
+BENCHMARK(NetBesideLargeOutline)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvel
