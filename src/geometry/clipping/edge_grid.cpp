@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 namespace quorvel {
 namespace {
@@ -13,8 +15,7 @@ constexpr std::size_t kCrowdedCell = 64;
 
 /// The quotient rounded down, on either side of zero.
 std::int64_t FloorDivide(std::int64_t value, std::int64_t divisor) {
-    const std::int64_t quotient = value / divisor;
-    return quotient * divisor > value ? quotient - 1 : quotient;
+    return value >= 0 ? value / divisor : -((divisor - 1 - value) / divisor);
 }
 
 /// Where a cell goes among the buckets, whose count is a power of two: the low bits. The cells of each square of 16
@@ -98,17 +99,17 @@ struct EdgeGrid::Cells {
         const std::int64_t lastColumn = Column(right.X);
         const std::int64_t fromColumn = count == 0 ? firstColumn : std::max<std::int64_t>(firstColumn, 0);
         const std::int64_t toColumn = count == 0 ? lastColumn : std::min(lastColumn, count - 1);
+        // The heights of the edge above the origin where it enters and leaves each column, a unit wider for rounding
+        // to whole units and more where doubles lose them.
+        const double rise = static_cast<double>(right.Y - left.Y);
+        const double slope = firstColumn == lastColumn ? 0.0 : rise / static_cast<double>(right.X - left.X);
+        const double start = static_cast<double>(left.Y - originY);
+        const double margin = 1.0 + (std::abs(start) + std::abs(rise)) * 0x1p-48;
+        const auto heightAt = [&](std::int64_t x) { return start + slope * static_cast<double>(x - left.X); };
         for (std::int64_t column = fromColumn; column <= toColumn; ++column) {
             std::int64_t low = lowest;
             std::int64_t high = highest;
             if (firstColumn != lastColumn) {
-                // The heights of the edge above the origin where it enters and leaves the column, a unit wider for
-                // rounding to whole units and more where doubles lose them.
-                const double slope = static_cast<double>(right.Y - left.Y) / static_cast<double>(right.X - left.X);
-                const double start = static_cast<double>(left.Y - originY);
-                const auto heightAt = [&](std::int64_t x) { return start + slope * static_cast<double>(x - left.X); };
-                const double margin =
-                    1.0 + std::ldexp(std::abs(start) + std::abs(static_cast<double>(right.Y - left.Y)), -48);
                 const std::int64_t enters = std::max(left.X, originX + column * width);
                 const std::int64_t leaves = std::min(right.X, originX + (column + 1) * width);
                 const double entering = heightAt(enters);
@@ -178,10 +179,6 @@ void EdgeGrid::Place(std::span<const ClipperPolygon> polygons, const Cells& cell
 EdgeGrid::EdgeGrid(std::span<const ClipperPolygon> polygons) : EdgeGrid(polygons, Cells::Over(polygons), nullptr) {}
 
 EdgeGrid::EdgeGrid(std::span<const ClipperPolygon> polygons, const Cells& cells, const std::vector<Entry>* only) {
-    struct Placed {
-        std::uint64_t hash;
-        Entry entry;
-    };
     std::vector<Placed> placed;
     Place(polygons, cells, only, [&](std::int64_t column, std::int64_t row, Entry entry) {
         placed.push_back({CellHash(column, row), entry});
@@ -190,68 +187,91 @@ EdgeGrid::EdgeGrid(std::span<const ClipperPolygon> polygons, const Cells& cells,
     while (buckets < placed.size()) {
         buckets *= 2;
     }
-    std::vector<std::uint32_t> counts(buckets, 0);
+    const auto bucketOf = [buckets](std::uint64_t hash) { return static_cast<std::size_t>(hash & (buckets - 1)); };
+    // A counting sort by bucket; starts_[bucket + 1] first counts the bucket's entries.
+    starts_.assign(buckets + 1, 0);
     for (const Placed& each : placed) {
-        ++counts[each.hash & (buckets - 1)];
+        ++starts_[bucketOf(each.hash) + 1];
     }
+    std::vector<bool> full;
+    std::vector<Placed> kept;
+    if (std::ranges::any_of(starts_, [](std::uint32_t entries) { return entries > kCrowdedCell; })) {
+        full.resize(buckets);
+        for (std::size_t bucket = 0; bucket < buckets; ++bucket) {
+            full[bucket] = starts_[bucket + 1] > kCrowdedCell;
+            if (full[bucket]) {
+                starts_[bucket + 1] = 0;
+            }
+        }
+        kept = RefineCrowdedCells(polygons, cells, placed, full);
+        for (const Placed& each : kept) {
+            ++starts_[bucketOf(each.hash) + 1];
+        }
+    }
+    for (std::size_t bucket = 0; bucket < buckets; ++bucket) {
+        starts_[bucket + 1] += starts_[bucket];
+    }
+    entries_.resize(starts_.back());
+    std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
+    for (const Placed& each : placed) {
+        const std::size_t bucket = bucketOf(each.hash);
+        if (full.empty() || !full[bucket]) {
+            entries_[next[bucket]++] = each.entry;
+        }
+    }
+    for (const Placed& each : kept) {
+        entries_[next[bucketOf(each.hash)]++] = each.entry;
+    }
+}
 
-    // The cells of a bucket that holds many entries, each with its entries; those that are crowded go to finer
-    // grids and the others stay in the bucket.
+std::vector<EdgeGrid::Placed> EdgeGrid::RefineCrowdedCells(std::span<const ClipperPolygon> polygons, const Cells& cells,
+                                                           const std::vector<Placed>& placed,
+                                                           const std::vector<bool>& full) {
+    const std::size_t mask = full.size() - 1;
+    // The entries of the full buckets, each once, entered again to learn their cells.
+    const auto key = [](const Entry& entry) { return std::pair(entry.item, entry.isVertex); };
+    std::vector<Entry> crowded;
+    for (const Placed& each : placed) {
+        if (full[each.hash & mask]) {
+            crowded.push_back(each.entry);
+        }
+    }
+    std::ranges::sort(crowded, {}, key);
+    const auto [first, last] =
+        std::ranges::unique(crowded, [&](const Entry& a, const Entry& b) { return key(a) == key(b); });
+    crowded.erase(first, last);
     struct InCell {
         std::int64_t column;
         std::int64_t row;
         Entry entry;
     };
-    std::vector<bool> full(buckets, false);
-    bool anyFull = false;
-    for (std::size_t bucket = 0; bucket < buckets; ++bucket) {
-        full[bucket] = counts[bucket] > kCrowdedCell;
-        anyFull = anyFull || full[bucket];
-    }
-    std::vector<InCell> kept;
-    if (anyFull) {
-        std::vector<InCell> inFull;
-        Place(polygons, cells, only, [&](std::int64_t column, std::int64_t row, Entry entry) {
-            if (full[CellHash(column, row) & (buckets - 1)]) {
-                inFull.push_back({column, row, entry});
-            }
-        });
-        std::ranges::stable_sort(inFull, {}, [](const InCell& each) { return std::pair(each.column, each.row); });
-        std::vector<Entry> entries;
-        for (auto first = inFull.begin(); first != inFull.end();) {
-            const auto last = std::find_if(first, inFull.end(), [&](const InCell& each) {
-                return each.column != first->column || each.row != first->row;
-            });
-            entries.clear();
-            std::transform(first, last, std::back_inserter(entries), [](const InCell& each) { return each.entry; });
-            if (const std::optional<Cells> finer = cells.Finer(first->column, first->row, polygons, entries)) {
-                finer_.push_back(EdgeGrid(polygons, *finer, &entries));
-                counts[CellHash(first->column, first->row) & (buckets - 1)] -=
-                    static_cast<std::uint32_t>(entries.size());
-            } else {
-                kept.insert(kept.end(), first, last);
-            }
-            first = last;
+    std::vector<InCell> inFull;
+    Place(polygons, cells, &crowded, [&](std::int64_t column, std::int64_t row, Entry entry) {
+        if (full[CellHash(column, row) & mask]) {
+            inFull.push_back({column, row, entry});
         }
-    }
+    });
+    std::ranges::stable_sort(inFull, {}, [](const InCell& each) { return std::pair(each.column, each.row); });
 
-    // A counting sort by bucket.
-    starts_.assign(buckets + 1, 0);
-    for (std::size_t bucket = 0; bucket < buckets; ++bucket) {
-        starts_[bucket + 1] = starts_[bucket] + counts[bucket];
-    }
-    entries_.resize(starts_.back());
-    std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
-    for (const Placed& each : placed) {
-        const std::size_t bucket = each.hash & (buckets - 1);
-        if (!full[bucket]) {
-            entries_[next[bucket]++] = each.entry;
+    std::vector<Placed> kept;
+    std::vector<Entry> entries;
+    for (auto cell = inFull.begin(); cell != inFull.end();) {
+        const auto end = std::find_if(cell, inFull.end(), [&](const InCell& each) {
+            return each.column != cell->column || each.row != cell->row;
+        });
+        entries.clear();
+        std::transform(cell, end, std::back_inserter(entries), [](const InCell& each) { return each.entry; });
+        if (const std::optional<Cells> finer = cells.Finer(cell->column, cell->row, polygons, entries)) {
+            finer_.push_back(EdgeGrid(polygons, *finer, &entries));
+        } else {
+            const std::uint64_t hash = CellHash(cell->column, cell->row);
+            for (const Entry& entry : entries) {
+                kept.push_back({hash, entry});
+            }
         }
+        cell = end;
     }
-    for (const InCell& each : kept) {
-        const std::size_t bucket = CellHash(each.column, each.row) & (buckets - 1);
-        entries_[next[bucket]++] = each.entry;
-    }
+    return kept;
 }
 
 }  // namespace quorvel

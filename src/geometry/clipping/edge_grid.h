@@ -50,6 +50,11 @@ private:
         bool isVertex = false;
     };
     struct Cells;
+    /// An entry with the hash of its cell.
+    struct Placed {
+        std::uint64_t hash;
+        Entry entry;
+    };
 
     /// A grid over `cells` of the edges and vertices in `only`, or of all the polygons' without it.
     EdgeGrid(std::span<const ClipperPolygon> polygons, const Cells& cells, const std::vector<Entry>* only);
@@ -58,6 +63,11 @@ private:
     template <typename Enter>
     static void Place(std::span<const ClipperPolygon> polygons, const Cells& cells, const std::vector<Entry>* only,
                       Enter enter);
+
+    /// Gives each crowded cell of the `full` buckets a finer grid of its own, and returns the entries of their other
+    /// cells, which stay in the buckets.
+    std::vector<Placed> RefineCrowdedCells(std::span<const ClipperPolygon> polygons, const Cells& cells,
+                                           const std::vector<Placed>& placed, const std::vector<bool>& full);
 
     template <typename Visit>
     bool VisitCells(Visit& visit) const {
