@@ -22,17 +22,26 @@ double TwiceArea(const ClipperPolygon& ring) {
     return sum;
 }
 
+/// Unites `shapes` into `united` in each iteration, from a cold start; false, with the benchmark ended by the error,
+/// where the clipper fails.
+bool UniteInEachIteration(benchmark::State& state, const ClipperPolygons& shapes, ClipperPolygons& united) {
+    for ([[maybe_unused]] auto iteration : state) {
+        StartCold(state, [&] { united.clear(); });
+        if (!ClipClipperPolygons(shapes, {}, ClipType::Union, united)) {
+            state.SkipWithError("The polygon clipper failed");
+            return false;
+        }
+    }
+    return true;
+}
+
 /// The union of one set, the road below the copper and mask passes. A net is one outer boundary, with holes only
 /// where its tracks close loops.
 void UniteNet(benchmark::State& state, NetKind kind) {
     const ClipperPolygons net = bench::RoutedNet(static_cast<int>(state.range(0)), kind);
     ClipperPolygons united;
-    for ([[maybe_unused]] auto iteration : state) {
-        StartCold(state, [&] { united.clear(); });
-        if (!ClipClipperPolygons(net, {}, ClipType::Union, united)) {
-            state.SkipWithError("The polygon clipper failed");
-            return;
-        }
+    if (!UniteInEachIteration(state, net, united)) {
+        return;
     }
     const auto outers = std::ranges::count_if(united, [](const ClipperPolygon& ring) { return TwiceArea(ring) > 0; });
     if (outers != 1 || (kind == NetKind::kWithoutLoops) != (united.size() == 1)) {
@@ -76,12 +85,8 @@ void NetBesideLargeOutline(benchmark::State& state) {
     const std::int64_t left = right + side;
     shapes.push_back({{left, bottom}, {left + side, bottom}, {left + side, bottom + side}, {left, bottom + side}});
     ClipperPolygons united;
-    for ([[maybe_unused]] auto iteration : state) {
-        StartCold(state, [&] { united.clear(); });
-        if (!ClipClipperPolygons(shapes, {}, ClipType::Union, united)) {
-            state.SkipWithError("The polygon clipper failed");
-            return;
-        }
+    if (!UniteInEachIteration(state, shapes, united)) {
+        return;
     }
     if (united.size() != 2) {
         state.SkipWithError("The net and the ring did not unite into two shapes");
