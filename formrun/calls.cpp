@@ -144,7 +144,7 @@ std::string DescribeOperation(const FormOperation& operation) {
     if (operation.falseMeans == FalseMeans::kAnswer) {
         text += " [False is an answer: the run goes on]";
     }
-    if (!operation.recordFaults.empty()) {
+    if (operation.goesOnPastRecords) {
         text += " [an error about one record is a report: the run goes on with the others]";
     }
     return text;

@@ -66,16 +66,9 @@ private:
 };
 
 /// What one operation gives back: nothing, True or False, a number, a text, or lines.
-/// A failure (see FalseMeans), a throw, or any error line that the operation queued, ends the run there with status 1,
-/// except the entries of its `recordFaults`.
+/// A failure (see FalseMeans), a throw, or any Error entry that the operation queued, ends the run there with status 1,
+/// except the entries of the record faults in the reports' tally (Board3DReports::FRecords) while it did some record.
 using Result = std::variant<std::monostate, bool, double, std::string, TStringList>;
-
-/// An Error entry of an operation that goes on past a record that it cannot do: the text that marks it, and whether it
-/// stands for the record (counted once) or only gives the reason before the entry that stands for it.
-struct RecordFault {
-    std::string_view mark;
-    bool counted = true;
-};
 
 /// What a call works on: the form made on the open board, and the lists that --lists writes.
 struct FormRun {
@@ -98,9 +91,9 @@ struct FormOperation {
     /// One line for --list, such as "the board outline relative to the origin".
     std::string_view summary = {};
     FalseMeans falseMeans = FalseMeans::kFailure;
-    /// The Error entries, each about one record, after which the operation goes on with the other records. They are
-    /// a report, not a failure: the run goes on and --save writes what was done. Any other Error entry fails the run.
-    std::span<const RecordFault> recordFaults = {};
+    /// Whether the operation goes on past a record that it cannot do, with that record's fault in the reports'
+    /// tally. --list says so; the runner judges any operation by the tally it leaves.
+    bool goesOnPastRecords = false;
 };
 
 /// Every operation that quorvel-form knows, families in the order of formrun/operations/families.h.

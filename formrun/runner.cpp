@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "base/paths.h"
 #include "formrun/calls.h"
@@ -23,39 +25,72 @@ using standin::Console;
 using standin::EditorSession;
 using standin::HostOptions;
 
-/// The records that the entries say were not done, or nothing when one of them is no record fault of the operation.
-std::optional<int> CountRecordFaults(const FormOperation& operation, const TStringList& errors) {
-    int records = 0;
-    for (const std::string& error : errors) {
-        const auto fault = std::ranges::find_if(operation.recordFaults, [&](const RecordFault& known) {
-            return error.find(known.mark) != std::string::npos;
-        });
-        if (fault == operation.recordFaults.end()) {
-            return std::nullopt;
+/// The texts of the Error entries that wait to be shown: the error lines, and the panel's entries of an error class,
+/// which hold the error lines that a flush moved there without showing them.
+std::vector<std::string> WaitingErrors(const Board3DReports& reports) {
+    std::vector<std::string> texts(reports.FErrorReportList.begin(), reports.FErrorReportList.end());
+    for (const TMessagePanelObject& entry : reports.fMessagePanelMgr) {
+        if (standin::IsErrorMessage(entry)) {
+            texts.push_back(entry.MessageText);
         }
-        records += fault->counted ? 1 : 0;
     }
-    return records;
+    return texts;
 }
 
-/// The Error entries that one call added: the error lines that it queued, and the panel's error entries printed
-/// meanwhile, but for those that only flushed lines queued before it, such as an earlier operation's record faults.
-TStringList ErrorsAdded(const TStringList& queuedBefore, const TStringList& queuedNow, const TStringList& printed) {
-    const bool kept = queuedNow.Count() >= queuedBefore.Count() &&
-                      std::equal(queuedBefore.begin(), queuedBefore.end(), queuedNow.begin());
-    TStringList flushed = kept ? TStringList{} : queuedBefore;
-    TStringList added;
-    for (int index = kept ? queuedBefore.Count() : 0; index < queuedNow.Count(); ++index) {
-        added.Add(queuedNow[index]);
+/// The texts of `texts` less one of each text of `taken`, as often as `taken` holds it, in their order.
+std::vector<std::string> Without(const std::vector<std::string>& texts, const std::vector<std::string>& taken) {
+    std::unordered_map<std::string, int> left;
+    for (const std::string& text : taken) {
+        ++left[text];
     }
-    for (const std::string& text : printed) {
-        if (const auto earlier = std::ranges::find(flushed, text); earlier != flushed.end()) {
-            flushed.Delete(static_cast<int>(earlier - flushed.begin()));
+    std::vector<std::string> rest;
+    for (const std::string& text : texts) {
+        if (const auto found = left.find(text); found != left.end() && found->second > 0) {
+            --found->second;
         } else {
-            added.Add(text);
+            rest.push_back(text);
         }
     }
-    return added;
+    return rest;
+}
+
+/// The Error entries that one call added, whenever they are shown: those shown during it and those waiting after it,
+/// but for those that were waiting before it, such as an earlier operation's entries that a flush only showed.
+std::vector<std::string> ErrorsAdded(const std::vector<std::string>& waitingBefore,
+                                     const std::vector<std::string>& waitingAfter, const TStringList& shown) {
+    std::vector<std::string> seen(shown.begin(), shown.end());
+    seen.insert(seen.end(), waitingAfter.begin(), waitingAfter.end());
+    return Without(seen, waitingBefore);
+}
+
+/// The texts of the entries of the tally's faults.
+std::vector<std::string> FaultEntries(const TRecordTally& tally) {
+    std::vector<std::string> texts;
+    for (const TRecordFault& fault : tally.faults) {
+        texts.insert(texts.end(), fault.entries.begin(), fault.entries.end());
+    }
+    return texts;
+}
+
+/// Why a call that gave `result`, added the Error entries `added` and left `tally` did not do its work, or nothing
+/// when it did, but for the records of the tally's faults while it did at least one record.
+std::optional<std::string> WhyCallFailed(const FormOperation& operation, const Result& result,
+                                         const std::vector<std::string>& added, const TRecordTally& tally) {
+    if (const std::vector<std::string> others = Without(added, FaultEntries(tally)); !others.empty()) {
+        return others.size() == 1
+                   ? fmt::format("it added an Error entry, \"{}\"", others.front())
+                   : fmt::format("it added {} Error entries, the first \"{}\"", others.size(), others.front());
+    }
+    if (!tally.faults.empty() && tally.done == 0) {
+        return tally.faults.size() == 1
+                   ? std::string("its one record could not be done; the Error entries above name it")
+                   : fmt::format("none of its {} records could be done; the Error entries above name them",
+                                 tally.faults.size());
+    }
+    if (operation.falseMeans == FalseMeans::kFailure && IsFalse(result)) {
+        return "it gave False";
+    }
+    return std::nullopt;
 }
 
 /// What the text arguments of a call name: the files it reads and those it writes, the board's archive included.
@@ -103,7 +138,7 @@ public:
         const bool succeeded = calls.empty() || RunOnForm(calls);
         WriteLists();
         session_.Finish(succeeded);
-        TellUndoneRecords();
+        TellOutcome();
         if (!succeeded) {
             return RunOutcome::kFailed;
         }
@@ -127,9 +162,12 @@ private:
         files.CheckFinalOutputs(options_);
     }
 
-    /// The last line of a run in which operations went on past records that they could not do.
-    void TellUndoneRecords() const {
-        if (undoneRecords_ > 0) {
+    /// The last line of a run that an operation ended, naming it and why; else of a run in which operations went on
+    /// past records that they could not do.
+    void TellOutcome() const {
+        if (!failure_.empty()) {
+            session_.GetConsole().PrintError(failure_ + (options_.save ? "; the board is not saved" : ""));
+        } else if (undoneRecords_ > 0) {
             const bool one = undoneRecords_ == 1;
             session_.GetConsole().PrintError(
                 fmt::format("{} record{} could not be done; the Error entries above name {}", undoneRecords_,
@@ -159,29 +197,31 @@ private:
     }
 
     bool RunCall(const Call& call, TCommonPcb3DFormAdV8& form) {
-        const Console& console = session_.GetConsole();
-        const TStringList errorLines = form.reports.FErrorReportList;
-        const int panelErrors = session_.PrintedErrors().Count();
+        const std::string_view name = call.operation->name;
+        const std::vector<std::string> waitingBefore = WaitingErrors(form.reports);
+        const int shownBefore = session_.PrintedErrors().Count();
+        form.reports.FRecords = {};
         FormRun run{form, kept_};
         const std::size_t kept = kept_.Count();
         try {
             const Result result = call.operation->call(run, call.arguments);
-            kept_.SetOperationFrom(kept, call.operation->name);
-            console.Print(LinesToText(DescribeResult(call.operation->name, result)));
-            const bool answered = call.operation->falseMeans == FalseMeans::kAnswer || !IsFalse(result);
-            const TStringList& allPrinted = session_.PrintedErrors();
-            const TStringList printed(std::vector<std::string>(allPrinted.begin() + panelErrors, allPrinted.end()));
-            const std::optional<int> undone =
-                CountRecordFaults(*call.operation, ErrorsAdded(errorLines, form.reports.FErrorReportList, printed));
-            undoneRecords_ += undone.value_or(0);
-            return answered && undone.has_value();
+            kept_.SetOperationFrom(kept, name);
+            session_.GetConsole().Print(LinesToText(DescribeResult(name, result)));
+            const TStringList& allShown = session_.PrintedErrors();
+            const TStringList shown(std::vector<std::string>(allShown.begin() + shownBefore, allShown.end()));
+            const std::vector<std::string> added = ErrorsAdded(waitingBefore, WaitingErrors(form.reports), shown);
+            if (const auto why = WhyCallFailed(*call.operation, result, added, form.reports.FRecords)) {
+                failure_ = fmt::format("{} failed: {}", name, *why);
+                return false;
+            }
+            undoneRecords_ += static_cast<int>(form.reports.FRecords.faults.size());
+            return true;
         } catch (const std::exception& error) {
-            console.PrintError(fmt::format("{}: {}", call.operation->name, error.what()));
+            failure_ = fmt::format("{}: {}", name, error.what());
             return false;
         } catch (const UnansweredQuestion& question) {
             // Nobody is there to answer the next question either, so the run stops here and saves nothing.
-            console.PrintError(
-                fmt::format("{}: {}; the operations after it are not run", call.operation->name, question.text));
+            failure_ = fmt::format("{}: {}; the operations after it are not run", name, question.text);
             return false;
         }
     }
@@ -215,6 +255,8 @@ private:
     KeptLists kept_;
     /// The records that operations which go on past them reported as not done.
     int undoneRecords_ = 0;
+    /// What ended the run: the operation that failed and why; empty while none has.
+    std::string failure_;
 };
 
 }  // namespace

@@ -15,11 +15,12 @@ inline constexpr standin::Program kFormProgram = {
 
 enum class RunOutcome : std::uint8_t {
     kDone,
-    /// Every operation did its work but for records that one which goes on past them reported in Error entries; the
-    /// board is saved, and the last line gives their number.
+    /// Every operation did its work but for records that one which goes on past them, having done others, left as
+    /// faults in its reports' tally; the board is saved, and the last line gives their number.
     kPartlyDone,
-    /// An operation gave a False that is no answer, threw, or added an error line or panel error other than a record
-    /// fault of its own; the operations after it did not run and the board is not saved.
+    /// An operation gave a False that is no answer, threw, added an Error entry that is no record fault of its own
+    /// (whenever the entry is shown), or left record faults without having done any record; the operations after it
+    /// did not run, the board is not saved, and the last line names the operation and why.
     kFailed,
 };
 

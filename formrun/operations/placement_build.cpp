@@ -1,7 +1,6 @@
 // The build of the board's placement list and what belongs to it.
 #include "board3d/part_colours.h"
 #include "formrun/operations/families.h"
-#include "formrun/operations/record_faults.h"
 #include "placement/build/components.h"
 #include "placement/build/models/step_models.h"
 #include "placement/build/naming/part_files.h"
@@ -27,7 +26,7 @@ RigidFlexBuild RigidFlexOf(TCommonPcb3DFormAdV8& form) {
 
 /// A row whose call works on the build and gives nothing back.
 FormOperation BuildStep(std::string_view name, void (*step)(const PlacementBuild&), std::string_view summary,
-                        std::span<const RecordFault> recordFaults = {}) {
+                        bool goesOnPastRecords = false) {
     return {.name = name,
             .parameters = {},
             .call = [step](FormRun& run, const Arguments&) -> Result {
@@ -35,7 +34,7 @@ FormOperation BuildStep(std::string_view name, void (*step)(const PlacementBuild
                 return {};
             },
             .summary = summary,
-            .recordFaults = recordFaults};
+            .goesOnPastRecords = goesOnPastRecords};
 }
 
 TStringList PartLines(const TPartObjectList& parts) {
@@ -63,10 +62,10 @@ std::vector<FormOperation> ListOperations() {
          },
          "rebuilds the placement list of the board's components",
          FalseMeans::kFailure,
-         kModelReadingFaults},
+         true},
         BuildStep("SetupPlacementList", SetupPlacementList, "appends a record for each component to process"),
         BuildStep("PopulatePartPlacementList", PopulatePartPlacementList,
-                  "automatic parts, positions from the origin, part files, outlines and models", kModelReadingFaults),
+                  "automatic parts, positions from the origin, part files, outlines and models", true),
         BuildStep("CopyPartsForPdmSupport", CopyPartsForPdmSupport, "copies the part files beside the assembly"),
         {"StopCheck",
          {},
@@ -160,7 +159,7 @@ std::vector<FormOperation> OutlineAndModelOperations() {
          },
          "the records' rotations from their components"},
         BuildStep("AddStepModelsToPlaceList", AddStepModelsToPlaceList, "the embedded models of the automatic parts",
-                  kModelReadingFaults),
+                  true),
         BuildStep("ReportStepModelsToStatusLog", ReportStepModelsToStatusLog, "a status line for each model"),
         BuildStep("GetStepModelsFromCurrentLib", GetStepModelsFromCurrentLib,
                   "a record for each footprint of the current library"),

@@ -1,7 +1,6 @@
 // The placement list's files, its STEP models and its groupings, on the form's list of the board's components.
 #include "formrun/operations/families.h"
 #include "formrun/operations/form_parts.h"
-#include "formrun/operations/record_faults.h"
 #include "placement/archive/model_folder.h"
 #include "placement/archive/step_data.h"
 #include "placement/archive/step_export.h"
@@ -52,7 +51,7 @@ std::vector<FormOperation> StepOperations() {
          },
          "prepares the export and builds the placement list of the board's components with their STEP models",
          FalseMeans::kFailure,
-         kModelReadingFaults},
+         true},
         {"SaveStepModelsToFolder",
          {},
          [](FormRun& run, const Arguments&) -> Result {
@@ -60,7 +59,7 @@ std::vector<FormOperation> StepOperations() {
          },
          "builds the list with its models and writes each selected component's model into the STEP model folder",
          FalseMeans::kFailure,
-         kModelWritingFaults},
+         true},
         {"SaveStepModelFiles",
          {},
          [](FormRun& run, const Arguments&) -> Result {
@@ -69,7 +68,7 @@ std::vector<FormOperation> StepOperations() {
          },
          "writes the model of each selected component into the STEP model folder; the number of files",
          FalseMeans::kFailure,
-         kModelWritingFaults},
+         true},
         {"SaveStepModelsToFiles",
          {{.name = "aFolder", .kind = ArgKind::kText, .use = FileUse::kWrites}, {"aStepFileExt", ArgKind::kText}},
          [](FormRun& run, const Arguments& arguments) -> Result {

@@ -4,7 +4,6 @@
 #include "board/access/current.h"
 #include "formrun/enum_names.h"
 #include "formrun/operations/families.h"
-#include "formrun/operations/record_faults.h"
 #include "host/pcb/components.h"
 #include "placement/compare/comparisons.h"
 #include "placement/compare/record_pairs.h"
@@ -87,9 +86,13 @@ std::vector<FormOperation> PlacementOperations() {
          },
          "moves, creates and re-footprints the board's components as the records' actions say",
          FalseMeans::kFailure,
-         kPlacementUpdateFaults},
-        IndexRow("MoveComponentByPlaceIndex", MoveComponentByPlaceIndex,
-                 "moves, turns and flips the record's component to the record's place"),
+         true},
+        {"MoveComponentByPlaceIndex",
+         {{"aIndex", ArgKind::kInteger}},
+         [](FormRun& run, const Arguments& arguments) -> Result {
+             return MoveComponentByPlaceIndex(UpdateOf(run.form), arguments.Integer(0));
+         },
+         "moves, turns and flips the record's component to the record's place"},
         IndexRow("CreateComponentByPlaceIndex", CreateComponentByPlaceIndex,
                  "adds a component for a record that only the assembly has"),
         {"ChangeFootprintByPlaceIndex",
@@ -113,7 +116,7 @@ std::vector<FormOperation> PlacementOperations() {
          },
          "lists the kind of 3-D model of each component, or the automatic parts",
          FalseMeans::kFailure,
-         kModelReadingFaults},
+         true},
         {"AddHolesToBoss",
          {{"aAction", ArgKind::kEnum, kOutliningActionNames}},
          [](FormRun& run, const Arguments& arguments) -> Result {
@@ -162,7 +165,7 @@ std::vector<FormOperation> ModelOperations() {
          },
          "attaches the STEP file of each component's footprint in the model folder",
          FalseMeans::kFailure,
-         kModelAttachingFaults},
+         true},
         {"UpdateFootprintsWithStepModelAndInitRotationsAndOffsets",
          {{"aIndex", ArgKind::kInteger}, {.name = "aNewStepFileName", .kind = ArgKind::kText, .use = FileUse::kReads}},
          [](FormRun& run, Args a) -> Result {
@@ -194,7 +197,7 @@ std::vector<FormOperation> ModelOperations() {
          },
          "lists the STEP file of each component",
          FalseMeans::kFailure,
-         kModelReadingFaults},
+         true},
         {"SetUpForStepToPart",
          {{"aTargetFolderForParts", ArgKind::kText}, {"aFolderForExistingStepParts", ArgKind::kText}},
          [](FormRun& run, Args a) -> Result {
@@ -205,7 +208,7 @@ std::vector<FormOperation> ModelOperations() {
          },
          "the STEP files to turn into parts, one record each",
          FalseMeans::kFailure,
-         kModelReadingFaults},
+         true},
         {"GetStepPartList",
          {{"aTargetFolder", ArgKind::kText}},
          [](FormRun& run, Args a) -> Result {
@@ -216,7 +219,7 @@ std::vector<FormOperation> ModelOperations() {
          },
          "the STEP files to make of the part files",
          FalseMeans::kFailure,
-         kModelReadingFaults},
+         true},
     };
 }
 

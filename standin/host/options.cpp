@@ -15,10 +15,12 @@ constexpr char kFooter[] =
     "Exit status: 0; 1 when a file could not be read or written, a command showed an error or did nothing, or a "
     "question had no answer; 2 for wrong usage, or an output that is the same file as an input.";
 constexpr char kFormFooter[] =
-    "Exit status: 0; 1 when a file could not be read or written, an operation gave False or queued an error line, or "
-    "a question had no answer; 2 for wrong usage, or an output that is the same file as an input; 3 when every "
-    "operation did its work but for records that one which goes on past them named in Error entries (--list marks "
-    "those): the board is saved, and the last line gives their number.";
+    "Exit status: 0 when every operation did its work; 1 when a file could not be read or written, a question had no "
+    "answer, or an operation threw, gave False, added an Error entry (shown at once or by a later flush), or did "
+    "none of its records: the operations after it do not run, nothing is saved, and the last line names it and why; "
+    "2 for wrong usage, or an output that is the same file as an input; 3 when an operation that goes on past the "
+    "records it cannot do (--list marks those) did some and not others: the board is saved, and the last line "
+    "gives the number of records not done.";
 
 std::string RefuseEmptyPath(const std::string& path) {
     return path.empty() ? "the path is empty" : "";

@@ -266,8 +266,12 @@ std::optional<TCoordPoint> EditorSession::Pick(const IPCB_Board& board, const st
                        RoundToCoord(static_cast<double>(board.GetState_YOrigin()) + offset.Y)};
 }
 
+bool IsErrorMessage(const PanelMessage& message) {
+    return ContainsText(message.Class, "Error");
+}
+
 void EditorSession::PrintMessage(const PanelMessage& message) {
-    if (ContainsText(message.Class, "Error")) {
+    if (IsErrorMessage(message)) {
         printedErrors_.Add(message.MessageText);
         console_.PrintError(DescribeMessage(message));
     } else {

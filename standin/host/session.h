@@ -67,6 +67,9 @@ private:
     bool lastRunChanged_ = false;
 };
 
+/// Whether the Messages panel shows the message as an error: its class names one, as "Quorvel Error Log" does.
+bool IsErrorMessage(const PanelMessage& message);
+
 /// Throws FileError unless `path` can be written as WriteFileText writes it: a device or pipe in place, any other file
 /// by replacing it in its folder.
 void CheckWritable(const std::string& path);

@@ -1,6 +1,7 @@
 // The placement update as quorvel-form runs it, with Python comparing the saved boards.
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <sstream>
 
@@ -15,6 +16,7 @@ namespace quorvel::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 /// Prints the objects that only one of two saved boards has, identities left out.
 constexpr char kCompareBoards[] = R"(
@@ -80,18 +82,109 @@ TEST_F(FormPlacementUpdate, ReportsWriteNothing) {
     EXPECT_THAT(Compare(home / "plain.json", home / "report.json"), testing::EndsWith(" 0 0\n"));
 }
 
+/// The operations that compare the blinker, or a board derived from it, with an assembly's placement list file.
+TStringList BlinkerUpdate(const std::string& home, const std::string& board, const std::string& assembly) {
+    return {BinaryPath("quorvel-form"),
+            "--home",
+            home,
+            "--board",
+            board,
+            "CheckForSelectedComps",
+            "PrepareGlobalPlacementList:false",
+            "ComparePlacementListsForVudedo:" + assembly + ",true,true,0"};
+}
+
+TEST(FormPlacementFaults, ALineThatRefusesTheUpdateFailsTheRunWhateverItsDesignatorSays) {
+    const TempFolder home;
+    const std::string saved = home / "saved.json";
+    for (const std::string designator : {"N9", "N9 Exception getting Component for : x", "N9 names 2 components"}) {
+        const std::string assembly = home / "assembly.csv";
+        WriteFileText(assembly, ReadFileText(SourcePath("examples/blinker-assembly.csv")) + designator +
+                                    ",0805,,0805,1E20,8600000,0,100000,True,0805,Default\n");
+        TStringList command = BlinkerUpdate(home / "home", SourcePath("examples/blinker.json"), assembly);
+        command.Append({"ApplyUpdatePlacementFromAssembly", "--save", saved});
+        const ProgramRun run = RunProgram(command);
+        EXPECT_EQ(run.status, 1) << designator << run;
+        EXPECT_THAT(run.err, testing::EndsWith("\nApplyUpdatePlacementFromAssembly failed: it added an Error entry, "
+                                               "\"Placement not applied : " +
+                                               designator +
+                                               " has a coordinate that is not finite or out of range\"; the board is "
+                                               "not saved\n"));
+        EXPECT_FALSE(FileExists(saved)) << designator;
+    }
+}
+
+/// Prints each component of a saved board (argument 1) as "designator x y rotation pattern".
+constexpr char kComponentLines[] = R"(
+import json, sys
+for c in (o for o in json.load(open(sys.argv[1]))["objects"] if o["kind"] == "component"):
+    print(c["designator"], c["x"], c["y"], c["rotation"], c["pattern"])
+)";
+
+/// The blinker with its R2 called R1, as are the twins of a board whose designators are not yet numbered.
+constexpr char kTwinR1[] = R"(
+import json, sys
+b = json.load(open(sys.argv[1]))
+[c for c in b["objects"] if c["kind"] == "component" and c["designator"] == "R2"][0]["designator"] = "R1"
+json.dump(b, open(sys.argv[2], "w"))
+)";
+
+TEST(FormPlacementFaults, TwinDesignatorsAreOneRecordNotDoneWhileTheOthersAreAppliedAndSaved) {
+    const TempFolder home;
+    const std::string board = home / "twins.json";
+    ASSERT_EQ(RunProgram({"python3", "-c", kTwinR1, SourcePath("examples/blinker.json"), board}).status, 0);
+    const std::string assembly = SourcePath("examples/blinker-assembly.csv");
+    const std::string twins =
+        "Placement not applied : R1 names 2 components, at (1030, 860) and (1030, 635) mil from the origin; none of "
+        "them is changed";
+
+    TStringList command = BlinkerUpdate(home / "home", board, assembly);
+    command.Append(
+        {"ApplyUpdatePlacementFromAssembly", "DisplayReportsInMessagesPanel:Quorvel", "--save", home / "saved.json"});
+    const ProgramRun run = RunProgram(command);
+    EXPECT_EQ(run.status, 3) << run;
+    EXPECT_THAT(run.err, HasSubstr(twins));
+    EXPECT_THAT(run.out, HasSubstr("\nDisplayReportsInMessagesPanel\n")) << "the flush of the report is no failure";
+    EXPECT_THAT(run.err, testing::EndsWith("\n1 record could not be done; the Error entries above name it\n"));
+    const ProgramRun components = RunProgram({"python3", "-c", kComponentLines, home / "saved.json"});
+    ASSERT_EQ(components.status, 0) << components;
+    // Both R1 stay where they were; C2 takes its new footprint, and R2 and C3, which the board lacks, are created. The
+    // board's origin is at (1000, 1000) mil.
+    EXPECT_THAT(TextToLines(components.out),
+                testing::IsSupersetOf({"R1 20300000 18600000 0 0805", "R1 20300000 16350000 0 0805",
+                                       "C2 20300000 14100000 0 1206", "R2 20300000 16350000 0 0805",
+                                       "C3 25000000 16000000 0 0603"}));
+    EXPECT_THAT(components.out, Not(HasSubstr("R1 23000000")));
+
+    // One of the twins by its index in the list: neither moves nor changes, and the run fails unsaved.
+    for (const char* operation : {"MoveComponentByPlaceIndex", "ChangeFootprintByPlaceIndex"}) {
+        TStringList one = BlinkerUpdate(home / "home", board, assembly);
+        one.Append({std::string(operation) + ":3", "--save", home / "one.json"});
+        const ProgramRun single = RunProgram(one);
+        EXPECT_EQ(single.status, 1) << single;
+        EXPECT_THAT(single.out, HasSubstr("\n" + std::string(operation) + ": False\n"));
+        EXPECT_THAT(single.err, HasSubstr(twins));
+        EXPECT_THAT(single.err, testing::EndsWith("\n" + std::string(operation) +
+                                                  " failed: its one record could not be done; the Error entries "
+                                                  "above name it; the board is not saved\n"));
+        EXPECT_FALSE(FileExists(home / "one.json"));
+    }
+}
+
 }  // namespace
 }  // namespace quorvel::test
 
 namespace quorvel::test {
 namespace {
 
-/// A copy of programmer in which every component has a body with a STEP model of its footprint.
+/// A copy of a board (argument 1) into argument 2 in which every component has a body with a STEP model of its
+/// footprint; an argument 3 pads each model with a comment of that many bytes.
 constexpr char kAddModels[] = R"(
 import base64, json, sys
 b = json.load(open(sys.argv[1]))
+padding = "/*%s*/\n" % ("-" * int(sys.argv[3])) if len(sys.argv) > 3 else ""
 for c in (o for o in b["objects"] if o["kind"] == "component"):
-    step = "ISO-10303-21;\n/* %s */\nEND-ISO-10303-21;\n" % c["pattern"]
+    step = "ISO-10303-21;\n/* %s */\n%sEND-ISO-10303-21;\n" % (c["pattern"], padding)
     x, y = c["x"], c["y"]
     c.setdefault("objects", []).append({"kind": "body", "layer": c.get("layer", 1), "overall_height": 100000,
         "standoff_height": 0, "contour": [[x - 1000, y - 1000], [x + 1000, y - 1000], [x + 1000, y + 1000], [x - 1000, y + 1000]],
@@ -276,6 +369,65 @@ TEST(FormModels, AFolderThatLacksOneModelAttachesTheOthersSavesThemAndNamesTheMi
     EXPECT_THAT(none.err, HasSubstr("No SolidWorks parts to add"));
     EXPECT_THAT(none.out, testing::Not(HasSubstr("CheckForSelectedComps")));
     EXPECT_FALSE(FileExists(saved));
+}
+
+TEST(FormModels, APassThatDidNoneOfItsRecordsFailsTheRunUnsaved) {
+    enum class Folder : std::uint8_t { kModels, kFilesInTheWay };
+    const struct {
+        const char* name;
+        TStringList operations;
+        const char* said;
+        rlim_t limit = RLIM_INFINITY;
+        Folder folder = Folder::kModels;
+    } cases[] = {
+        {"every component has its model already",
+         {"Add3dFilesToCurrentPcb:false,.step", "CheckForSelectedComps"},
+         "Add3dFilesToCurrentPcb failed: none of its 8 records could be done"},
+        {"every export refused on a full disk",
+         {"CheckForSelectedComps", "PopulatePlaceListWithStepModels"},
+         "PopulatePlaceListWithStepModels failed: none of its 4 records could be done",
+         32768},
+        {"no model written on a full disk",
+         {"CheckForSelectedComps", "SaveStepModelsToFolder"},
+         "SaveStepModelsToFolder failed: none of its 4 records could be done",
+         32768},
+        {"every model read, and a folder in the place of each file to write; the models read are no records done",
+         {"CheckForSelectedComps", "SaveStepModelsToFolder"},
+         "SaveStepModelsToFolder failed: none of its 8 records could be done",
+         RLIM_INFINITY,
+         Folder::kFilesInTheWay},
+    };
+    for (const auto& test : cases) {
+        const TempFolder home;
+        const std::string board = home / "blinker.json";
+        // Models larger than the limit, which leaves room for what the run prints.
+        ASSERT_EQ(RunProgram({"python3", "-c", kAddModels, SourcePath("examples/blinker.json"), board, "65536"}).status,
+                  0);
+        const std::string folder = home / "blinker.STEP_MODELS";
+        ForceDirectories(folder);
+        ASSERT_EQ(RunProgram({"python3", "-c", kWriteModelFiles, board, folder}).status, 0);
+        if (test.folder == Folder::kFilesInTheWay) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                std::filesystem::remove(entry.path());
+                ForceDirectories(entry.path().string() + "/in-the-way");
+            }
+        }
+        // Stored before the limit, which would refuse the settings file.
+        ASSERT_EQ(RunProgram({BinaryPath("quorvel-form"), "--home", home / "home", "--set",
+                              "CreatePartsFromEmbeddedStepModels=true"})
+                      .status,
+                  0);
+        TStringList command = {BinaryPath("quorvel-form"), "--home", home / "home", "--board", board};
+        command.Append(test.operations);
+        command.Append({"--save", home / "saved.json"});
+        const FileSizeLimit limit(test.limit);
+        const ProgramRun run = RunProgram(command);
+        EXPECT_EQ(run.status, 1) << test.name << run;
+        EXPECT_THAT(run.err, testing::EndsWith(std::string("\n") + test.said +
+                                               "; the Error entries above name them; the board is not saved\n"))
+            << test.name;
+        EXPECT_FALSE(FileExists(home / "saved.json")) << test.name;
+    }
 }
 
 TEST(FormModels, AModelThatCannotBeReadIsAReportAndTheRunGoesOnPastTheFlushThatShowsIt) {

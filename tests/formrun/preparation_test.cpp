@@ -241,7 +241,9 @@ TEST_F(FormPreparationTest, AShortenedOutlineTrackIsFoundAndClosedWithinTheToler
     EXPECT_EQ(found.status, 1) << found;
     EXPECT_THAT(found.out, HasSubstr("CheckLayerForErrors: False\n"));
     const std::string gap = "Error | short3000.json | Gap Error (Double Click on this line to zoom to this object)";
-    EXPECT_EQ(found.err, gap + "\n" + gap + "\n");
+    EXPECT_EQ(found.err, gap + "\n" + gap +
+                             "\nCheckLayerForErrors failed: it added 2 Error entries, the first \"Gap Error (Double "
+                             "Click on this line to zoom to this object)\"\n");
 
     const ProgramRun fixed =
         Run({"--board", by3000, "--save", home / "fixed.json", "CheckLayerForErrors:Mechanical 1,true"});

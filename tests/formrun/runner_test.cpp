@@ -92,6 +92,21 @@ TEST_F(FormRunTest, ABadWordIsRefusedBeforeAnythingRuns) {
     }
 }
 
+TEST_F(FormRunTest, AnOperationsErrorEntriesFailItWhetherTheyWaitOrAFlushAfterItShowsThem) {
+    // The check queues an Error entry for the blinker's U1, whose outline is open, and shows none itself.
+    for (const TStringList& after : {TStringList{}, TStringList{"DisplayReportsInMessagesPanel:Quorvel"}}) {
+        TStringList arguments = {"--board", SourcePath("examples/blinker.json"), "--save", saved, "CheckCompOutlines"};
+        arguments.Append(after);
+        const ProgramRun run = Run(arguments);
+        EXPECT_EQ(run.status, 1) << run;
+        EXPECT_THAT(run.err, testing::EndsWith("Component Outline with Gap :U1\nCheckCompOutlines failed: it added an "
+                                               "Error entry, \"Component Outline with Gap :U1\"; the board is not "
+                                               "saved\n"));
+        EXPECT_THAT(run.out, Not(HasSubstr("DisplayReportsInMessagesPanel")));
+        EXPECT_FALSE(FileExists(saved));
+    }
+}
+
 TEST_F(FormRunTest, RunsOnASampleBoardAndLeavesItAsItWas) {
     QUORVEL_SKIP_WITHOUT_SAMPLES();
     const std::string untouched = home / "untouched.json";

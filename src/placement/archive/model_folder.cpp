@@ -19,6 +19,9 @@ bool PopulatePlaceListWithStepModels(const ExportState& state, PlacementState& p
 int SaveStepModelsToFolder(const ExportState& state, PlacementState& placement) {
     state.settings.FPartSelectionIndex = 0;
     PopulatePlaceListWithStepModels(state, placement);
+    // A model read is only a step towards its file: the records done are the files written. The faults of the
+    // models that could not be read stay, since their files cannot be written.
+    state.reports.FRecords.done = 0;
     return SaveStepModelFiles(state.context, placement, state.names, state.reports);
 }
 

@@ -13,7 +13,7 @@ bool PopulatePlaceListWithStepModels(const ExportState& state, PlacementState& p
 
 /// Names the parts by the first rule, builds the list with its models, and writes the model of each selected
 /// component, or of every one with FExportAllComponents, into fStepModelFolder (SaveStepModelFiles). The number of
-/// files written.
+/// files written; they are the records done of the reports' tally, beside the faults of both steps.
 int SaveStepModelsToFolder(const ExportState& state, PlacementState& placement);
 
 }  // namespace quorvel

@@ -120,8 +120,11 @@ int SaveStepModelFiles(const BoardContext& context, const PlacementState& placem
                 try {
                     WriteFileText(file, record.StepModel.Content());
                     ++written;
+                    reports.RecordDone();
                 } catch (const FileError& error) {
-                    reports.FErrorReportList.Add("Failed to save Step Model : " + file + " | " + error.what());
+                    const std::string line = "Failed to save Step Model : " + file + " | " + error.what();
+                    reports.FErrorReportList.Add(line);
+                    reports.RecordFault(file, {line});
                 }
             }
             progress.Step();

@@ -34,8 +34,9 @@ bool CreateStepModelZipFile(const BoardContext& context, PlacementState& placeme
 /// Writes the model of each selected component, or of every one with FExportAllComponents, into fStepModelFolder,
 /// making the folder when needed: ReplaceFileNameChars of the package, through SafeFileName, with ".step". Records
 /// without a model or a component are left out. A model's bytes are written as they are. A file that cannot be written
-/// leaves an error line with the file and the reason, and the rest go on. After a file was written, a Messages-panel
-/// entry opens the folder. Then the reports go to the Messages panel. The number of files written.
+/// leaves an error line with the file and the reason, and the rest go on; in the reports' tally each file written is a
+/// record done and each refused one the fault of that file. After a file was written, a Messages-panel entry opens the
+/// folder. Then the reports go to the Messages panel. The number of files written.
 int SaveStepModelFiles(const BoardContext& context, const PlacementState& placement, const OutputNames& names,
                        Board3DReports& reports);
 

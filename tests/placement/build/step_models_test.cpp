@@ -114,6 +114,8 @@ TEST_F(EmbeddedModels, InTheInterchangeModeTheRecordHoldsTheBytesAndTheFileIsGon
     EXPECT_EQ(List().GetPartRecord(0).StepModel.Content(), std::string(kModelBytes.begin(), kModelBytes.end()));
     const std::string folder = TemporaryStepFolder(reports);
     EXPECT_EQ(folder, home / "Quorvel_Test/");
+    EXPECT_EQ(reports.FRecords.done, 1) << "the model read is a record done";
+    EXPECT_THAT(reports.FRecords.faults, testing::IsEmpty());
     for (const auto& entry : fs::recursive_directory_iterator(home.Path())) {
         EXPECT_NE(entry.path().extension(), ".step") << entry.path();
         EXPECT_NE(entry.path().extension(), ".part") << entry.path();
@@ -133,6 +135,13 @@ TEST_F(EmbeddedModels, AModelThatIsNotExportedIsNamedWithTheReason) {
         PrepareGlobalPlacementList(build, false);
     }
     EXPECT_THAT(reports.FErrorReportList, failure("the editor exported no file"));
+    // Both lines are the fault of the footprint's record, which is not done.
+    EXPECT_EQ(reports.FRecords.done, 0);
+    ASSERT_EQ(reports.FRecords.faults.size(), 1U);
+    EXPECT_EQ(reports.FRecords.faults[0].record, "0603");
+    EXPECT_THAT(reports.FRecords.faults[0].entries,
+                testing::ElementsAre(testing::StartsWith("Step file down now exist after save : " + file + " | "),
+                                     "Failed to save 3D file for : 0603"));
 
     const std::string folder = TemporaryStepFolder(reports);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);

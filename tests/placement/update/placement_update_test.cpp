@@ -356,15 +356,23 @@ TEST_F(SharedDesignatorTest, ARecordOfADesignatorThatNamesTwoComponentsChangesNe
     ApplyUpdatePlacementFromAssembly(update);
     EXPECT_EQ(Components(), expected);
     EXPECT_THAT(reports.FErrorReportList, ElementsAre(kTwoR1, kTwoJ1));
+    // Each designator is one record not done, beside the one that moved.
+    const auto faults = ElementsAre(TRecordFault{"R1", {kTwoR1}}, TRecordFault{"J1", {kTwoJ1}});
+    EXPECT_THAT(reports.FRecords.faults, faults);
+    EXPECT_EQ(reports.FRecords.done, 1);
 
     // The roads that apply one record refuse it alike.
     reports.FErrorReportList.Clear();
+    reports.FRecords = {};
     journal.Start();
-    MoveComponentByPlaceIndex(update, IndexOf("R1"));
+    EXPECT_FALSE(MoveComponentByPlaceIndex(update, IndexOf("R1")));
     EXPECT_FALSE(ChangeFootprintByPlaceIndex(update, IndexOf("J1")));
     EXPECT_EQ(journal.Count("BeginModify"), 0);
     EXPECT_EQ(Components(), expected);
     EXPECT_THAT(reports.FErrorReportList, ElementsAre(kTwoR1, kTwoJ1));
+    EXPECT_THAT(reports.FRecords.faults, faults);
+    EXPECT_EQ(reports.FRecords.done, 0);
+    EXPECT_TRUE(MoveComponentByPlaceIndex(update, IndexOf("C1")));
 }
 
 TEST_F(SharedDesignatorTest, AMoveAndANewFootprintTakeTwoPassesForARecordHasOneAction) {

@@ -289,11 +289,16 @@ bool SaveStepModelToFile(const PlacementBuild& build, TPartPlacementObject& aObj
     if (!body) {
         return false;
     }
+    const int firstLine = build.reports.FErrorReportList.Count();
     bool saved = false;
     build.reports.Guarded("Exception saving Step model data for : " + aObj.Footprint + " | ",
                           [&] { saved = StepModelFromBodyToObj(build, *body, aObj, aStepFileSaveName); });
     if (!saved) {
         build.reports.FErrorReportList.Add("Failed to save 3D file for : " + aObj.Footprint);
+    }
+    // A model that was read but whose temporary file stays behind is a fault too: its line says which file.
+    if (!build.reports.RecordFaultSince(aObj.Footprint, firstLine)) {
+        build.reports.RecordDone();
     }
     return saved;
 }

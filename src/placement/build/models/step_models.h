@@ -36,6 +36,10 @@ inline bool AddStepModelDataToPartObject(const PlacementBuild& build, TPartPlace
     return GetStepModelFromComponent(build, aObj);
 }
 
+/// Exports the model of the record's generic body to the file (StepModelFromBodyToObj). A record whose component has
+/// such a body counts in the reports' tally: done when the export left no error line, else a fault of its footprint
+/// with the lines that it left, "Failed to save 3D file for : " and the footprint last when it failed. False without
+/// such a body or when the export failed.
 bool SaveStepModelToFile(const PlacementBuild& build, TPartPlacementObject& aObj, const std::string& aStepFileSaveName);
 
 /// Exports to a temporary name beside `aStepFileSaveName` and renames it on success, so that a failure never leaves

@@ -85,15 +85,19 @@ void AttachModels(const ModelUpdate& update, bool classic, TStringList& changed)
     for (int index = 0; index < list.Count(); ++index) {
         const TPartPlacementObject& record = list.GetPartRecord(index);
         if (IsProcessed(update, record) && !record.StepFileName.empty()) {
+            const int firstLine = reports.FErrorReportList.Count();
             if (ComponentHasGenericBody(record.fComp)) {
-                reports.fMessagePanelMgr.AddWithPcbObjectZoom("Error", "",
-                                                              record.Des + " | " + "already has a 3D model assigned",
-                                                              kZoomImage, record.fComp, kDefaultZoomBorder);
+                const std::string text = record.Des + " | " + "already has a 3D model assigned";
+                reports.fMessagePanelMgr.AddWithPcbObjectZoom("Error", "", text, kZoomImage, record.fComp,
+                                                              kDefaultZoomBorder);
+                reports.RecordFault(record.Des, {text});
             } else if (AddStepModelToComponent(update, record.fComp, record.StepFileName, classic, index)) {
                 changed.Add(record.Des);
+                reports.RecordDone();
             } else {
                 reports.FErrorReportList.Add("Failed to add Step Model for Component : " + record.Des + " | " +
                                              record.Footprint);
+                reports.RecordFaultSince(record.Des, firstLine);
             }
         }
         progress.Step();
@@ -119,9 +123,10 @@ int AssignStepFiles(const ModelUpdate& update, const std::string& extension) {
                 refusal = error.what();
             }
         }
-        update.state.reports.fMessagePanelMgr.AddWithPcbObjectZoom(
-            "Error", "", record.Des + " | " + "3D model assignment failed - " + refusal, 4, record.fComp,
-            kDefaultZoomBorder);
+        const std::string text = record.Des + " | " + "3D model assignment failed - " + refusal;
+        update.state.reports.fMessagePanelMgr.AddWithPcbObjectZoom("Error", "", text, 4, record.fComp,
+                                                                   kDefaultZoomBorder);
+        update.state.reports.RecordFault(record.Des, {text});
     }
     return found;
 }

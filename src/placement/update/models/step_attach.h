@@ -38,8 +38,10 @@ bool UpdateFootprintsWithStepModelAndInitRotationsAndOffsets(const ModelUpdate& 
 std::string StepFileForFootprint(const std::string& folder, const std::string& footprint, const std::string& extension);
 
 /// Attaches to each processed component the STEP file of its footprint in the model folder, unless it has a model
-/// already, and reports the files that are missing. Temporary components that measure the models are gone on every
-/// path. An error of the editor ends the work with an error line that names the components changed before it.
+/// already, and reports the files that are missing. In the reports' tally each component given its model is a record
+/// done, and a missing or refused file, a model already there and a model that does not load are the faults of the
+/// component's designator. Temporary components that measure the models are gone on every path. An error of the
+/// editor ends the work with an error line that names the components changed before it.
 void Add3dFilesToCurrentPcb(const ModelUpdate& update, bool aClassicOrientation, const std::string& aFileExt);
 
 /// With `StepFiles` removes one generic body of each processed component, else all its bodies.

@@ -117,7 +117,8 @@ bool ChangesComponent(TPlacementUpdateAction action) {
     return action == uaMOVE || action == uaCHANGEPART;
 }
 
-/// The error line for a designator that several components have, with their places from the origin in mils.
+/// The error line for a designator that several components have, with their places from the origin in mils; the
+/// fault of the designator's record in the reports' tally.
 void ReportSharedDesignator(const PlacementUpdate& update, const std::string& designator,
                             const std::vector<ComponentPtr>& components) {
     const BoardPtr& board = update.context.FBoard;
@@ -128,9 +129,11 @@ void ReportSharedDesignator(const PlacementUpdate& update, const std::string& de
                               FloatToStr(CoordToMils(components[i]->GetState_XLocation() - board->GetState_XOrigin())),
                               FloatToStr(CoordToMils(components[i]->GetState_YLocation() - board->GetState_YOrigin())));
     }
-    update.reports.FErrorReportList.Add(fmt::format(
+    const std::string line = fmt::format(
         "Placement not applied : {} names {} components, at {} mil from the origin; none of them is changed",
-        designator, components.size(), places));
+        designator, components.size(), places);
+    update.reports.FErrorReportList.Add(line);
+    update.reports.RecordFault(designator, {line});
 }
 
 /// False, with an error line, when the record's designator names more than one component.
@@ -333,6 +336,7 @@ void ApplyUpdatePlacementFromAssembly(const PlacementUpdate& update) {
         for (; index < list.Count(); ++index) {
             if (!refused[index] && ApplyRecord(update, index, missing)) {
                 changed.Add(list.GetPartRecord(index).Des);
+                update.reports.RecordDone();
             }
             progress.Step();
         }
@@ -346,11 +350,13 @@ void ApplyUpdatePlacementFromAssembly(const PlacementUpdate& update) {
     RunZoomBoard();
 }
 
-void MoveComponentByPlaceIndex(const PlacementUpdate& update, int aIndex) {
+bool MoveComponentByPlaceIndex(const PlacementUpdate& update, int aIndex) {
     const TPartPlacementObject& record = RecordAt(update, aIndex);
-    if (record.fComp && NamesOneComponent(update, record)) {
-        MoveComponent(update, record);
+    if (!record.fComp || !NamesOneComponent(update, record)) {
+        return false;
     }
+    MoveComponent(update, record);
+    return true;
 }
 
 void CreateComponentByPlaceIndex(const PlacementUpdate& update, int aIndex) {

@@ -27,15 +27,17 @@ TIdfPartPlacementObjectList ReadAssemblyPlacement(const std::string& fileName, T
 /// the Assembly:", never removed. Every place is checked first: one that is not finite or out of the editor's range,
 /// or a rotation beyond kLargestPlacementNumber, gets an error line, and then nothing changes. A record to move or
 /// re-footprint whose designator more than one of the board's components has changes none of them: an error line
-/// names the designator and their places, and the other records are applied. An error of the editor ends the batch
-/// with an error line that names the component and those changed before it.
+/// names the designator and their places, and the other records are applied. In the reports' tally each record that
+/// changed the board is done, and each such designator is the fault of its record. An error of the editor ends the
+/// batch with an error line that names the component and those changed before it.
 void ApplyUpdatePlacementFromAssembly(const PlacementUpdate& update);
 
 /// Moves the record's component to the record's place, rounded halves to even, turns it when the rotation differs
-/// by 0.001 degrees or more, then flips it when the side differs, each between its own modify messages. Does nothing
-/// for a record without a component, and adds the error line of ApplyUpdatePlacementFromAssembly for one whose
-/// designator names several. Throws std::out_of_range for a bad index.
-void MoveComponentByPlaceIndex(const PlacementUpdate& update, int aIndex);
+/// by 0.001 degrees or more, then flips it when the side differs, each between its own modify messages. True when it
+/// moved the component. False, doing nothing, for a record without a component, and, with the error line and the
+/// record's fault of ApplyUpdatePlacementFromAssembly, for one whose designator names several. Throws
+/// std::out_of_range for a bad index.
+bool MoveComponentByPlaceIndex(const PlacementUpdate& update, int aIndex);
 
 /// Adds a component for a record that only the assembly has: its outline as 10 mil tracks and arcs on the overlay and
 /// a 40 mil square pad, made as on the top side; then the rotation and, for a bottom record, the side, which carries
@@ -44,8 +46,8 @@ void MoveComponentByPlaceIndex(const PlacementUpdate& update, int aIndex);
 void CreateComponentByPlaceIndex(const PlacementUpdate& update, int aIndex);
 
 /// Gives the record's component the record's footprint name, and nothing else: its pads and overlay stay. False
-/// without a component, and with the error line of ApplyUpdatePlacementFromAssembly for a designator that names
-/// several.
+/// without a component, and with the error line and the record's fault of ApplyUpdatePlacementFromAssembly for a
+/// designator that names several.
 bool ChangeFootprintByPlaceIndex(const PlacementUpdate& update, int aIndex);
 
 /// One Messages-panel line per difference that a comparison for the assembly found, or "No Placement Differences".
