@@ -65,6 +65,7 @@ TEST_F(FormRunTest, AFalseThatAnswersGoesOnAndAFalseThatFailsEndsTheRunUnsaved) 
     EXPECT_EQ(failed.status, 1) << failed;
     EXPECT_THAT(failed.out, HasSubstr("CheckLayerForErrors: False\n"));
     EXPECT_THAT(failed.out, Not(HasSubstr("AssignIdfSettings")));
+    EXPECT_EQ(failed.err, "CheckLayerForErrors failed: it gave False; the board is not saved\n");
     EXPECT_FALSE(FileExists(saved));
 
     EXPECT_THAT(Run({"--list"}).out,
