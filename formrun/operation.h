@@ -83,6 +83,9 @@ enum class FalseMeans : std::uint8_t {
     kAnswer,   ///< An answer such as "no", "none" or "nothing changed": the run goes on.
 };
 
+/// The value of FormOperation::goesOnPastRecords for the rows that do, so that a row says what its flag means.
+inline constexpr bool kGoesOnPastRecords = true;
+
 /// One row of the table.
 struct FormOperation {
     std::string_view name;

@@ -51,7 +51,7 @@ std::vector<FormOperation> StepOperations() {
          },
          "prepares the export and builds the placement list of the board's components with their STEP models",
          FalseMeans::kFailure,
-         true},
+         kGoesOnPastRecords},
         {"SaveStepModelsToFolder",
          {},
          [](FormRun& run, const Arguments&) -> Result {
@@ -59,7 +59,7 @@ std::vector<FormOperation> StepOperations() {
          },
          "builds the list with its models and writes each selected component's model into the STEP model folder",
          FalseMeans::kFailure,
-         true},
+         kGoesOnPastRecords},
         {"SaveStepModelFiles",
          {},
          [](FormRun& run, const Arguments&) -> Result {
@@ -68,7 +68,7 @@ std::vector<FormOperation> StepOperations() {
          },
          "writes the model of each selected component into the STEP model folder; the number of files",
          FalseMeans::kFailure,
-         true},
+         kGoesOnPastRecords},
         {"SaveStepModelsToFiles",
          {{.name = "aFolder", .kind = ArgKind::kText, .use = FileUse::kWrites}, {"aStepFileExt", ArgKind::kText}},
          [](FormRun& run, const Arguments& arguments) -> Result {

@@ -86,7 +86,7 @@ std::vector<FormOperation> PlacementOperations() {
          },
          "moves, creates and re-footprints the board's components as the records' actions say",
          FalseMeans::kFailure,
-         true},
+         kGoesOnPastRecords},
         {"MoveComponentByPlaceIndex",
          {{"aIndex", ArgKind::kInteger}},
          [](FormRun& run, const Arguments& arguments) -> Result {
@@ -116,7 +116,7 @@ std::vector<FormOperation> PlacementOperations() {
          },
          "lists the kind of 3-D model of each component, or the automatic parts",
          FalseMeans::kFailure,
-         true},
+         kGoesOnPastRecords},
         {"AddHolesToBoss",
          {{"aAction", ArgKind::kEnum, kOutliningActionNames}},
          [](FormRun& run, const Arguments& arguments) -> Result {
@@ -165,7 +165,7 @@ std::vector<FormOperation> ModelOperations() {
          },
          "attaches the STEP file of each component's footprint in the model folder",
          FalseMeans::kFailure,
-         true},
+         kGoesOnPastRecords},
         {"UpdateFootprintsWithStepModelAndInitRotationsAndOffsets",
          {{"aIndex", ArgKind::kInteger}, {.name = "aNewStepFileName", .kind = ArgKind::kText, .use = FileUse::kReads}},
          [](FormRun& run, Args a) -> Result {
@@ -197,7 +197,7 @@ std::vector<FormOperation> ModelOperations() {
          },
          "lists the STEP file of each component",
          FalseMeans::kFailure,
-         true},
+         kGoesOnPastRecords},
         {"SetUpForStepToPart",
          {{"aTargetFolderForParts", ArgKind::kText}, {"aFolderForExistingStepParts", ArgKind::kText}},
          [](FormRun& run, Args a) -> Result {
@@ -208,7 +208,7 @@ std::vector<FormOperation> ModelOperations() {
          },
          "the STEP files to turn into parts, one record each",
          FalseMeans::kFailure,
-         true},
+         kGoesOnPastRecords},
         {"GetStepPartList",
          {{"aTargetFolder", ArgKind::kText}},
          [](FormRun& run, Args a) -> Result {
@@ -219,7 +219,7 @@ std::vector<FormOperation> ModelOperations() {
          },
          "the STEP files to make of the part files",
          FalseMeans::kFailure,
-         true},
+         kGoesOnPastRecords},
     };
 }
 
