@@ -87,12 +87,8 @@ std::vector<FormOperation> PlacementOperations() {
          "moves, creates and re-footprints the board's components as the records' actions say",
          FalseMeans::kFailure,
          kGoesOnPastRecords},
-        {"MoveComponentByPlaceIndex",
-         {{"aIndex", ArgKind::kInteger}},
-         [](FormRun& run, const Arguments& arguments) -> Result {
-             return MoveComponentByPlaceIndex(UpdateOf(run.form), arguments.Integer(0));
-         },
-         "moves, turns and flips the record's component to the record's place"},
+        IndexRow("MoveComponentByPlaceIndex", MoveComponentByPlaceIndex,
+                 "moves, turns and flips the record's component to the record's place"),
         IndexRow("CreateComponentByPlaceIndex", CreateComponentByPlaceIndex,
                  "adds a component for a record that only the assembly has"),
         {"ChangeFootprintByPlaceIndex",

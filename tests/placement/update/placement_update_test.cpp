@@ -365,14 +365,15 @@ TEST_F(SharedDesignatorTest, ARecordOfADesignatorThatNamesTwoComponentsChangesNe
     reports.FErrorReportList.Clear();
     reports.FRecords = {};
     journal.Start();
-    EXPECT_FALSE(MoveComponentByPlaceIndex(update, IndexOf("R1")));
+    MoveComponentByPlaceIndex(update, IndexOf("R1"));
     EXPECT_FALSE(ChangeFootprintByPlaceIndex(update, IndexOf("J1")));
     EXPECT_EQ(journal.Count("BeginModify"), 0);
     EXPECT_EQ(Components(), expected);
     EXPECT_THAT(reports.FErrorReportList, ElementsAre(kTwoR1, kTwoJ1));
     EXPECT_THAT(reports.FRecords.faults, faults);
     EXPECT_EQ(reports.FRecords.done, 0);
-    EXPECT_TRUE(MoveComponentByPlaceIndex(update, IndexOf("C1")));
+    MoveComponentByPlaceIndex(update, IndexOf("C1"));
+    EXPECT_EQ(journal.Count("BeginModify"), 1);
 }
 
 TEST_F(SharedDesignatorTest, AMoveAndANewFootprintTakeTwoPassesForARecordHasOneAction) {

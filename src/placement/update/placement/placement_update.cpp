@@ -350,13 +350,11 @@ void ApplyUpdatePlacementFromAssembly(const PlacementUpdate& update) {
     RunZoomBoard();
 }
 
-bool MoveComponentByPlaceIndex(const PlacementUpdate& update, int aIndex) {
+void MoveComponentByPlaceIndex(const PlacementUpdate& update, int aIndex) {
     const TPartPlacementObject& record = RecordAt(update, aIndex);
-    if (!record.fComp || !NamesOneComponent(update, record)) {
-        return false;
+    if (record.fComp && NamesOneComponent(update, record)) {
+        MoveComponent(update, record);
     }
-    MoveComponent(update, record);
-    return true;
 }
 
 void CreateComponentByPlaceIndex(const PlacementUpdate& update, int aIndex) {

@@ -33,11 +33,10 @@ TIdfPartPlacementObjectList ReadAssemblyPlacement(const std::string& fileName, T
 void ApplyUpdatePlacementFromAssembly(const PlacementUpdate& update);
 
 /// Moves the record's component to the record's place, rounded halves to even, turns it when the rotation differs
-/// by 0.001 degrees or more, then flips it when the side differs, each between its own modify messages. True when it
-/// moved the component. False, doing nothing, for a record without a component, and, with the error line and the
-/// record's fault of ApplyUpdatePlacementFromAssembly, for one whose designator names several. Throws
-/// std::out_of_range for a bad index.
-bool MoveComponentByPlaceIndex(const PlacementUpdate& update, int aIndex);
+/// by 0.001 degrees or more, then flips it when the side differs, each between its own modify messages. Does nothing
+/// for a record without a component, and adds the error line and the record's fault of
+/// ApplyUpdatePlacementFromAssembly for one whose designator names several. Throws std::out_of_range for a bad index.
+void MoveComponentByPlaceIndex(const PlacementUpdate& update, int aIndex);
 
 /// Adds a component for a record that only the assembly has: its outline as 10 mil tracks and arcs on the overlay and
 /// a 40 mil square pad, made as on the top side; then the rotation and, for a bottom record, the side, which carries
