@@ -10,8 +10,7 @@ namespace quorvel {
 
 /// The polygon without the vertices that lie inside the straight line from the one before to the one after, as the
 /// library gives its results unless they are to be strictly simple, and without the tips of spikes that run out and
-/// back along one line to within a unit: rounding leaves them where a result touches itself, and they cover nothing
-/// else, but they widen a polygon's box beyond its twin's.
+/// back along one line exactly. Every other vertex stays, however thin the part it ends: what has an area is kept.
 ClipperPolygon WithoutStraightVertices(const ClipperPolygon& polygon);
 
 /// Appends the loops into which `polygon` falls when it is cut wherever a vertex lies on another part of it. It must
