@@ -253,7 +253,9 @@ std::optional<ClipperPoint> PointWellInside(const ClipperPolygon& polygon) {
     }
     std::ranges::sort(levels);
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
-    if (levels.size() < 2) {
+    // A polygon no higher than the thinnest span has no point further than half of it from its boundary above or
+    // below, which rounding the library's crossings can move across.
+    if (levels.size() < 2 || static_cast<double>(levels.back() - levels.front()) <= kThinnestSpan) {
         return std::nullopt;
     }
     const std::size_t middle = levels.size() / 2;

@@ -76,6 +76,20 @@ TEST(ClipperBridge, TellsPiecesThatCrossFromPiecesThatTouch) {
     EXPECT_FALSE(DirectionsFollowNesting({reversed(outer)}));
 }
 
+TEST(ClipperBridge, APieceNoHigherThanTwoUnitsKeepsItsDirection) {
+    // Every point of a triangle a unit high lies within half a unit of its boundary, which rounding the library's
+    // crossings moves by more: where the library gave such pieces of crossing bands one direction, the nesting the
+    // other, a fill of ten thousand bands was no longer trusted, and the next gave 0.7% more area than it covers.
+    const ClipperPolygon square{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    ClipperPolygons low{square, {{40, 50}, {46, 50}, {45, 51}}};
+    SettleNesting(low);
+    EXPECT_EQ(PolygonsArea({low[1]}), 3.0);
+    // Three units high, it is judged, and a piece inside the square is a hole.
+    ClipperPolygons high{square, {{40, 50}, {46, 50}, {45, 53}}};
+    SettleNesting(high);
+    EXPECT_EQ(PolygonsArea({high[1]}), -9.0);
+}
+
 TEST(ClipperBridge, CombinesTheOtherListsWithTheFirstAndKeepsItsProperties) {
     using Operation = bool (*)(TShapeList&, ReportSink&);
     const std::pair<Operation, double> cases[] = {
