@@ -22,9 +22,10 @@ void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops);
 /// an island of the same shape in it, or two holes of one shape. So each polygon is judged at a point well inside it:
 /// each pair of which each encloses the other's point has one boundary, to rounding, and goes, since whichever their
 /// directions the inside of both is filled as the outside around them is; each of the others runs counter-clockwise
-/// when an even number of the rest enclose it and clockwise when an odd number do. A polygon too thin to judge, or
-/// whose point lies on another's boundary, keeps its direction, and so do all when a coordinate reaches 2^60. The
-/// polygons must not cross each other or themselves. Whether any touched.
+/// when an even number of the rest enclose it and clockwise when an odd number do. A polygon too thin to judge (no
+/// higher than two units, or no wider than that halfway up its vertices), or whose point lies on another's boundary,
+/// keeps its direction, and so do all when a coordinate reaches 2^60. The polygons must not cross each other or
+/// themselves. Whether any touched.
 bool SettleTouchingPolygons(ClipperPolygons& polygons);
 
 /// Whether the boundary of one polygon crosses that of another, or its own: edge across edge at a point inside both,
