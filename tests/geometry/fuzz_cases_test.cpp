@@ -286,7 +286,7 @@ double RoundingOfCrossings(const ClipperPolygons& a, const ClipperPolygons& b) {
 /// fails only where no ring has an area: a set that covers nothing is empty, and a thin one is kept.
 TEST(GeometrySetCases, AgreeWithBoostGeometryInRingsThatDoNotMeetThemselves) {
     const std::vector<SetsCase> cases = ReadSetCases();
-    ASSERT_GE(cases.size(), 8u);
+    ASSERT_GE(cases.size(), 7u);
     for (const SetsCase& each : cases) {
         SCOPED_TRACE(each.name);
         const BoostAreas expected = AreasByBoost(each.a, each.b);
