@@ -234,16 +234,63 @@ std::vector<SetsCase> ReadSetCases() {
     return cases;
 }
 
+__extension__ using Int128 = __int128;
+
+/// Whether edges a-b and c-d cross or touch at a point inside one of them that is not a whole point: the clipper rounds
+/// it.
+bool MeetOffTheGrid(ClipperPoint a, ClipperPoint b, ClipperPoint c, ClipperPoint d) {
+    const auto cross = [](Int128 ux, Int128 uy, Int128 wx, Int128 wy) { return ux * wy - uy * wx; };
+    const Int128 across = cross(b.X - a.X, b.Y - a.Y, d.X - c.X, d.Y - c.Y);
+    if (across == 0) {
+        return false;
+    }
+    // The meeting point is a + t (b - a) and c + u (d - c), with t and u the quotients by `across`.
+    Int128 t = cross(c.X - a.X, c.Y - a.Y, d.X - c.X, d.Y - c.Y);
+    Int128 u = cross(c.X - a.X, c.Y - a.Y, b.X - a.X, b.Y - a.Y);
+    Int128 whole = across;
+    if (whole < 0) {
+        t = -t, u = -u, whole = -whole;
+    }
+    const bool meets = t >= 0 && t <= whole && u >= 0 && u <= whole;
+    return meets && ((t * (b.X - a.X)) % whole != 0 || (t * (b.Y - a.Y)) % whole != 0);
+}
+
+/// A unit times the length of the edges that meet another edge off the whole points, with a little for the fewest
+/// rounded vertices: the area that rounding the crossings to whole units may move. Where all crossings are whole
+/// points, as in the thin shapes' cases, the result's area is exact but for that little.
+double RoundingOfCrossings(const ClipperPolygons& a, const ClipperPolygons& b) {
+    struct Edge {
+        ClipperPoint from;
+        ClipperPoint to;
+    };
+    std::vector<Edge> edges;
+    for (const ClipperPolygons* set : {&a, &b}) {
+        for (const ClipperPolygon& ring : *set) {
+            for (std::size_t i = 0; i < ring.size(); ++i) {
+                edges.push_back({ring[i], ring[(i + 1) % ring.size()]});
+            }
+        }
+    }
+    double length = 0.0;
+    for (const Edge& one : edges) {
+        if (std::ranges::any_of(
+                edges, [&](const Edge& other) { return MeetOffTheGrid(one.from, one.to, other.from, other.to); })) {
+            length += PointDistance(one.from.ToPoint(), one.to.ToPoint());
+        }
+    }
+    return length + 16.0;
+}
+
 /// Each operation on the sets that a check against another library found wrong, and each set's own union: it has
-/// Boost.Geometry's area for the same rings and none of its rings meets itself. It fails only where no ring has an
-/// area: a set that covers nothing is empty.
+/// Boost.Geometry's area for the same rings, to the rounding of the crossings, and none of its rings meets itself. It
+/// fails only where no ring has an area: a set that covers nothing is empty, and a thin one is kept.
 TEST(GeometrySetCases, AgreeWithBoostGeometryInRingsThatDoNotMeetThemselves) {
     const std::vector<SetsCase> cases = ReadSetCases();
-    ASSERT_GE(cases.size(), 3u);
+    ASSERT_GE(cases.size(), 7u);
     for (const SetsCase& each : cases) {
         SCOPED_TRACE(each.name);
         const BoostAreas expected = AreasByBoost(each.a, each.b);
-        const double slack = 4.0 * (fuzz::Perimeter(each.a) + fuzz::Perimeter(each.b)) + 16.0;
+        const double slack = RoundingOfCrossings(each.a, each.b);
         const auto check = [&](const ClipperPolygons& subject, const ClipperPolygons& clip, ClipType type, double area,
                                std::string_view what) {
             ClipperPolygons solution;

@@ -20,8 +20,6 @@ namespace {
 
 constexpr double kMitreLimit = 2.0;
 constexpr double kInt64Limit = 0x1p63;
-/// The largest coordinate that the library takes.
-constexpr double kLibraryLimit = 0x1p62;
 
 std::int64_t RoundToInt64(double value) {
     if (!(std::abs(value) < kInt64Limit)) {
@@ -335,13 +333,20 @@ ClipperLib::Paths ToLibrary(const ClipperPolygons& polygons) {
     return paths;
 }
 
-/// Beyond its range the library throws when clipping, and overflows when offsetting.
-bool IsInLibraryRange(const ClipperPolygons& polygons, double margin = 0.0) {
+/// The intersection's box lies this far beyond the sets, in units.
+constexpr double kBoxMargin = 1.0;
+
+/// Whether every coordinate, grown by `margin`, lies within kClipperCoordinateLimit, where the library's results are
+/// as exact as their rounding.
+bool IsInLibraryRange(const ClipperPolygon& polygon, double margin) {
     const auto fits = [margin](std::int64_t value) {
-        return std::abs(static_cast<double>(value)) + margin < kLibraryLimit;
+        return std::abs(static_cast<double>(value)) + margin < kClipperCoordinateLimit;
     };
-    return std::ranges::all_of(polygons | std::views::join,
-                               [&](ClipperPoint vertex) { return fits(vertex.X) && fits(vertex.Y); });
+    return std::ranges::all_of(polygon, [&](ClipperPoint vertex) { return fits(vertex.X) && fits(vertex.Y); });
+}
+
+bool IsInLibraryRange(const ClipperPolygons& polygons, double margin) {
+    return std::ranges::all_of(polygons, [margin](const ClipperPolygon& one) { return IsInLibraryRange(one, margin); });
 }
 
 enum class SubjectDirections { Clockwise, Unchanged };
@@ -350,10 +355,15 @@ ClipStatus Failed(ClipFailure failure, int set = kNotFound, int list = kNotFound
     return {failure, set, list};
 }
 
-/// Where the range error of a conversion is caught.
+/// Where the range error of a conversion is caught. A list beyond the library's exact range fails the same way, before
+/// the library is asked.
 ClipStatus ConvertOne(const TBoardOutlineObjectList& list, int set, int index, ClipperPolygons& polygons) {
     try {
-        polygons.push_back(OutlineListToClipperPolygon(list));
+        ClipperPolygon polygon = OutlineListToClipperPolygon(list);
+        if (!IsInLibraryRange(polygon, kBoxMargin)) {
+            return Failed(ClipFailure::kOutOfRange, set, index);
+        }
+        polygons.push_back(std::move(polygon));
         return {};
     } catch (const std::range_error&) {
         return Failed(ClipFailure::kOutOfRange, set, index);
@@ -545,8 +555,7 @@ void NormaliseClipperPolygons(ClipperPolygons& polygons) {
 
 bool ClipClipperPolygons(const ClipperPolygons& subject, const ClipperPolygons& clip, ClipType type,
                          ClipperPolygons& solution) {
-    // The intersection's box lies a unit beyond the sets.
-    if (!IsInLibraryRange(subject, 1.0) || !IsInLibraryRange(clip, 1.0)) {
+    if (!IsInLibraryRange(subject, kBoxMargin) || !IsInLibraryRange(clip, kBoxMargin)) {
         return false;
     }
     std::optional<ClipperPolygons> result = Execute(ToLibrary(subject), ToLibrary(clip), type);
@@ -623,7 +632,7 @@ bool OffsetOutlineList(TBoardOutlineObjectList& list) {
         return false;
     }
     const ClipperPolygon polygon = OutlineListToClipperPolygon(list);
-    if (!IsInLibraryRange({polygon}, kMitreLimit * std::abs(list.fOffSet))) {
+    if (!IsInLibraryRange(polygon, kMitreLimit * std::abs(list.fOffSet))) {
         return false;
     }
     ClipperLib::ClipperOffset offsetter(kMitreLimit);

@@ -17,6 +17,12 @@ namespace quorvel {
 /// 0.1 mil: the tolerance with which arcs are stroked before clipping and fitted again afterwards.
 inline constexpr double kClipTolerance = 1000.0;
 
+/// Every coordinate that the operations below take lies strictly between minus and plus this: 2^44, about 1.76e13
+/// units or 1.76e9 mils. The library computes its crossings in doubles, and within this range they lie as near the
+/// true crossings as rounding them to whole units allows, wherever the shapes are; beyond it they drift further, by
+/// tens of units at 2^50, and a result can lose pieces or turn round. A coordinate beyond it is out of range.
+inline constexpr double kClipperCoordinateLimit = 0x1p44;
+
 /// The chord, in degrees, of arcs that are stroked for a two-set operation, a comparison or an offset.
 inline constexpr double kFineChordSweep = 10.0;
 /// The chord for copper and solder-mask features, which come by the thousand.
@@ -44,7 +50,7 @@ enum class ClipFailure : std::uint8_t {
     kNone,
     kNoLists,       ///< No list at all, or no clip.
     kNotLinesOnly,  ///< A list holds something other than lines.
-    kOutOfRange,    ///< A coordinate does not fit 64 bits.
+    kOutOfRange,    ///< A coordinate lies beyond kClipperCoordinateLimit.
     kLibrary,       ///< The library refused, or a result polygon has no two distinct vertices.
 };
 
@@ -65,8 +71,8 @@ ClipperPoint ToClipperPoint(Point point);
 ClipperPolygon OutlineListToClipperPolygon(const TBoardOutlineObjectList& list);
 ClipperPolygons OutlineListsToClipperPolygons(const TShapeList& lists);
 
-/// Appends the polygons of lists `first` and up, or gives kOutOfRange for the first list that does not fit, with
-/// `set` and its index: the one place where the range error becomes a status.
+/// Appends the polygons of lists `first` and up, or gives kOutOfRange for the first list that does not fit 64 bits or
+/// reaches kClipperCoordinateLimit, with `set` and its index: the one place where the range error becomes a status.
 ClipStatus ConvertOutlineLists(const TShapeList& lists, int first, int set, ClipperPolygons& polygons);
 
 /// Appends a closed chain of lines. False, with nothing added, for a polygon without two distinct vertices.
@@ -82,7 +88,8 @@ void RemoveListsNotLinesOnly(TShapeList& lists);
 /// Turns every polygon clockwise, so that none is a hole in another.
 void NormaliseClipperPolygons(ClipperPolygons& polygons);
 
-/// Replaces `solution`. False, leaving it as it was, when no polygon has an area or a coordinate is beyond 4.6e18.
+/// Replaces `solution`. False, leaving it as it was, when no polygon has an area or a coordinate reaches
+/// kClipperCoordinateLimit, which the library is not asked.
 bool ClipClipperPolygons(const ClipperPolygons& subject, const ClipperPolygons& clip, ClipType type,
                          ClipperPolygons& solution);
 
@@ -117,8 +124,8 @@ int LargestOuterBoundaryIndex(const TShapeList& results);
 int LargestHoleIndex(const TShapeList& results);
 
 /// Grows a shape of lines by its `fOffSet` (negative: shrinks it) with mitred corners. The largest piece remains,
-/// with the properties of a new list. False for any other list, which is untouched, and for a shape that shrinks
-/// to nothing, which is left empty.
+/// with the properties of a new list. False for any other list, which is untouched, for a shape whose mitred corners
+/// could reach kClipperCoordinateLimit, and for a shape that shrinks to nothing, which is left empty.
 bool OffsetOutlineList(TBoardOutlineObjectList& list);
 
 }  // namespace quorvel

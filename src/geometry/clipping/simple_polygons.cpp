@@ -30,27 +30,15 @@ bool LiesBetween(ClipperPoint vertex, ClipperPoint from, ClipperPoint to) {
     return std::min(from, to) < vertex && vertex < std::max(from, to) && Turn(from, to, vertex) == 0;
 }
 
-/// Rounding the library's crossings to whole units leaves a path that runs out and back along one line this far from
-/// itself at most.
+/// Rounding the library's crossings to whole units moves a vertex this far across another edge's line at most, so
+/// boundaries that come this close are judged to touch, not cross.
 constexpr double kFoldWidth = 1.0;
 
-/// Whether the path from `before` through `vertex` to `after` turns back along itself, the end of its shorter leg
-/// within `kFoldWidth` of the longer: the thin spike that it makes covers nothing but rounding.
-bool FoldsBack(ClipperPoint vertex, ClipperPoint before, ClipperPoint after) {
-    const Point in = vertex.ToPoint() - before.ToPoint();
-    const Point out = after.ToPoint() - vertex.ToPoint();
-    if (DotProduct(in, out) >= 0.0) {
-        return false;
-    }
-    const double longer =
-        std::max(PointDistance(before.ToPoint(), vertex.ToPoint()), PointDistance(vertex.ToPoint(), after.ToPoint()));
-    return std::abs(static_cast<double>(Turn(before, vertex, after))) <= kFoldWidth * longer;
-}
-
-/// Whether `vertex` can go from between `before` and `after` without changing what the polygon covers, but for
-/// rounding.
+/// Whether `vertex` can go from between `before` and `after` without changing what the polygon covers: it lies on the
+/// line through them, inside the edge from one to the other or at the tip of a spike that runs out and back along
+/// that line. A spike or a sliver that turns back at any angle, however thin, covers ground and stays.
 bool IsNeedless(ClipperPoint vertex, ClipperPoint before, ClipperPoint after) {
-    return LiesBetween(vertex, before, after) || FoldsBack(vertex, before, after);
+    return Turn(before, vertex, after) == 0 && vertex != before && vertex != after;
 }
 
 /// A vertex of a polygon that lies inside one of its edges: the edge's index and the vertex.
@@ -265,7 +253,9 @@ std::optional<ClipperPoint> PointWellInside(const ClipperPolygon& polygon) {
     }
     std::ranges::sort(levels);
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
-    if (levels.size() < 2) {
+    // A polygon no higher than the thinnest span has no point further than half of it from its boundary above or
+    // below, which rounding the library's crossings can move across.
+    if (levels.size() < 2 || static_cast<double>(levels.back() - levels.front()) <= kThinnestSpan) {
         return std::nullopt;
     }
     const std::size_t middle = levels.size() / 2;

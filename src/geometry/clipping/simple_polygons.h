@@ -10,8 +10,7 @@ namespace quorvel {
 
 /// The polygon without the vertices that lie inside the straight line from the one before to the one after, as the
 /// library gives its results unless they are to be strictly simple, and without the tips of spikes that run out and
-/// back along one line to within a unit: rounding leaves them where a result touches itself, and they cover nothing
-/// else, but they widen a polygon's box beyond its twin's.
+/// back along one line exactly. Every other vertex stays, however thin the part it ends: what has an area is kept.
 ClipperPolygon WithoutStraightVertices(const ClipperPolygon& polygon);
 
 /// Appends the loops into which `polygon` falls when it is cut wherever a vertex lies on another part of it. It must
@@ -23,9 +22,10 @@ void AppendSimplePolygons(ClipperPolygon polygon, ClipperPolygons& loops);
 /// an island of the same shape in it, or two holes of one shape. So each polygon is judged at a point well inside it:
 /// each pair of which each encloses the other's point has one boundary, to rounding, and goes, since whichever their
 /// directions the inside of both is filled as the outside around them is; each of the others runs counter-clockwise
-/// when an even number of the rest enclose it and clockwise when an odd number do. A polygon too thin to judge, or
-/// whose point lies on another's boundary, keeps its direction, and so do all when a coordinate reaches 2^60. The
-/// polygons must not cross each other or themselves. Whether any touched.
+/// when an even number of the rest enclose it and clockwise when an odd number do. A polygon too thin to judge (no
+/// higher than two units, or no wider than that halfway up its vertices), or whose point lies on another's boundary,
+/// keeps its direction, and so do all when a coordinate reaches 2^60. The polygons must not cross each other or
+/// themselves. Whether any touched.
 bool SettleTouchingPolygons(ClipperPolygons& polygons);
 
 /// Whether the boundary of one polygon crosses that of another, or its own: edge across edge at a point inside both,

@@ -10,6 +10,7 @@
 #include "geometry/clipping/shape_booleans.h"
 #include "geometry/clipping/simple_polygons.h"
 #include "tests/geometry/clipping/clipping_support.h"
+#include "tests/support/boost_geometry.h"
 
 namespace quorvel::test {
 namespace {
@@ -73,6 +74,20 @@ TEST(ClipperBridge, TellsPiecesThatCrossFromPiecesThatTouch) {
     EXPECT_FALSE(DirectionsFollowNesting({outer, reversed(hole)}));
     EXPECT_FALSE(DirectionsFollowNesting({outer, hole, reversed(island)}));
     EXPECT_FALSE(DirectionsFollowNesting({reversed(outer)}));
+}
+
+TEST(ClipperBridge, APieceNoHigherThanTwoUnitsKeepsItsDirection) {
+    // Every point of a triangle a unit high lies within half a unit of its boundary, which rounding the library's
+    // crossings moves by more: where the library gave such pieces of crossing bands one direction, the nesting the
+    // other, a fill of ten thousand bands was no longer trusted, and the next gave 0.7% more area than it covers.
+    const ClipperPolygon square{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    ClipperPolygons low{square, {{40, 50}, {46, 50}, {45, 51}}};
+    SettleNesting(low);
+    EXPECT_EQ(PolygonsArea({low[1]}), 3.0);
+    // Three units high, it is judged, and a piece inside the square is a hole.
+    ClipperPolygons high{square, {{40, 50}, {46, 50}, {45, 53}}};
+    SettleNesting(high);
+    EXPECT_EQ(PolygonsArea({high[1]}), -9.0);
 }
 
 TEST(ClipperBridge, CombinesTheOtherListsWithTheFirstAndKeepsItsProperties) {
@@ -154,6 +169,98 @@ TEST(ClipperBridge, AListThatCannotBeConvertedIsReportedAndOnlyAFirstOneCountsAs
     EXPECT_FALSE(ClipListsWithUnion(clips, subjects, results, quiet));
     EXPECT_EQ(quiet.reports.Count(), 1);
     EXPECT_THAT(quiet.errors, IsEmpty());
+}
+
+namespace bg = boost::geometry;
+using BPoint = bg::model::d2::point_xy<double>;
+using BPolygon = bg::model::polygon<BPoint>;
+using BRegion = bg::model::multi_polygon<BPolygon>;
+
+/// An L of area 48 and a rectangle of 380 over its corner, moved by `offset` along both axes.
+struct LAndRectangle {
+    ClipperPolygons l;
+    ClipperPolygons rectangle;
+};
+
+LAndRectangle LAndRectangleAt(std::int64_t x, std::int64_t y) {
+    LAndRectangle shapes{{{{0, 0}, {10, 0}, {10, 3}, {3, 3}, {3, 9}, {0, 9}}}, {{{1, 1}, {21, 1}, {21, 20}, {1, 20}}}};
+    for (ClipperPolygons* set : {&shapes.l, &shapes.rectangle}) {
+        for (ClipperPoint& vertex : set->front()) {
+            vertex = {vertex.X + x, vertex.Y + y};
+        }
+    }
+    return shapes;
+}
+
+BPolygon ToBoost(const ClipperPolygons& polygons) {
+    BPolygon polygon;
+    for (const ClipperPoint vertex : polygons.front()) {
+        polygon.outer().emplace_back(static_cast<double>(vertex.X), static_cast<double>(vertex.Y));
+    }
+    bg::correct(polygon);
+    return polygon;
+}
+
+TEST(ClipperBridge, TakesOnlyTheRangeInWhichTheLibraryIsExact) {
+    // Boost.Geometry's areas of the shapes at the origin.
+    const LAndRectangle origin = LAndRectangleAt(0, 0);
+    const BPolygon l = ToBoost(origin.l);
+    const BPolygon rectangle = ToBoost(origin.rectangle);
+    BRegion united;
+    BRegion common;
+    BRegion lessRectangle;
+    BRegion either;
+    bg::union_(l, rectangle, united);
+    bg::intersection(l, rectangle, common);
+    bg::difference(l, rectangle, lessRectangle);
+    bg::sym_difference(l, rectangle, either);
+    const std::pair<ClipType, double> expected[] = {{ClipType::Union, bg::area(united)},
+                                                    {ClipType::Intersection, bg::area(common)},
+                                                    {ClipType::Difference, bg::area(lessRectangle)},
+                                                    {ClipType::Xor, bg::area(either)}};
+    ASSERT_EQ(bg::area(united), 398.0);
+
+    // Within the range, anywhere up to its edge (the rectangle reaching a unit and the intersection's box inside it):
+    // each piece runs anticlockwise, and the areas are exact.
+    constexpr auto kEdge = static_cast<std::int64_t>(kClipperCoordinateLimit) - 23;
+    for (const auto& [x, y] : {std::pair<std::int64_t, std::int64_t>{0, 0},
+                               {kEdge, kEdge},
+                               {-kEdge - 20, kEdge},
+                               {std::int64_t{1} << 40, -(std::int64_t{1} << 43)},
+                               {kEdge, -kEdge - 20}}) {
+        SCOPED_TRACE(testing::Message() << "at " << x << ", " << y);
+        const LAndRectangle shapes = LAndRectangleAt(x, y);
+        ClipperPolygons alone;
+        ASSERT_TRUE(ClipClipperPolygons(shapes.l, {}, ClipType::Union, alone));
+        EXPECT_THAT(alone, ElementsAre(testing::SizeIs(6)));
+        EXPECT_EQ(PolygonsArea(alone), 48.0);
+        for (const auto& [type, area] : expected) {
+            ClipperPolygons solution;
+            ASSERT_TRUE(ClipClipperPolygons(shapes.l, shapes.rectangle, type, solution));
+            EXPECT_EQ(PolygonsArea(solution), area) << static_cast<int>(type);
+            for (const ClipperPolygon& piece : solution) {
+                EXPECT_GT(PolygonsArea({piece}), 0.0) << static_cast<int>(type);
+            }
+        }
+    }
+
+    // Beyond it, from the L that reaches a unit short of its edge, out of range before the library is asked: near 2^57
+    // the library gave the L an area of -48, clockwise, and its union with the rectangle 350.
+    for (const std::int64_t at : {kEdge + 12, std::int64_t{1} << 57}) {
+        const LAndRectangle shapes = LAndRectangleAt(at, at);
+        ClipperPolygons solution;
+        EXPECT_FALSE(ClipClipperPolygons(shapes.l, {}, ClipType::Union, solution));
+        EXPECT_FALSE(ClipClipperPolygons(shapes.l, shapes.rectangle, ClipType::Union, solution));
+        EXPECT_FALSE(ClipClipperPolygons(origin.l, shapes.rectangle, ClipType::Intersection, solution));
+        EXPECT_THAT(solution, IsEmpty());
+
+        TShapeList lists;
+        ASSERT_TRUE(ClipperPolygonsToOutlineLists({origin.rectangle.front(), shapes.l.front()}, lists));
+        RecordingSink sink;
+        const ClipStatus status = ClipOutlineListSelfWithStatus(lists, ClipType::Union, sink);
+        EXPECT_EQ(status.failure, ClipFailure::kOutOfRange);
+        EXPECT_EQ(status.list, 1);
+    }
 }
 
 TEST(ClipperBridge, AreasOfRandomShapesAddUp) {
