@@ -75,8 +75,7 @@ void GetPcbOutlineColours(const BoardContext& context, OutlineColours& colours, 
     for (const ColourSetting& setting : kColourSettings) {
         const TColor defaultColour = defaults.*setting.field;
         const std::string text = context.FReg->GetStringFromRegistryExt(setting.name, ColorToString(defaultColour));
-        // The settings file may have been edited by hand: its value passes the check that --set and the
-        // preferences make.
+        // The file may have been edited by hand, so its text is held to the check that --set makes.
         const std::optional<TColor> colour = TryColourSettingText(text);
         if (!colour) {
             statusLines.Add(fmt::format("{} setting is not a colour : {} | the default {} applies", setting.name,
