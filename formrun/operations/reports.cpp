@@ -24,7 +24,9 @@ std::vector<FormOperation> Colours() {
     return {
         FormRow(
             "GetPcbOutlineColours",
-            [](TCommonPcb3DFormAdV8& form) { GetPcbOutlineColours(form.context, form.colours); },
+            [](TCommonPcb3DFormAdV8& form) {
+                GetPcbOutlineColours(form.context, form.colours, form.reports.FStatusReportList);
+            },
             "reads the ten colour settings"),
         FormRow(
             "GetColoursFromViewConfig",

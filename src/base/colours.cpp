@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/text/number_text.h"
+#include "base/text/string_list.h"
 #include "base/text/text.h"
 
 namespace quorvel {
@@ -69,6 +70,17 @@ std::string ColourSettingForms() {
         names.append(names.empty() ? "" : ", ").append(named.name);
     }
     return "a colour name (" + names + ") or $00BBGGRR, its blue, green and red in hexadecimal";
+}
+
+bool IsColourListSettingText(std::string_view text) {
+    return std::ranges::all_of(FromCommaText(text), [](std::string_view item) {
+        const std::size_t equals = item.find('=');
+        return equals != 0 && equals != std::string_view::npos && TryColourSettingText(item.substr(equals + 1));
+    });
+}
+
+std::string ColourListSettingForms() {
+    return "ID=colour items separated by commas, such as R=clLime,C=$00FFFF00, each colour " + ColourSettingForms();
 }
 
 }  // namespace quorvel

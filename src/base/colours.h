@@ -21,4 +21,11 @@ std::optional<TColor> TryColourSettingText(std::string_view text);
 /// What TryColourSettingText reads, for a message: "a colour name (clBlack, ...) or $00BBGGRR ...".
 std::string ColourSettingForms();
 
+/// True for a list of colours by identifier, as the "ColourList" setting holds it: `ID=colour` items separated by
+/// commas or blanks, each identifier not empty and each colour one that TryColourSettingText reads. An empty text is
+/// an empty list.
+bool IsColourListSettingText(std::string_view text);
+/// What IsColourListSettingText takes, for a message.
+std::string ColourListSettingForms();
+
 }  // namespace quorvel

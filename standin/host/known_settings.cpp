@@ -36,6 +36,10 @@ constexpr Kind kReal = {[] { return std::string("a number"); },
 constexpr Kind kText = {[] { return std::string("a text"); },
                         [](auto text) { return std::optional<SettingValue>(std::string(text)); }};
 constexpr Kind kColour = {ColourSettingForms, ParseColour};
+constexpr Kind kColourList = {ColourListSettingForms, [](std::string_view text) {
+                                  return IsColourListSettingText(text) ? std::optional<SettingValue>(std::string(text))
+                                                                       : std::nullopt;
+                              }};
 
 struct Names {
     Kind kind;
@@ -72,7 +76,7 @@ constexpr Names kKnownSettings[] = {
     {kReal, "SolderMaskOpacity", true},
     {kText,
      "CheckedComponentsOnPanel "
-     "AssemblyFolder BoardOutlineLayer BottomAssemblyLayerName ColourList "
+     "AssemblyFolder BoardOutlineLayer BottomAssemblyLayerName "
      "ConvertedStepPartFolder FontData FontScaleFactorData FootprintXrefFile "
      "LocalLibraryPath LocalLibrarySearchPath MountingHolePrefix PartConfigParameterName "
      "PartNameParmeterName "
@@ -84,6 +88,7 @@ constexpr Names kKnownSettings[] = {
      "AssemblyLayerColour CopperColour FlexPcbColour KeepoutColour PcbColour PrePregColour RulesColour "
      "SilkScreenColour SolderMaskColour",
      true},
+    {kColourList, "ColourList", true},
 };
 
 /// A value that the preferences dialog would refuse or could not store, and with which placing fails.

@@ -11,10 +11,7 @@ namespace quorvel::standin {
 
 inline constexpr std::string_view kPluginSettingsKey = R"(HKEY_CURRENT_USER\Software\Brenmoor\Quorvel)";
 
-struct Setting {
-    std::string name;
-    SettingValue value;
-};
+using Setting = NamedSetting;
 
 /// The names that --set takes, for the commands or for the 3-D board data, in the table's order.
 TStringList KnownSettingNames(bool boardData);

@@ -212,9 +212,8 @@ void EditorSession::PrepareSettings(bool readBack) {
     const SettingsFile file(editor_.GetSettingsPath(), [this](const std::string& text) {
         desktop_.ShowBox({BoxKind::kWarning, text});
     });
-    for (const Setting& setting : options_.settings) {
-        file.Write(kPluginSettingsKey, setting.name, setting.value);
-    }
+    // One write for them all, so that a run whose settings cannot be stored keeps none of them.
+    file.WriteAll(kPluginSettingsKey, options_.settings);
     // The plug-in falls back on its defaults in silence, so a file that cannot be read is reported here.
     if (readBack) {
         file.Read(kPluginSettingsKey, {});

@@ -34,5 +34,15 @@ TEST(Colours, ASettingTakesOnlyANameOrEightHexadecimalDigits) {
     }
 }
 
+TEST(Colours, AColourListSettingTakesIdentifiersWithColoursAsASettingGivesThem) {
+    for (const char* text : {"", "R=clLime", "R=clLime,C=$00FFFF00", "r=clLime c=CLRED", "\"X Y=clBlue\",R=clRed"}) {
+        EXPECT_TRUE(IsColourListSettingText(text)) << text;
+    }
+    for (const char* text : {"R==clRed", "R=clRed,C", "=clRed", "R=", "R=255", "R=red", "R=clRed,C=$FF"}) {
+        EXPECT_FALSE(IsColourListSettingText(text)) << text;
+    }
+    EXPECT_NE(ColourListSettingForms().find("ID=colour items separated by commas"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -9,6 +9,7 @@
 #include "base/folder_lock.h"
 #include "standin/desktop/file_clipboard.h"
 #include "tests/support/editor.h"
+#include "tests/support/files.h"
 #include "tests/support/host_run.h"
 
 namespace quorvel::test {
@@ -107,6 +108,20 @@ TEST_F(HostTest, SettingsFromTheCommandLineAndTheDialogOutliveTheRun) {
     EXPECT_EQ(mistaken.err, "Error: \"Optimise\" is disabled\n");
 
     EXPECT_THAT(RunHost({"QuorvelPreferences"}).out, AllOf(HasSubstr("Scale=2\n"), HasSubstr("Use Regions=on\n")));
+}
+
+TEST_F(HostTest, TheSettingsOfOneRunAreStoredTogetherOrNotAtAll) {
+    ASSERT_EQ(RunHost({"--no", "--set", "PcbScaleFactor=2", "AboutQuorvel"}).status, 0);
+    const std::string before = ReadFileText(home / "settings.conf");
+    {
+        const FileSizeLimit limit(3000);
+        const ProgramRun run = RunHost(
+            {"--no", "--set", "PcbScaleFactor=7", "--set", "GraphicPath=" + std::string(9000, 'g'), "AboutQuorvel"});
+        EXPECT_EQ(run.status, 1) << run;
+        EXPECT_THAT(run.err, HasSubstr("settings.conf"));
+    }
+    EXPECT_EQ(ReadFileText(home / "settings.conf"), before);
+    EXPECT_THAT(RunHost({"QuorvelPreferences"}).out, HasSubstr("Scale=2 "));
 }
 
 TEST_F(HostTest, BadInputGetsOneLineAndChangesNothing) {

@@ -64,14 +64,16 @@ TEST(FormPlacementFiles, WhatTheListFileWriterWritesReadsBackToTheSameItems) {
 
 /// Compares the saved board's components with the assembly's list as Python's csv module reads a typed list (the
 /// blanks after a comma skipped, blanks and tabs around items stripped), the first row of each designator: prints the
-/// number of those that stand elsewhere, the designators that no component has, and the differences. The board is read
-/// as strict UTF-8.
+/// number of those that stand elsewhere, the designators that no component has, and the differences. A byte order mark
+/// at the start of a row is dropped, as at the start of the file. The board is read as strict UTF-8.
 constexpr char kCheckApplied[] = R"(
 import csv, json, sys
 rows = {}
 with open(sys.argv[1], newline='', encoding='utf-8') as f:
     for row in csv.reader(f, skipinitialspace=True):
         row = [i.strip(' \t') for i in row]
+        if row:
+            row[0] = row[0].removeprefix('\ufeff')
         if any(row) and row[0] not in rows:
             rows[row[0]] = row
 with open(sys.argv[2], encoding='utf-8') as f:
@@ -98,6 +100,8 @@ constexpr std::string_view kBlinkerList =
     "C2,0805,,0805,10300000,4100000,0,100000,True,0805,Default\r\n"
     "R3,0805,,0805,4300000,4700000,0,100000,True,0805,Default\r\n";
 
+constexpr std::string_view kBlinkerR1 = "R1,0805,,0805,10300000,8600000,0,100000,True,0805,Default\r\n";
+
 TEST(FormPlacementFiles, AnAssemblysListFileIsAppliedAsPythonReadsItOrRefusedWithNothingSaved) {
     const std::string nul(1, '\0');
     const struct {
@@ -123,6 +127,20 @@ TEST(FormPlacementFiles, AnAssemblysListFileIsAppliedAsPythonReadsItOrRefusedWit
          0, "ApplyUpdatePlacementFromAssembly: changed 1 component on Top Layer"},
         {"semicolons", ReplaceAll(kBlinkerList, ",", ";"), 1,
          "line 1: 1 item where at least 9 are needed: items are separated by commas, and this line holds semicolons"},
+        {"tabs", ReplaceAll(kBlinkerList, ",", "\t"), 1,
+         "line 1: 1 item where at least 9 are needed: items are separated by commas, and this line holds tabs"},
+        // A designator that only looks like the board's R1 would add a component beside it.
+        {"no-break space", ReplaceAll(kBlinkerList, kBlinkerR1, "R1\xC2\xA0,0805,,0805,10400000,8600000,0,0,True\r\n"),
+         1, "line 4: the designator holds U+00A0, a space other than the blank, after \"R1\""},
+        {"zero-width space",
+         ReplaceAll(kBlinkerList, kBlinkerR1,
+                    "R\xE2\x80\x8B"
+                    "1,0805,,0805,10400000,8600000,0,0,True\r\n"),
+         1, "line 4: the designator holds U+200B, an invisible format character, after \"R\""},
+        {"lists joined with their byte order marks",
+         "\xEF\xBB\xBF" + ReplaceAll(kBlinkerList, kBlinkerR1, "") + "\xEF\xBB\xBF" +
+             ReplaceAll(kBlinkerR1, "10300000", "10400000"),
+         0, "R1  Moved"},
     };
     for (const auto& row : cases) {
         const TempFolder home;

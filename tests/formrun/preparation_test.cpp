@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/text/text.h"
 #include "tests/support/host_run.h"
 #include "tests/support/samples.h"
 
@@ -210,6 +211,34 @@ TEST_F(FormPreparationTest, AColourSettingTakesANameOrEightHexadecimalDigitsAndR
     const ProgramRun after = run({});
     EXPECT_EQ(after.status, 0) << after;
     EXPECT_THAT(after.out, HasSubstr("Status: PCB: $00123456\n"));
+}
+
+TEST_F(FormPreparationTest, AColourThatASettingsFileEditedByHandHoldsIsNamedAndTheDefaultApplies) {
+    const std::string board = SourcePath("examples/blinker.json");
+    ASSERT_EQ(Run({"--board", board, "--set", "CopperColour=clBlue"}).status, 0);
+    const std::string file = home / "home/settings.conf";
+    WriteFileText(file, ReplaceAll(ReadFileText(file), "CopperColour=clBlue", "CopperColour=bogus"));
+    const ProgramRun run = Run({"--board", board, "PrepareFor3dExport:false"});
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_THAT(run.out, AllOf(HasSubstr("Status: CopperColour setting is not a colour : bogus | the default "
+                                         "$0032B5E0 applies\n"),
+                               HasSubstr("Status: Copper: $0032B5E0\n")));
+}
+
+TEST_F(FormPreparationTest, TheColourListTakesOnlyIdentifiersWithColours) {
+    const std::string board = SourcePath("examples/blinker.json");
+    const ProgramRun taken =
+        Run({"--board", board, "--set", "ColourList=R=clYellow,C=$00123456", "GetColourFromReg:R"});
+    EXPECT_EQ(taken.status, 0) << taken;
+    EXPECT_THAT(taken.out, HasSubstr("GetColourFromReg: 65535\n"));
+    for (const char* refused : {"R==clRed", "R=255", "R=clRed,C"}) {
+        const ProgramRun set = Run({"--board", board, "--set", std::string("ColourList=") + refused});
+        EXPECT_EQ(set.status, 2) << refused;
+        EXPECT_THAT(set.err, AllOf(HasSubstr("ColourList takes ID=colour items separated by commas"),
+                                   HasSubstr(std::string("not \"") + refused)))
+            << set;
+    }
+    EXPECT_THAT(Run({"--board", board, "GetColourFromReg:C"}).out, HasSubstr("GetColourFromReg: 1193046\n"));
 }
 
 TEST_F(FormPreparationTest, TheOutlineLayersOfTheSamplesAreClosedAndStayAsTheyAre) {

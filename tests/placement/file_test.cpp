@@ -158,6 +158,32 @@ TEST(PlacementFile, ByteOrderMarksReadTheSame) {
     }
 }
 
+/// `cat a.csv b.csv` leaves b's byte order mark at the start of a line inside the file.
+TEST(PlacementFile, ListsJoinedEndToEndReadAsOne) {
+    const TempFolder folder;
+    const auto wide = [](std::string_view text, bool bigEndian) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char c : text) {  // ASCII only.
+            bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        }
+        return bytes;
+    };
+    const std::string first = "R1,0603,,,1,2,3,4,true\r\n";
+    const std::string second = "R2,0805,,,5,6,7,8,false\r\n";
+    const std::string utf8Mark = "\xEF\xBB\xBF";
+    for (const std::string& content :
+         {utf8Mark + first + utf8Mark + second, first + utf8Mark + second, wide(first, false) + wide(second, false),
+          wide(first, true) + wide(second, true)}) {
+        WriteFileText(folder / "list.csv", content);
+        Records list;
+        ASSERT_TRUE(Populate(list, folder / "list.csv"));
+        ASSERT_EQ(list.Count(), 2);
+        EXPECT_EQ(list.GetPartRecord(0).Des, "R1");
+        EXPECT_THAT(ItemsOf(list.GetPartRecord(1)),
+                    ElementsAre("R2", "0805", "", "", "5", "6", "7", "8", "False", "", ""));
+    }
+}
+
 TEST(PlacementFile, ADecimalCommaIsQuotedAndReadBack) {
     const TempFolder folder;
     const TFormatSettings comma{.DecimalSeparator = ','};
@@ -207,6 +233,17 @@ TEST(PlacementFile, ABadLineIsNamedAndAddsNothing) {
         {"C,\"p\" \tq,c,,1,2,3,4,True\r\n", "\"q\" follows the closing double quote"},
         {"C;p;c;;1;2;3;4;True\r\n",
          "1 item where at least 9 are needed: items are separated by commas, and this line holds semicolons"},
+        {"C\tp\tc\t\t1\t2\t3\t4\tTrue\r\n",
+         "1 item where at least 9 are needed: items are separated by commas, and this line holds tabs"},
+        // Designators that look like R1 and are not.
+        {"R1\xC2\xA0,p,c,,1,2,3,4,True\r\n", "the designator holds U+00A0, a space other than the blank, after \"R1\""},
+        {"R\xE2\x80\x8B"
+         "1,p,c,,1,2,3,4,True\r\n",
+         "the designator holds U+200B, an invisible format character, after \"R\""},
+        {" \xEF\xBB\xBFR1,p,c,,1,2,3,4,True\r\n",
+         "the designator holds U+FEFF, an invisible format character, at its start"},
+        {"\"R1\xE3\x80\x80\",p,c,,1,2,3,4,True\r\n", "the designator holds U+3000, a space other than the blank"},
+        {"R1\xF3\xA0\x80\x81,p,c,,1,2,3,4,True\r\n", "the designator holds U+E0001, an invisible format character"},
     };
     for (const auto& [bad, says] : badLines) {
         WriteFileText(folder / "list.csv", good + bad + good);
@@ -256,6 +293,10 @@ TEST(PlacementFile, WhatCouldNotBeReadBackIsRefusedBeforeTheFileIsTouched) {
         }
         EXPECT_EQ(ReadFileText(folder / "list.csv"), "old");
     }
+    Records invisible = HardRecords();
+    invisible.GetPartRecord(0).Des = "R1\xC2\xA0";
+    EXPECT_THROW(SavePlaceListToCsvFile(invisible, folder / "list.csv"), std::invalid_argument);
+    EXPECT_EQ(ReadFileText(folder / "list.csv"), "old");
     SavePlaceListToCsvFile(Records(), folder / "list.csv");
     EXPECT_EQ(ReadFileText(folder / "list.csv"), "");
 }

@@ -59,6 +59,20 @@ TEST_F(SettingsFileTest, AnyNameAndValueComesBackExactly) {
     EXPECT_THAT(warnings, IsEmpty());
 }
 
+TEST_F(SettingsFileTest, ValuesWrittenTogetherAreAllStoredOrNone) {
+    file.WriteAll(kKey, {{"Scale", 2}, {"Path", "short"}, {"scale", 3}});
+    EXPECT_EQ(file.Read(kKey, "Scale"), SettingValue(3));
+    EXPECT_EQ(file.Read(kKey, "Path"), SettingValue("short"));
+    const std::string before = ReadFileText(path);
+    {
+        const FileSizeLimit limit(before.size() + 1000);
+        EXPECT_THROW(file.WriteAll(kKey, {{"Scale", 7}, {"Path", std::string(9000, 'p')}}), FileError);
+    }
+    EXPECT_EQ(ReadFileText(path), before);
+    EXPECT_EQ(file.Read(kKey, "Scale"), SettingValue(3));
+    EXPECT_THAT(warnings, IsEmpty());
+}
+
 TEST_F(SettingsFileTest, KeysAndNamesIgnoreCase) {
     file.Write(kKey, "HiRes", 1);
     file.Write(R"(\ROOT\\vendor\app\)", "HIRES", 2);

@@ -49,7 +49,19 @@ unsigned FirstByte(std::string_view text) {
     return static_cast<unsigned char>(text.front());
 }
 
-/// Takes one character off a text that is not empty.
+void AppendUtf8(std::string& text, char32_t code) {
+    std::size_t continuations = kForms.size() - 1;
+    while (code < kForms[continuations].smallest) {
+        --continuations;
+    }
+    text += static_cast<char>(kForms[continuations].leadMark | code >> continuations * kContinuationBits);
+    while (continuations-- > 0) {
+        text += static_cast<char>(kContinuationMark | (code >> continuations * kContinuationBits & kContinuationMask));
+    }
+}
+
+}  // namespace
+
 char32_t TakeCharacter(std::string_view& text) {
     const unsigned lead = FirstByte(text);
     text.remove_prefix(1);
@@ -67,19 +79,6 @@ char32_t TakeCharacter(std::string_view& text) {
     }
     return code < form->smallest || code > kLastCodePoint || IsSurrogate(code) ? kReplacement : code;
 }
-
-void AppendUtf8(std::string& text, char32_t code) {
-    std::size_t continuations = kForms.size() - 1;
-    while (code < kForms[continuations].smallest) {
-        --continuations;
-    }
-    text += static_cast<char>(kForms[continuations].leadMark | code >> continuations * kContinuationBits);
-    while (continuations-- > 0) {
-        text += static_cast<char>(kContinuationMark | (code >> continuations * kContinuationBits & kContinuationMask));
-    }
-}
-
-}  // namespace
 
 std::string UpperCase(std::string_view text) {
     std::string result(text);

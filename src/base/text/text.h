@@ -37,6 +37,9 @@ std::string ReplaceCharacters(std::string_view text, std::string_view characters
 std::u16string ToUtf16(std::string_view text);
 std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
+/// Takes the first character off a text that is not empty; U+FFFD for a malformed sequence, of which it takes at least
+/// the first byte.
+char32_t TakeCharacter(std::string_view& text);
 
 /// Text from outside as valid UTF-8: each malformed sequence becomes U+FFFD; valid text is returned as it is.
 std::string ValidUtf8(std::string_view text);

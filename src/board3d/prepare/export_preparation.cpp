@@ -44,7 +44,7 @@ void ReportBoardFile(const BoardPtr& board, TStringList& statusLines) {
 }
 
 void TakeColours(const ExportState& state) {
-    GetPcbOutlineColours(state.context, state.colours);
+    GetPcbOutlineColours(state.context, state.colours, state.reports.FStatusReportList);
     if (state.settings.fUseVudedoViewConfigs) {
         GetColoursFromViewConfig(state.context, state.colours, state.reports.FStatusReportList);
     }

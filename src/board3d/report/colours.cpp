@@ -1,6 +1,9 @@
 #include "board3d/report/colours.h"
 
+#include <fmt/core.h>
+
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 #include "base/colours.h"
@@ -64,14 +67,21 @@ void TakeViewValue(Value& field, Value viewValue) {
 
 }  // namespace
 
-void GetPcbOutlineColours(const BoardContext& context, OutlineColours& colours) {
+void GetPcbOutlineColours(const BoardContext& context, OutlineColours& colours, TStringList& statusLines) {
     if (context.FReg == nullptr) {
         return;
     }
     const OutlineColours defaults;
     for (const ColourSetting& setting : kColourSettings) {
-        const std::string defaultText = ColorToString(defaults.*setting.field);
-        colours.*setting.field = ColourFromString(context.FReg->GetStringFromRegistryExt(setting.name, defaultText));
+        const TColor defaultColour = defaults.*setting.field;
+        const std::string text = context.FReg->GetStringFromRegistryExt(setting.name, ColorToString(defaultColour));
+        // The file may have been edited by hand, so its text is held to the check that --set makes.
+        const std::optional<TColor> colour = TryColourSettingText(text);
+        if (!colour) {
+            statusLines.Add(fmt::format("{} setting is not a colour : {} | the default {} applies", setting.name,
+                                        ValidUtf8(text), ColorToString(defaultColour)));
+        }
+        colours.*setting.field = colour.value_or(defaultColour);
     }
     colours.fSolderMaskOpacity = context.FReg->GetRealFromRegistryExt("SolderMaskOpacity", defaults.fSolderMaskOpacity);
 }

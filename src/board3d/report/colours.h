@@ -29,8 +29,10 @@ struct OutlineColours {
 /// What any text that names no colour becomes.
 inline constexpr TColor kClRed = 0x0000FF;
 
-/// Reads the ten settings; a setting that is missing gives the default above. Without a store nothing changes.
-void GetPcbOutlineColours(const BoardContext& context, OutlineColours& colours);
+/// Reads the ten settings; a setting that is missing gives the default above, and so does one whose text is not a
+/// colour as a setting gives it (TryColourSettingText), with a line of `statusLines` naming the setting and the text.
+/// Without a store nothing changes.
+void GetPcbOutlineColours(const BoardContext& context, OutlineColours& colours, TStringList& statusLines);
 
 /// A colour name or "$" and hexadecimal digits; clRed for any other text.
 TColor ColourFromString(std::string_view text);

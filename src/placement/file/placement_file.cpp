@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
 #include "base/files.h"
 #include "base/text/fields.h"
+#include "base/text/invisible.h"
 #include "base/text/text.h"
 
 namespace quorvel {
@@ -20,6 +22,8 @@ constexpr int kPartNameItems = 10;
 constexpr int kAllItems = 11;
 constexpr char kQuote = '"';
 constexpr std::string_view kLineEnd = "\r\n";
+/// U+FEFF in UTF-8. Lists joined end to end, as `cat a.csv b.csv` joins them, carry it at the start of a later line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 /// Blanks and tabs around an item, outside its quotes, are not part of it.
 constexpr std::string_view kBlanks = " \t";
@@ -37,9 +41,13 @@ public:
     /// Where the next record starts, from 1.
     int Line() const { return line_; }
 
-    /// The items of the next record, and its line break; none for an empty line or one of blanks only.
+    /// The items of the next record, and its line break; none for an empty line or one of blanks only. A byte order
+    /// mark that starts the line is not part of it.
     TStringList NextRecord() {
         TStringList items;
+        if (rest_.starts_with(kByteOrderMark)) {
+            rest_.remove_prefix(kByteOrderMark.size());
+        }
         SkipBlanks();
         if (rest_.empty() || TakeLineEnd()) {
             return items;
@@ -143,6 +151,17 @@ std::string NumberFault(std::string_view name, double value) {
     return {};
 }
 
+/// A designator with a character that shows nothing would name a component of its own beside the one it looks like.
+std::string DesignatorFault(std::string_view designator) {
+    const std::optional<InvisibleCharacter> invisible = FindInvisibleCharacter(designator);
+    if (!invisible) {
+        return {};
+    }
+    const std::string_view before = designator.substr(0, invisible->offset);
+    return fmt::format("the designator holds {}, {}", DescribeInvisibleCharacter(*invisible),
+                       before.empty() ? std::string("at its start") : fmt::format("after \"{}\"", ValidUtf8(before)));
+}
+
 /// Why the record's items cannot be written and read back, or empty.
 std::string RecordFault(const TIdfPartPlacementObject& record) {
     const std::pair<std::string_view, const std::string*> texts[] = {
@@ -152,6 +171,9 @@ std::string RecordFault(const TIdfPartPlacementObject& record) {
         if (std::string fault = TextFault(name, *text); !fault.empty()) {
             return fault;
         }
+    }
+    if (std::string fault = DesignatorFault(record.Des); !fault.empty()) {
+        return fault;
     }
     const std::pair<std::string_view, double> numbers[] = {
         {"x", record.X}, {"y", record.Y}, {"rotation", record.Rotation}, {"height", record.Height}};
@@ -184,12 +206,18 @@ double ReadNumber(std::string_view name, std::string_view text, TFormatSettings 
     throw std::invalid_argument(fmt::format("the {} \"{}\" is not a number", name, ValidUtf8(text)));
 }
 
-/// Lists written where the comma is the decimal separator often have semicolons between their items instead.
+/// Lists written where the comma is the decimal separator often have semicolons between their items instead, and those
+/// copied out of a spreadsheet have tabs.
 std::string TooFewItems(const TStringList& items) {
     std::string fault = fmt::format("{} item{} where at least {} are needed", items.Count(),
                                     items.Count() == 1 ? "" : "s", kRequiredItems);
-    if (std::ranges::any_of(items, [](const std::string& item) { return item.find(';') != std::string::npos; })) {
+    const auto holds = [&](char separator) {
+        return std::ranges::any_of(items, [&](const std::string& item) { return Contains(item, {&separator, 1}); });
+    };
+    if (holds(';')) {
         fault += ": items are separated by commas, and this line holds semicolons";
+    } else if (holds('\t')) {
+        fault += ": items are separated by commas, and this line holds tabs";
     }
     return fault;
 }

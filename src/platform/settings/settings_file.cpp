@@ -78,6 +78,19 @@ void SettingsFile::Write(std::string_view key, std::string_view name, SettingVal
     Modify(path_, warn_, [&](SettingsTree& tree) { return tree.Write(key, name, std::move(value)); });
 }
 
+void SettingsFile::WriteAll(std::string_view key, const std::vector<NamedSetting>& values) const {
+    if (values.empty()) {
+        return;
+    }
+    Modify(path_, warn_, [&](SettingsTree& tree) {
+        bool changed = false;
+        for (const auto& [name, value] : values) {
+            changed = tree.Write(key, name, value) || changed;
+        }
+        return changed;
+    });
+}
+
 bool SettingsFile::WriteIfNotOfKind(std::string_view key, std::string_view name, SettingValue value) const {
     return Modify(path_, warn_, [&](SettingsTree& tree) {
         const std::optional<SettingValue> stored = tree.Read(key, name);

@@ -7,11 +7,18 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace quorvel {
 
 /// A Boolean is kept as an integer and a date as a real.
 using SettingValue = std::variant<std::int32_t, double, std::string>;
+
+/// A value and its name, within a key.
+struct NamedSetting {
+    std::string name;
+    SettingValue value;
+};
 
 /// The top of the current user's keys.
 inline constexpr std::string_view kCurrentUserKey = "HKEY_CURRENT_USER";
@@ -31,6 +38,9 @@ public:
 
     /// Creates the key and those above it.
     void Write(std::string_view key, std::string_view name, SettingValue value) const;
+    /// Writes all the values in one step, as Write would one after another: when the file cannot be written, none of
+    /// them is stored.
+    void WriteAll(std::string_view key, const std::vector<NamedSetting>& values) const;
     /// Writes the value unless one of its kind is stored, in one step, so that a value another program has just
     /// stored is never replaced by a default. True when it wrote.
     bool WriteIfNotOfKind(std::string_view key, std::string_view name, SettingValue value) const;

@@ -24,24 +24,33 @@ protected:
 
 TEST_F(Colours, AnEmptyStoreGivesTheDefaultsAndTheirReport) {
     colours.fPcbColour = 1;
-    GetPcbOutlineColours(context, colours);
+    TStringList status;
+    GetPcbOutlineColours(context, colours, status);
     EXPECT_EQ(colours, OutlineColours{});
+    EXPECT_THAT(status, IsEmpty());
     EXPECT_THAT(Report(), ElementsAre("Colors:", "PCB: clGreen", "Prepreg: clMoneyGreen", "Copper: $0032B5E0",
                                       "Silk Screen: $00EBEBEB", "Solder Mask: $006B3917", "Solder Mask Opacity: 0.8",
                                       "Keep Outs: clRed", "Height Rules: clSkyBlue", "Flex PCB: clTeal",
                                       "FAssembly Layer: clOlive"));
 }
 
-TEST_F(Colours, StoredColoursAreReadAndTextThatIsNoColourGivesRed) {
+/// A settings file edited by hand may hold what --set refuses.
+TEST_F(Colours, StoredColoursAreReadAndTextThatIsNoColourGivesTheDefaultWithALine) {
     store.SetStringInRegistry("SilkScreenColour", "not a colour");
+    store.SetStringInRegistry("CopperColour", "255");
     store.SetStringInRegistry("PcbColour", "clYellow");
     store.SetStringInRegistry("KeepoutColour", "$00123456");
     store.SetRealInRegistry("SolderMaskOpacity", 0.25);
-    GetPcbOutlineColours(context, colours);
-    EXPECT_EQ(colours.fOverlayColour, kClRed);
+    TStringList status;
+    GetPcbOutlineColours(context, colours, status);
+    EXPECT_EQ(colours.fOverlayColour, OutlineColours{}.fOverlayColour);
+    EXPECT_EQ(colours.fCopperColour, OutlineColours{}.fCopperColour);
     EXPECT_EQ(colours.fPcbColour, 0x00FFFF);
     EXPECT_EQ(colours.fKeepoutColour, 0x123456);
     EXPECT_EQ(colours.fSolderMaskOpacity, 0.25);
+    EXPECT_THAT(status, ElementsAre("CopperColour setting is not a colour : 255 | the default $0032B5E0 applies",
+                                    "SilkScreenColour setting is not a colour : not a colour | the default $00EBEBEB "
+                                    "applies"));
 }
 
 TEST_F(Colours, TheThreeDViewGivesFiveColoursAndTheOpacity) {
@@ -72,8 +81,8 @@ TEST_F(Colours, WhatTheViewLacksKeepsTheSettingsValue) {
 
 TEST_F(Colours, ATwoDViewLeavesTheSettingsColoursWithAStatusLine) {
     store.SetStringInRegistry("CopperColour", "clBlue");
-    GetPcbOutlineColours(context, colours);
     TStringList status;
+    GetPcbOutlineColours(context, colours, status);
     GetColoursFromViewConfig(context, colours, status);
     EXPECT_THAT(status, ElementsAre("No 3D View Configuation active - using Color assigned in Preferences"));
     EXPECT_EQ(colours.fCopperColour, 0xFF0000);

@@ -155,6 +155,24 @@ TEST_F(EmbeddedModels, AModelThatIsNotExportedIsNamedWithTheReason) {
     EXPECT_THAT(reports.FErrorReportList, failure(folder));
 }
 
+TEST_F(EmbeddedModels, APartFolderThatCannotBeMadeIsNamedWithTheReason) {
+    Place("R1", "0603", {Mils(1000), Mils(500)}, 0.0, eV6_TopLayer);
+    settings.fStepPartFolder.clear();
+    PrepareGlobalPlacementList(build, false);
+    EXPECT_THAT(reports.FErrorReportList,
+                testing::Contains("Failed to create Step Model Folder : the ConvertedStepPartFolder setting is empty; "
+                                  "PrepareFor3dExport derives it from the board's name"));
+
+    WriteFileText(home / "taken", "a file");
+    settings.fStepPartFolder = home / "taken/steps/";
+    reports.FErrorReportList.Clear();
+    PrepareGlobalPlacementList(build, false);
+    EXPECT_THAT(
+        reports.FErrorReportList,
+        testing::Contains(AllOf(testing::StartsWith("Failed to create Step Model Folder : " + home / "taken/steps/ | "),
+                                HasSubstr("Not a directory"))));
+}
+
 TEST_F(EmbeddedModels, AnExportThatThrowsHalfwayLeavesTheBoardAsItWas) {
     Place("R1", "0603", {Mils(1000), Mils(500)}, 90.0, eV6_BottomLayer);
     Place("R2", "0805", {Mils(2000), Mils(500)}, 30.0, eV6_BottomLayer);

@@ -15,6 +15,7 @@
 #include "base/text/number_text.h"
 #include "board/access/current.h"
 #include "board/access/gather.h"
+#include "board3d/folders.h"
 #include "board3d/report/model_queries.h"
 #include "host/client/status_bar.h"
 #include "host/pcb/board.h"
@@ -28,6 +29,30 @@
 
 namespace quorvel {
 namespace {
+
+/// Makes the folder that the parts converted from embedded models go to, and says where it is or why there is none.
+void PrepareStepPartFolder(const PlacementBuild& build) {
+    constexpr std::string_view kFailed = "Failed to create Step Model Folder : ";
+    const std::string& folder = build.settings.fStepPartFolder;
+    if (folder.empty()) {
+        build.reports.FErrorReportList.Add(
+            fmt::format("{}the {} setting is empty; PrepareFor3dExport derives it from the board's name", kFailed,
+                        kStepPartFolderSetting));
+        return;
+    }
+    std::string reason;
+    try {
+        ForceDirectories(folder);
+    } catch (const std::exception& error) {
+        reason = error.what();
+    }
+    if (DirectoryExists(folder)) {
+        build.reports.FStatusReportList.Add("Step Part folder : " + folder);
+    } else {
+        build.reports.FErrorReportList.Add(
+            fmt::format("{}{}{}", kFailed, folder, reason.empty() ? "" : " | " + reason));
+    }
+}
 
 namespace fs = std::filesystem;
 
@@ -202,16 +227,7 @@ void AddStepModelsToPlaceList(const PlacementBuild& build) {
         progress.Step();
     }
     if (build.settings.fCreatePartsFromEmbeddedStepModels && list.fContainsStepModels && !build.settings.FIdf) {
-        const std::string& folder = build.settings.fStepPartFolder;
-        try {
-            ForceDirectories(folder);
-        } catch (const std::exception&) {
-        }
-        if (DirectoryExists(folder)) {
-            build.reports.FStatusReportList.Add("Step Part folder : " + folder);
-        } else {
-            build.reports.FErrorReportList.Add("Failed to create Step Model Folder : " + folder);
-        }
+        PrepareStepPartFolder(build);
     }
     ReportStepModelsToStatusLog(build);
 }
