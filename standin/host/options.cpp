@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/run_inputs.h"
 #include "base/text/number_text.h"
 #include "base/text/string_list.h"
 #include "base/text/text.h"
@@ -13,10 +14,13 @@ namespace {
 
 constexpr char kFooter[] =
     "Exit status: 0; 1 when a file could not be read or written, a command showed an error or did nothing, or a "
-    "question had no answer; 2 for wrong usage, or an output that is the same file as an input.";
+    "question had no answer; 2 for wrong usage, an output that is the same file as an input of the run or as another "
+    "output, or a file refused when it was to be written over an input (the last line names it).";
 constexpr char kFormFooter[] =
     "Exit status: 0; 1 when a file could not be read or written, an operation gave False or queued an error line, or "
-    "a question had no answer; 2 for wrong usage, or an output that is the same file as an input; 3 when every "
+    "a question had no answer; 2 for wrong usage, an output that is the same file as an input of the run or as "
+    "another output, or a file that an operation was to write over an input and that was refused then (the last "
+    "line names it); 3 when every "
     "operation did its work but for records that one which goes on past them named in Error entries (--list marks "
     "those): the board is saved, and the last line gives their number.";
 
@@ -53,6 +57,10 @@ std::vector<TCoord> ParseMils(std::string_view text, int count, std::string_view
 }
 
 }  // namespace
+
+bool RefusedAsGiven(const std::exception& error) {
+    return dynamic_cast<const UsageError*>(&error) || dynamic_cast<const OutputOverInput*>(&error);
+}
 
 std::optional<HostOptions> ParseOptions(int argc, const char* const* argv, const Console& console,
                                         const Program& program) {
