@@ -23,10 +23,13 @@ fs::path KeptName(const std::string& path) {
     return fs::absolute(path).lexically_normal();
 }
 
-}  // namespace
+/// A name that is the last one of the file that its path leads to: not empty, "." or "..".
+bool IsPlainName(const fs::path& name) {
+    return !name.empty() && name != "." && name != "..";
+}
 
-bool SameFile(const std::string& first, const std::string& second) {
-    const auto one = StatusOf(first);
+/// SameFile, with the status of the first already known.
+bool SameFileAs(const std::optional<struct stat>& one, const std::string& first, const std::string& second) {
     const auto other = StatusOf(second);
     if (one && other) {
         return one->st_dev == other->st_dev && one->st_ino == other->st_ino;
@@ -34,14 +37,27 @@ bool SameFile(const std::string& first, const std::string& second) {
     if (one || other) {
         return false;
     }
+    // Resolving the folders is costly, and files of two names differ wherever their folders lead.
+    const fs::path name = fs::path(first).filename();
+    const fs::path otherName = fs::path(second).filename();
+    if (name != otherName && IsPlainName(name) && IsPlainName(otherName)) {
+        return false;
+    }
     std::error_code ignored;
     return fs::weakly_canonical(fs::absolute(first), ignored) == fs::weakly_canonical(fs::absolute(second), ignored);
 }
 
+}  // namespace
+
+bool SameFile(const std::string& first, const std::string& second) {
+    return SameFileAs(StatusOf(first), first, second);
+}
+
 const RunInput* RunInputs::Replaced(const std::string& path, WriteAs writer) const {
+    const auto status = StatusOf(path);
     for (const RunInput& input : inputs_) {
         const bool keeping = writer == WriteAs::kKeeper && input.kept && KeptName(path) == KeptName(input.path);
-        if (!keeping && SameFile(path, input.path)) {
+        if (!keeping && SameFileAs(status, path, input.path)) {
             return &input;
         }
     }

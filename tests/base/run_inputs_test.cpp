@@ -70,6 +70,7 @@ TEST_F(RunInputsTest, AFileOfNoneIsComparedByItsPathAndARefusedOneIsKeptOnce) {
                       "\", which the run reads; write it elsewhere");
     }
     EXPECT_FALSE(fs::exists(settings));
+    EXPECT_EQ(WriteRefusal(folder / "home/settings.conf.part"), std::nullopt);
     EXPECT_EQ(watch.Refused(), TStringList{folder / "home/../home/settings.conf"});
 }
 
