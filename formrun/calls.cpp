@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "base/paths.h"
 #include "base/text/number_text.h"
 #include "base/text/text.h"
 #include "board/access/board_layers.h"
@@ -17,7 +18,7 @@ using standin::UsageError;
 /// Longer enumerations are described by their first and last names.
 constexpr std::size_t kNamesListed = 6;
 
-constexpr std::string_view kKindNames[] = {"number", "whole number", "true|false", "layer", "", "text"};
+constexpr std::string_view kKindNames[] = {"number", "whole number", "true|false", "layer", "", "text", "ending"};
 
 std::string KindName(const Parameter& parameter) {
     if (parameter.kind != ArgKind::kEnum) {
@@ -100,6 +101,12 @@ Arguments::Value ReadArgument(const Parameter& parameter, std::string_view text,
     case ArgKind::kLayer: return ReadLayer(text, board);
     case ArgKind::kEnum: return ReadChoice(parameter, text);
     case ArgKind::kText: return std::string(text);
+    case ArgKind::kEnding:
+        if (!StaysInFolder(text)) {
+            throw std::invalid_argument(
+                "it would lead out of the folder: give an ending without \"/\", \"\\\" or \"..\"");
+        }
+        return std::string(text);
     }
     throw std::logic_error("an argument of no kind");
 }

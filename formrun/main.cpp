@@ -15,6 +15,7 @@ int ExitStatus(quorvel::formrun::RunOutcome outcome) {
     case RunOutcome::kDone: return quorvel::standin::kExitDone;
     case RunOutcome::kPartlyDone: return quorvel::standin::kExitPartlyDone;
     case RunOutcome::kFailed: return quorvel::standin::kExitFailed;
+    case RunOutcome::kRefused: return quorvel::standin::kExitUsage;
     }
     return quorvel::standin::kExitFailed;
 }
@@ -38,6 +39,6 @@ int main(int argc, char** argv) {
         return ExitStatus(outcome);
     } catch (const std::exception& error) {
         console.PrintError(std::string("quorvel-form: ") + error.what());
-        return dynamic_cast<const standin::UsageError*>(&error) ? standin::kExitUsage : standin::kExitFailed;
+        return standin::RefusedAsGiven(error) ? standin::kExitUsage : standin::kExitFailed;
     }
 }

@@ -24,15 +24,19 @@ enum class ArgKind : std::uint8_t {
     kLayer,    ///< A layer's name on the board ("Mechanical 1"), its editor name, or its legacy number.
     kEnum,     ///< One of the names of `Parameter::names`, given to the call as its index.
     kText,     ///< Any text; commas separate arguments, so a text holding one is quoted ("a,b").
+    kEnding,   ///< Text put after a file's name, such as ".stp": as kText, but one that could leave the folder
+               ///< (StaysInFolder) is refused.
 };
 
 /// What the operation does with the file or folder that a text argument names. The runner refuses a run in which an
-/// output is the same file as an input that it reads, before anything runs.
+/// output is the same file as an input that it reads, or as another output, before anything runs; a file that an
+/// operation writes inside a folder is checked against the inputs when it is written.
 enum class FileUse : std::uint8_t {
     kNone,
-    kReads,      ///< A file that the operation reads, such as a placement list.
-    kWrites,     ///< A file, or a folder of files, that the operation writes.
-    kArchiveIn,  ///< A folder into which the operation writes the board's archive, named after the board's file.
+    kReads,       ///< A file that the operation reads, such as a placement list.
+    kWrites,      ///< A file that the operation writes.
+    kWritesInto,  ///< A folder into which the operation writes files, which other outputs may share.
+    kArchiveIn,   ///< A folder into which the operation writes the board's archive, named after the board's file.
 };
 
 struct Parameter {

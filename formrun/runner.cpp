@@ -93,16 +93,36 @@ std::optional<std::string> WhyCallFailed(const FormOperation& operation, const R
     return std::nullopt;
 }
 
+std::string ArgumentName(const Call& call, const Parameter& parameter) {
+    return fmt::format("{}'s {}", call.operation->name, parameter.name);
+}
+
+/// The files that a call reads.
+std::vector<RunInput> CallInputs(const Call& call) {
+    std::vector<RunInput> inputs;
+    const std::vector<Parameter>& parameters = call.operation->parameters;
+    for (std::size_t index = 0; index < parameters.size(); ++index) {
+        if (parameters[index].use == FileUse::kReads) {
+            inputs.push_back({call.arguments.Text(index), ArgumentName(call, parameters[index])});
+        }
+    }
+    return inputs;
+}
+
 /// What the text arguments of a call name: the files it reads and those it writes, the board's archive included.
 void AddCallFiles(const Call& call, const std::string& boardFile, standin::RunFiles& files) {
+    for (RunInput& input : CallInputs(call)) {
+        files.AddInput(std::move(input));
+    }
     const std::vector<Parameter>& parameters = call.operation->parameters;
     for (std::size_t index = 0; index < parameters.size(); ++index) {
         const Parameter& parameter = parameters[index];
-        const std::string namedBy = fmt::format("{}'s {}", call.operation->name, parameter.name);
+        const std::string namedBy = ArgumentName(call, parameter);
         switch (parameter.use) {
-        case FileUse::kNone: break;
-        case FileUse::kReads: files.AddInput({call.arguments.Text(index), namedBy}); break;
+        case FileUse::kNone:
+        case FileUse::kReads: break;
         case FileUse::kWrites: files.CheckOutput({call.arguments.Text(index), namedBy}); break;
+        case FileUse::kWritesInto: files.CheckFolder({call.arguments.Text(index), namedBy}); break;
         case FileUse::kArchiveIn:
             files.CheckOutput({IncludeTrailingPathDelimiter(call.arguments.Text(index)) +
                                    ChangeFileExt(ExtractFileName(boardFile), ".EMZ"),
@@ -139,6 +159,9 @@ public:
         WriteLists();
         session_.Finish(succeeded);
         TellOutcome();
+        if (session_.TellRefusedWrites()) {
+            return RunOutcome::kRefused;
+        }
         if (!succeeded) {
             return RunOutcome::kFailed;
         }
@@ -155,7 +178,7 @@ private:
     }
 
     void CheckOutputsOverInputs(const std::vector<Call>& calls, const std::string& boardFile) const {
-        standin::RunFiles files(options_);
+        standin::RunFiles files(session_.Inputs());
         for (const Call& call : calls) {
             AddCallFiles(call, boardFile, files);
         }
@@ -189,6 +212,9 @@ private:
         // As in quorvel-host, an operation that failed ends the run: the ones after it would work on what it
         // did not make, and a writer among them would put that over a file.
         const bool succeeded = std::ranges::all_of(calls, [&](const Call& call) {
+            for (RunInput& input : CallInputs(call)) {
+                session_.AddInput(std::move(input));
+            }
             return session_.RunAndTellChanges(call.operation->name, [&] { return RunCall(call, form); });
         });
         PrintQueuedLines(form.reports);

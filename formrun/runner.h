@@ -22,12 +22,17 @@ enum class RunOutcome : std::uint8_t {
     /// (whenever the entry is shown), or left record faults without having done any record; the operations after it
     /// did not run, the board is not saved, and the last line names the operation and why.
     kFailed,
+    /// A file that an operation wrote inside a folder was the same file as an input of the run, and was refused when it
+    /// was to be written; the last line names it. The run went on as after a record fault where the operation goes on
+    /// past its records (its board is then saved), and stopped there where it does not.
+    kRefused,
 };
 
 /// Opens the board, makes the form on it, reads the settings and runs the operations, printing each result and the
 /// Messages panel, up to the first that fails; then releases the form, writes the lists and the board. Throws
-/// standin::UsageError before anything is changed for an unknown operation, a bad argument or an output that is the
-/// same file as an input of the run, and FileError for a file that cannot be read or written.
+/// standin::UsageError before anything is changed for an unknown operation, a bad argument, an output that is the
+/// same file as an input of the run or as another output, and FileError for a file that cannot be read or written
+/// (OutputOverInput for an output of the options refused when it was to be written).
 RunOutcome RunForm(const standin::HostOptions& options, const standin::Console& console, bool showProgress);
 
 }  // namespace quorvel::formrun

@@ -16,13 +16,13 @@ int main(int argc, char** argv) {
     const Console console{std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0};
     try {
         const std::optional<HostOptions> options = ParseOptions(argc, argv, console);
-        const bool succeeded = !options || RunHost(*options, console, isatty(STDERR_FILENO) != 0);
+        const int status = options ? RunHost(*options, console, isatty(STDERR_FILENO) != 0) : kExitDone;
         if (!std::cout) {
             throw std::runtime_error("Cannot write to the standard output");
         }
-        return succeeded ? kExitDone : kExitFailed;
+        return status;
     } catch (const std::exception& error) {
         console.PrintError(std::string("quorvel-host: ") + error.what());
-        return dynamic_cast<const UsageError*>(&error) ? kExitUsage : kExitFailed;
+        return RefusedAsGiven(error) ? kExitUsage : kExitFailed;
     }
 }

@@ -70,7 +70,7 @@ std::vector<FormOperation> StepOperations() {
          FalseMeans::kFailure,
          kGoesOnPastRecords},
         {"SaveStepModelsToFiles",
-         {{.name = "aFolder", .kind = ArgKind::kText, .use = FileUse::kWrites}, {"aStepFileExt", ArgKind::kText}},
+         {{.name = "aFolder", .kind = ArgKind::kText, .use = FileUse::kWritesInto}, {"aStepFileExt", ArgKind::kEnding}},
          [](FormRun& run, const Arguments& arguments) -> Result {
              return static_cast<double>(SaveStepModelsToFiles(ListOf(run), arguments.Text(0), arguments.Text(1)));
          },
@@ -130,7 +130,7 @@ std::vector<FormOperation> GroupOperations() {
          },
          "removes the records whose part file is missing; their parts"},
         {"CopyPartsAndReNameWithDes",
-         {{.name = "aFolder", .kind = ArgKind::kText, .use = FileUse::kWrites}},
+         {{.name = "aFolder", .kind = ArgKind::kText, .use = FileUse::kWritesInto}},
          [](FormRun& run, const Arguments& arguments) -> Result {
              std::string log;
              return CopyPartsAndReNameWithDes(ListOf(run), arguments.Text(0), log);

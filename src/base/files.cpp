@@ -14,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/run_inputs.h"
 #include "base/text/text.h"
 
 namespace quorvel {
@@ -264,7 +265,10 @@ TStringList LoadLines(const std::string& path) {
     return TextToLines(LoadText(path));
 }
 
-void WriteFileInPieces(const std::string& path, const std::function<void(const TextSink&)>& produce) {
+void WriteFileInPieces(const std::string& path, const std::function<void(const TextSink&)>& produce, WriteAs writer) {
+    if (const std::optional<std::string> refusal = WriteRefusal(path, writer)) {
+        throw OutputOverInput(*refusal);
+    }
     const auto write = [&](OpenFile& file) { produce([&](std::string_view piece) { file.Write(piece); }); };
     Attempt("write file", path, [&] {
         if (const auto target = ReplaceableName(path)) {
@@ -276,16 +280,21 @@ void WriteFileInPieces(const std::string& path, const std::function<void(const T
     });
 }
 
-void WriteFileBytes(const std::string& path, ByteView bytes) {
-    WriteFileText(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+void WriteFileBytes(const std::string& path, ByteView bytes, WriteAs writer) {
+    WriteFileText(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, writer);
 }
 
-void WriteFileText(const std::string& path, std::string_view text) {
-    WriteFileInPieces(path, [&](const TextSink& sink) { sink(text); });
+void WriteFileText(const std::string& path, std::string_view text, WriteAs writer) {
+    WriteFileInPieces(
+        path, [&](const TextSink& sink) { sink(text); }, writer);
 }
 
 void SaveLines(const std::string& path, const TStringList& lines) {
     WriteFileText(path, LinesToText(lines));
+}
+
+bool WrittenInPlace(const std::string& path) {
+    return Attempt("write file", path, [&] { return !ReplaceableName(path); });
 }
 
 }  // namespace quorvel

@@ -71,4 +71,8 @@ std::string SafeFileName(std::string_view text) {
     return name;
 }
 
+bool StaysInFolder(std::string_view nameEnding) {
+    return nameEnding.find_first_of("/\\") == std::string_view::npos && nameEnding.find("..") == std::string_view::npos;
+}
+
 }  // namespace quorvel

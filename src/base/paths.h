@@ -31,4 +31,8 @@ std::string MakeValidFileName(std::string_view text);
 /// empty or all dots are replaced too, so that the result can never name another folder. Blanks stay.
 std::string SafeFileName(std::string_view text);
 
+/// True for outside text, such as an extension, that leaves a file's name a name in the same folder when it is put
+/// after it: it holds no delimiter, neither the platform's nor the editor's backslash, and no "..".
+bool StaysInFolder(std::string_view nameEnding);
+
 }  // namespace quorvel

@@ -27,7 +27,7 @@ void FileClipboard::Clear() {
 
 void FileClipboard::Put(ClipboardFormat format, ByteView bytes) {
     ForceDirectories(folder_);
-    WriteFileBytes(PathOf(format), bytes);
+    WriteFileBytes(PathOf(format), bytes, WriteAs::kKeeper);
 }
 
 std::optional<Bytes> FileClipboard::Held(ClipboardFormat format) const {
@@ -36,6 +36,14 @@ std::optional<Bytes> FileClipboard::Held(ClipboardFormat format) const {
 
 bool FileClipboard::Holds(ClipboardFormat format) const {
     return FileExists(PathOf(format));
+}
+
+TStringList FileClipboard::Files() const {
+    TStringList files;
+    for (const auto& [format, name] : kFileNames) {
+        files.Add(PathOf(format));
+    }
+    return files;
 }
 
 std::string FileClipboard::PathOf(ClipboardFormat format) const {

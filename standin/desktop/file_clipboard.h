@@ -5,14 +5,19 @@
 #include <string>
 
 #include "base/folder_lock.h"
+#include "base/text/string_list.h"
 #include "platform/desktop/clipboard.h"
 
 namespace quorvel::standin {
 
-/// Keeps each format as a file in a folder: text.txt, bitmap, picture.wmf and picture.emf.
+/// Keeps each format as a file in a folder: text.txt, bitmap, picture.wmf and picture.emf. It writes them as their
+/// keeper (WriteAs::kKeeper): a run that reads them holds them among its inputs, and only the clipboard replaces them.
 class FileClipboard final : public Clipboard {
 public:
     explicit FileClipboard(std::string folder) : folder_(std::move(folder)) {}
+
+    /// The file of each format, whether it holds one or not.
+    TStringList Files() const;
 
     void Clear() override;
     void Put(ClipboardFormat format, ByteView bytes) override;

@@ -26,6 +26,7 @@ public:
 
     void HelpJump(const std::string& helpFile, const std::string& topic) override;
     Clipboard& GetClipboard() override { return clipboard_; }
+    const FileClipboard& GetFileClipboard() const { return clipboard_; }
 
     // A terminal has no pointer and no events.
     void SetBusyCursor(bool) override {}

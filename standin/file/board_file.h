@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/files.h"
 #include "standin/board/server.h"
 
 namespace quorvel::standin {
@@ -15,8 +16,9 @@ std::shared_ptr<PcbBoard> LoadBoard(PcbServer& server, const std::string& path);
 /// The same for the text of a file.
 std::shared_ptr<PcbBoard> ParseBoard(PcbServer& server, std::string_view text, const std::string& path = {});
 
-/// Throws FileError, and then leaves an existing file as it was.
-void SaveBoard(const PcbBoard& board, const std::string& path);
+/// Throws FileError, and then leaves an existing file as it was. The board's own save over the file it was opened from
+/// writes as WriteAs::kKeeper.
+void SaveBoard(const PcbBoard& board, const std::string& path, WriteAs writer = WriteAs::kOutput);
 std::string BoardToText(const PcbBoard& board);
 
 /// Objects one at a time as the board file holds them, each with all that it holds: the same text for the same state.

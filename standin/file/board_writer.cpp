@@ -304,9 +304,10 @@ private:
 
 }  // namespace
 
-void SaveBoard(const PcbBoard& board, const std::string& path) {
+void SaveBoard(const PcbBoard& board, const std::string& path, WriteAs writer) {
     try {
-        WriteFileInPieces(path, [&](const TextSink& sink) { BoardWriter(board, sink).WriteBoard(); });
+        WriteFileInPieces(
+            path, [&](const TextSink& sink) { BoardWriter(board, sink).WriteBoard(); }, writer);
     } catch (const std::range_error& error) {
         throw FileError("Cannot write file \"" + path + "\": " + error.what());
     }

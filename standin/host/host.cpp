@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "base/text/text.h"
 #include "standin/host/libraries.h"
@@ -56,7 +58,7 @@ public:
           session_(options, console, showProgress),
           plugin_(LoadPlugin(session_.GetEditor(), BesideProgram(kPluginLibrary))) {}
 
-    bool Run() {
+    int Run() {
         CheckCommandNames();
         CheckOutputsOverInputs();
         session_.CheckOutputs();
@@ -67,7 +69,10 @@ public:
         }
         const bool succeeded = RunCommands();
         session_.Finish(succeeded);
-        return succeeded;
+        if (session_.TellRefusedWrites()) {
+            return kExitUsage;
+        }
+        return succeeded ? kExitDone : kExitFailed;
     }
 
 private:
@@ -79,28 +84,50 @@ private:
         }
     }
 
-    /// Each command that opens a file dialog takes the next --file, in the order of the commands. A file that a command
-    /// writes, and the outputs of the options, must not be one that the run reads before.
-    void CheckOutputsOverInputs() const {
-        RunFiles files(options_);
+    /// A --file that a command's dialog takes, and whether the command writes it.
+    struct DialogFile {
+        RunFile file;
+        bool written = false;
+    };
+
+    /// For each command, the --file that it takes: each command that opens a file dialog takes the next, in the order
+    /// of the commands.
+    std::vector<std::optional<DialogFile>> DialogFiles() const {
+        std::vector<std::optional<DialogFile>> files;
         std::size_t next = 0;
         for (const std::string& command : options_.commands) {
             const CommandNeed* const need = NeedOf(command);
             if (!need || need->file == FileAnswer::kNone || next == options_.files.size()) {
-                continue;
-            }
-            RunFile file{options_.files[next++], "--file of " + command};
-            if (need->file == FileAnswer::kWritten) {
-                files.CheckOutput(file);
+                files.emplace_back();
             } else {
-                files.AddInput(std::move(file));
+                files.push_back(
+                    DialogFile{{options_.files[next++], "--file of " + command}, need->file == FileAnswer::kWritten});
+            }
+        }
+        return files;
+    }
+
+    /// A file that a command writes, and the outputs of the options, must not be one that the run reads before, nor
+    /// the file of another output.
+    void CheckOutputsOverInputs() const {
+        RunFiles files(session_.Inputs());
+        for (const std::optional<DialogFile>& dialog : DialogFiles()) {
+            if (dialog && dialog->written) {
+                files.CheckOutput(dialog->file);
+            } else if (dialog) {
+                files.AddInput({dialog->file.path, dialog->file.namedBy});
             }
         }
         files.CheckFinalOutputs(options_);
     }
 
     bool RunCommands() {
-        return std::ranges::all_of(options_.commands, [this](const std::string& command) {
+        const std::vector<std::optional<DialogFile>> dialogs = DialogFiles();
+        std::size_t index = 0;
+        return std::ranges::all_of(options_.commands, [&](const std::string& command) {
+            if (const std::optional<DialogFile>& dialog = dialogs[index++]; dialog && !dialog->written) {
+                session_.AddInput({dialog->file.path, dialog->file.namedBy});
+            }
             AnsweringDesktop& desktop = session_.GetDesktop();
             desktop.ForgetBoxes();
             const bool ran = session_.RunAndTellChanges(
@@ -129,7 +156,7 @@ private:
 
 }  // namespace
 
-bool RunHost(const HostOptions& options, const Console& console, bool showProgress) {
+int RunHost(const HostOptions& options, const Console& console, bool showProgress) {
     return Host(options, console, showProgress).Run();
 }
 

@@ -6,9 +6,10 @@
 
 namespace quorvel::standin {
 
-/// Loads the plug-in from beside the program and does what the options ask. False when a command showed an error;
-/// the commands after it are not run and the board is not saved. Throws FileError; before anything is changed, also
-/// UsageError, and FileError for an output that cannot be written.
-bool RunHost(const HostOptions& options, const Console& console, bool showProgress);
+/// Loads the plug-in from beside the program and does what the options ask. The exit status: kExitFailed when a command
+/// showed an error, and then the commands after it are not run and the board is not saved; kExitUsage when a file was
+/// refused at the moment it was to be written over an input of the run. Throws FileError; before anything is changed,
+/// also UsageError, and FileError for an output that cannot be written.
+int RunHost(const HostOptions& options, const Console& console, bool showProgress);
 
 }  // namespace quorvel::standin

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/run_inputs.h"
 #include "base/text/number_text.h"
 #include "base/text/string_list.h"
 #include "base/text/text.h"
@@ -13,14 +14,16 @@ namespace {
 
 constexpr char kFooter[] =
     "Exit status: 0; 1 when a file could not be read or written, a command showed an error or did nothing, or a "
-    "question had no answer; 2 for wrong usage, or an output that is the same file as an input.";
+    "question had no answer; 2 for wrong usage, an output that is the same file as an input of the run or as another "
+    "output, or a file refused when it was to be written over an input (the last line names it).";
 constexpr char kFormFooter[] =
     "Exit status: 0 when every operation did its work; 1 when a file could not be read or written, a question had no "
     "answer, or an operation threw, gave False, added an Error entry (shown at once or by a later flush), or did "
     "none of its records: the operations after it do not run, nothing is saved, and the last line names it and why; "
-    "2 for wrong usage, or an output that is the same file as an input; 3 when an operation that goes on past the "
-    "records it cannot do (--list marks those) did some and not others: the board is saved, and the last line "
-    "gives the number of records not done.";
+    "2 for wrong usage, an output that is the same file as an input of the run or as another output, or a file that "
+    "an operation was to write over an input and that was refused then (the last line names it); 3 when an "
+    "operation that goes on past the records it cannot do (--list marks those) did some and not others: the board "
+    "is saved, and the last line gives the number of records not done.";
 
 std::string RefuseEmptyPath(const std::string& path) {
     return path.empty() ? "the path is empty" : "";
@@ -55,6 +58,10 @@ std::vector<TCoord> ParseMils(std::string_view text, int count, std::string_view
 }
 
 }  // namespace
+
+bool RefusedAsGiven(const std::exception& error) {
+    return dynamic_cast<const UsageError*>(&error) || dynamic_cast<const OutputOverInput*>(&error);
+}
 
 std::optional<HostOptions> ParseOptions(int argc, const char* const* argv, const Console& console,
                                         const Program& program) {

@@ -25,6 +25,10 @@ struct UsageError : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// Whether an error that ends a run refuses it as given, with kExitUsage: wrong usage, or a file that was to be written
+/// over an input of the run (OutputOverInput).
+bool RefusedAsGiven(const std::exception& error);
+
 struct HostOptions {
     std::vector<std::string> commands;
     bool list = false;

@@ -1,65 +1,61 @@
 #include "standin/host/run_files.h"
 
 #include <fmt/core.h>
-#include <sys/stat.h>
-
-#include <filesystem>
-#include <optional>
 
 namespace quorvel::standin {
-namespace {
 
-namespace fs = std::filesystem;
-
-std::optional<struct stat> StatusOf(const std::string& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
+bool SavesOverBoard(const std::string& save, const std::string& board) {
+    return SameFile(save, board) && !WrittenInPlace(save);
 }
 
-}  // namespace
-
-bool SameFile(const std::string& first, const std::string& second) {
-    const auto one = StatusOf(first);
-    const auto other = StatusOf(second);
-    if (one && other) {
-        return one->st_dev == other->st_dev && one->st_ino == other->st_ino;
-    }
-    if (one || other) {
-        return false;
-    }
-    std::error_code ignored;
-    return fs::weakly_canonical(fs::absolute(first), ignored) == fs::weakly_canonical(fs::absolute(second), ignored);
-}
-
-RunFiles::RunFiles(const HostOptions& options) {
-    if (options.board) {
-        AddInput({*options.board, "--board"});
-    }
-    if (options.project) {
-        AddInput({*options.project, "--project"});
+void RunFiles::CheckOverInputs(const RunFile& output) const {
+    if (const RunInput* input = inputs_.Replaced(output.path)) {
+        throw UsageError(fmt::format("{} \"{}\" is the same file as {} \"{}\", which the run reads; write it elsewhere",
+                                     output.namedBy, output.path, input->namedBy, input->path));
     }
 }
 
-void RunFiles::CheckOutput(const RunFile& output) const {
-    for (const RunFile& input : inputs_) {
-        if (SameFile(output.path, input.path)) {
+void RunFiles::CheckOverOutputs(const RunFile& output) const {
+    for (const RunFile& earlier : outputs_) {
+        if (SameFile(output.path, earlier.path) && !(WrittenInPlace(output.path) && WrittenInPlace(earlier.path))) {
             throw UsageError(
-                fmt::format("{} \"{}\" is the same file as {} \"{}\", which the run reads; write it "
-                            "elsewhere",
-                            output.namedBy, output.path, input.namedBy, input.path));
+                fmt::format("{} \"{}\" is the same file as {} \"{}\", which the run also writes; give each "
+                            "output a file of its own",
+                            output.namedBy, output.path, earlier.namedBy, earlier.path));
         }
     }
 }
 
-void RunFiles::CheckFinalOutputs(const HostOptions& options) const {
-    if (options.save && !(options.board && SameFile(*options.save, *options.board))) {
-        CheckOutput({*options.save, "--save"});
-    }
-    const std::pair<const std::optional<std::string>&, const char*> outputs[] = {
-        {options.view, "--view"}, {options.lists, "--lists"}, {options.listsView, "--lists-view"}};
+void RunFiles::CheckOutput(const RunFile& output) {
+    CheckOverInputs(output);
+    outputs_.push_back(output);
+}
+
+void RunFiles::CheckFolder(const RunFile& folder) const {
+    CheckOverInputs(folder);
+}
+
+void RunFiles::CheckFinalOutputs(const HostOptions& options) {
+    const std::pair<const std::optional<std::string>&, const char*> outputs[] = {{options.save, "--save"},
+                                                                                 {options.view, "--view"},
+                                                                                 {options.lists, "--lists"},
+                                                                                 {options.listsView, "--lists-view"}};
     for (const auto& [path, option] : outputs) {
-        if (path) {
-            CheckOutput({*path, option});
+        if (!path) {
+            continue;
+        }
+        const RunFile output{*path, option};
+        CheckOverOutputs(output);
+        if (&path != &options.save || !options.board || !SameFile(*path, *options.board)) {
+            CheckOutput(output);
+        } else if (WrittenInPlace(*path)) {
+            throw UsageError(
+                fmt::format("--save \"{}\" leads to the opened board of --board \"{}\" by a stream or a "
+                            "device, which would be written into in place; give the board's own path to "
+                            "save over it",
+                            *path, *options.board));
+        } else {
+            outputs_.push_back(output);  // The normal save over the opened board.
         }
     }
 }

@@ -4,37 +4,47 @@
 #include <string>
 #include <vector>
 
+#include "base/run_inputs.h"
 #include "standin/host/options.h"
 
 namespace quorvel::standin {
 
-/// A file named on the command line, with what names it there: "--board", "--view",
-/// "SavePlaceListToCsvFile's aFilename".
+/// A file that the run writes, with what names it: "--view", "SavePlaceListToCsvFile's aFilename".
 struct RunFile {
     std::string path;
     std::string namedBy;
 };
 
-/// True when the two name one file: the same device and inode where both exist, links followed; the same absolute
-/// path, with its links resolved as far as they exist, where neither does.
-bool SameFile(const std::string& first, const std::string& second);
+/// Whether `save` is the normal save over the opened `board`: the same file, by a path that is replaced rather than
+/// written in place. Such a save writes the board's own path.
+bool SavesOverBoard(const std::string& save, const std::string& board);
 
-/// The inputs that a run has read when it writes an output. An output is checked against the inputs added before it,
-/// so that a file which one step writes and a later step reads is no conflict.
+/// The outputs that the command line and the operations' arguments name, checked before anything runs. An output is
+/// checked against the inputs added before it, so that a file which one step writes and a later step reads is no
+/// conflict. The outputs of the options, written at the end, are also checked against every other output, so that none
+/// is lost under another; a step may write again what an earlier step wrote.
 class RunFiles {
 public:
-    /// --board and --project.
-    explicit RunFiles(const HostOptions& options);
+    /// From the inputs that the run reads from its start: the board, the project, its settings and its clipboard.
+    explicit RunFiles(RunInputs atStart) : inputs_(std::move(atStart)) {}
 
-    void AddInput(RunFile input) { inputs_.push_back(std::move(input)); }
-    /// Throws UsageError, naming both, when `output` is the same file as an input so far.
-    void CheckOutput(const RunFile& output) const;
-    /// The outputs of the options that are written at the end: --save (unless it saves the opened board over
-    /// itself), --view, --lists and --lists-view.
-    void CheckFinalOutputs(const HostOptions& options) const;
+    void AddInput(RunInput input) { inputs_.Add(std::move(input)); }
+    /// A file that a step writes. Throws UsageError, naming both, when it is the same file as an input so far.
+    void CheckOutput(const RunFile& output);
+    /// Throws UsageError when a folder into which a step writes is an input so far. Several outputs may share one.
+    void CheckFolder(const RunFile& folder) const;
+    /// The outputs of the options that are written at the end: --save, --view, --lists and --lists-view. Each is
+    /// refused as CheckOutput refuses, and also where it is the same file as another output, unless both are written
+    /// in place (a device, a pipe, a stream of the process), which loses neither. --save over the opened board is the
+    /// normal save, but one that a stream or a device leads to is refused.
+    void CheckFinalOutputs(const HostOptions& options);
 
 private:
-    std::vector<RunFile> inputs_;
+    void CheckOverInputs(const RunFile& output) const;
+    void CheckOverOutputs(const RunFile& output) const;
+
+    RunInputs inputs_;
+    std::vector<RunFile> outputs_;
 };
 
 }  // namespace quorvel::standin

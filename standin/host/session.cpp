@@ -18,6 +18,7 @@
 #include "standin/file/board_file.h"
 #include "standin/host/libraries.h"
 #include "standin/host/progress_bar.h"
+#include "standin/host/run_files.h"
 #include "standin/view/svg_view.h"
 
 namespace quorvel::standin {
@@ -152,6 +153,22 @@ EditorSession::EditorSession(const HostOptions& options, const Console& console,
     if (showProgress) {
         editor_.Status().onProgress = ProgressBar(console.err);
     }
+    AddStartInputs();
+}
+
+void EditorSession::AddStartInputs() {
+    if (options_.board) {
+        inputs_.Add({fs::absolute(*options_.board), "--board", true});
+    }
+    if (options_.project) {
+        inputs_.Add({*options_.project, "--project"});
+    }
+    inputs_.Add({editor_.GetSettingsPath(), "the settings file", true});
+    if (!windows_) {
+        for (const std::string& file : terminal_.GetFileClipboard().Files()) {
+            inputs_.Add({file, "the clipboard", true});
+        }
+    }
 }
 
 void EditorSession::CheckOutputs() const {
@@ -222,7 +239,11 @@ void EditorSession::PrepareSettings(bool readBack) {
 
 void EditorSession::Finish(bool succeeded) {
     if (board_ && succeeded && options_.save) {
-        SaveBoard(*board_, *options_.save);
+        if (const std::string own = board_->GetState_FileName(); SavesOverBoard(*options_.save, own)) {
+            SaveBoard(*board_, own, WriteAs::kKeeper);
+        } else {
+            SaveBoard(*board_, *options_.save);
+        }
     }
     if (board_ && options_.view) {
         SaveBoardView(*board_, *options_.view);
@@ -232,6 +253,21 @@ void EditorSession::Finish(bool succeeded) {
         console_.PrintError("Serving the clipboard until another program takes it over");
         windows_->ServeClipboard();
     }
+}
+
+bool EditorSession::TellRefusedWrites() const {
+    const TStringList& refused = watch_.Refused();
+    if (refused.empty()) {
+        return false;
+    }
+    TStringList quoted;
+    for (const std::string& file : refused) {
+        quoted.Add(fmt::format("\"{}\"", file));
+    }
+    console_.PrintError(fmt::format("{} not written, being the same file as an input of the run: {}",
+                                    refused.Count() == 1 ? "A file was" : fmt::format("{} files were", refused.Count()),
+                                    Join(quoted, ", ")));
+    return true;
 }
 
 void EditorSession::TellUnusedAnswers() const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/run_inputs.h"
 #include "base/text/string_list.h"
 #include "standin/client/editor.h"
 #include "standin/desktop/console.h"
@@ -26,6 +27,16 @@ public:
 
     /// Throws FileError for a --save or --view file that cannot be written, before anything is changed.
     void CheckOutputs() const;
+    /// The inputs of the run so far, which every write is checked against while the session lives. From the start:
+    /// --board, --project, the settings file and the clipboard's files; the board, the settings and the clipboard are
+    /// kept, written by the run's own save, settings store and clipboard.
+    const RunInputs& Inputs() const { return inputs_; }
+    /// An input that a command or an operation is about to read.
+    void AddInput(RunInput input) { inputs_.Add(std::move(input)); }
+    /// The files that were to be written over an input of the run and were refused, in order.
+    const TStringList& RefusedWrites() const { return watch_.Refused(); }
+    /// Prints a last line that names the refused writes, if there were any, and gives whether there were.
+    bool TellRefusedWrites() const;
     /// The board of --board, or an empty one; it becomes the current board, with the layer of --layer current, and
     /// --info prints it. Throws FileError, and UsageError for a layer that the board does not have.
     std::shared_ptr<PcbBoard> OpenBoard();
@@ -37,7 +48,8 @@ public:
     bool LastRunChanged() const { return lastRunChanged_; }
     /// Stores the --set values. With `readBack`, also reads the file, so that a damaged one is reported.
     void PrepareSettings(bool readBack);
-    /// Saves the session's board when `succeeded` and --save asks for it, and draws it when --view does; then serves
+    /// Saves the session's board when `succeeded` and --save asks for it, over the board's own file where --save is
+    /// the opened board (SavesOverBoard), and draws it when --view does; then serves
     /// the desktop's clipboard while it holds what a command put there. A --file or --point that nothing took is named.
     void Finish(bool succeeded);
 
@@ -52,6 +64,7 @@ private:
     std::optional<TCoordPoint> Pick(const IPCB_Board& board, const std::string& prompt);
     void PrintMessage(const PanelMessage& message);
     void TellUnusedAnswers() const;
+    void AddStartInputs();
 
     const HostOptions& options_;
     Console console_;
@@ -63,6 +76,8 @@ private:
     std::unique_ptr<IWindowDesktop> windows_;
     AnsweringDesktop desktop_;
     Editor editor_;
+    RunInputs inputs_;
+    WatchedInputs watch_{inputs_};
     TStringList printedErrors_;
     bool lastRunChanged_ = false;
 };

@@ -31,5 +31,14 @@ TEST(Paths, OutsideTextCannotNameAnotherFolder) {
     EXPECT_EQ(SafeFileName(std::string_view("..\0\né", 6)), "..__é");
 }
 
+TEST(Paths, AnEndingThatCouldLeaveTheFolderIsTold) {
+    for (const char* ending : {".stp", "", ".tar.gz", "_model.step", ". x", ".é"}) {
+        EXPECT_TRUE(StaysInFolder(ending)) << ending;
+    }
+    for (const char* ending : {"/../../escaped.txt", "/x.stp", ".stp/", "\\..\\x", "..", "..stp", ".a..b"}) {
+        EXPECT_FALSE(StaysInFolder(ending)) << ending;
+    }
+}
+
 }  // namespace
 }  // namespace quorvel

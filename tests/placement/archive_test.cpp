@@ -503,6 +503,11 @@ TEST(StepModels, TransformsUpdatesAndFiles) {
     EXPECT_EQ(SaveStepModelsToFiles(list, folder.Path()), 2);
     EXPECT_EQ(ReadFileText(folder / "0603.stp"), "turned");
     EXPECT_TRUE(FileExists(folder / "0805.stp"));
+    // With a folder of the first package's name inside, this ending would lead beside the folder.
+    ForceDirectories(folder / "in/0603");
+    EXPECT_THROW(SaveStepModelsToFiles(list, folder / "in", "/../../0603.escaped"), std::invalid_argument);
+    EXPECT_FALSE(FileExists(folder / "0603.escaped"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "in/0603"));
 
     TStringList lines;
     ReportStepRotationsAndOffsets(list, lines);

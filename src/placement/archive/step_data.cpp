@@ -1,7 +1,10 @@
 #include "placement/archive/step_data.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 #include "base/files.h"
 #include "base/paths.h"
@@ -152,6 +155,10 @@ bool UpdateStepModelsInPlaceList(TIdfPartPlacementObjectList& list, const TIdfPa
 
 int SaveStepModelsToFiles(const TIdfPartPlacementObjectList& list, const std::string& folder,
                           std::string_view extension) {
+    if (!StaysInFolder(extension)) {
+        throw std::invalid_argument(fmt::format(
+            "the extension \"{}\" holds a path delimiter or \"..\", so the files would leave the folder", extension));
+    }
     int written = 0;
     ForFirstOfEachPackage(list, HasModel, [&](int i) {
         const Record& record = list.GetPartRecord(i);

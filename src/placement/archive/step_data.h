@@ -65,7 +65,8 @@ bool GetObjectsWithStepModelsToTransform(const TIdfPartPlacementObjectList& list
 bool UpdateStepModelsInPlaceList(TIdfPartPlacementObjectList& list, const TIdfPartPlacementObjectList& models);
 
 /// Writes one file for each package with a model into `folder`: StepPackageKey's name with `extension`, the bytes of
-/// the package's first record with a model as they are. A failure throws FileError. The number of files written.
+/// the package's first record with a model as they are. A failure throws FileError, and an extension that would lead
+/// out of the folder (StaysInFolder) std::invalid_argument before anything is written. The number of files written.
 int SaveStepModelsToFiles(const TIdfPartPlacementObjectList& list, const std::string& folder,
                           std::string_view extension = ".stp");
 

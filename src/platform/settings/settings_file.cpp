@@ -51,7 +51,8 @@ bool Modify(const std::string& path, const SettingsFile::WarningHandler& warn,
     }
     const bool changed = change(*tree);
     if (changed) {
-        WriteFileText(path, tree->ToText());
+        // The file is an input of the run too: the plug-in reads it, and no output may replace it.
+        WriteFileText(path, tree->ToText(), WriteAs::kKeeper);
     }
     return changed;
 }

@@ -11,6 +11,7 @@
 
 #include "base/files.h"
 #include "base/paths.h"
+#include "base/run_inputs.h"
 #include "base/scope_exit.h"
 #include "base/text/number_text.h"
 #include "board/access/current.h"
@@ -135,9 +136,15 @@ std::string WhyNothingWasExported(const std::string& path) {
 }
 
 /// Exports to a temporary file and renames it; removes the temporary file after a failure. Nothing when the file is
-/// there, else why it is not.
+/// there, else why it is not. Neither file may be an input of the run, since both are replaced here, not by the writers
+/// of base/files.h.
 std::optional<std::string> ExportThroughTemporary(const IPCB_Model& model, const std::string& path) {
     const std::string temporary = TemporaryNameFor(path);
+    for (const std::string& replaced : {path, temporary}) {
+        if (std::optional<std::string> refusal = WriteRefusal(replaced)) {
+            return refusal;
+        }
+    }
     std::error_code error;
     fs::remove(temporary, error);
     bool exported = false;
