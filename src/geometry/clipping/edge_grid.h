@@ -29,7 +29,10 @@ struct PolygonEdge {
 /// as the edges are long on average: an edge passes through a few of them and a cell holds a few edges, however long
 /// the polygons are, and all the cells an edge passes through are a few more than its length over the width.
 /// Where short edges crowd into a cell beside long ones elsewhere (a dense shape beside a large outline), that cell
-/// has a finer grid of its own, by the same rule over the parts of its edges that lie in it.
+/// has a finer grid of its own, by the same rule over the parts of its edges that lie in it. Where long edges crowd
+/// into a cell (the spikes of a star round its centre), the cell is quartered until each part holds a few vertices,
+/// and in each part the edges that cross it are compared by their order along its sides: such a cell is looked at
+/// in small groups of edges that meet, at a cost that grows with the edges and the points where they meet.
 /// Coordinates must lie within 2^60.
 class EdgeGrid {
 public:
@@ -50,6 +53,8 @@ private:
         bool isVertex = false;
     };
     struct Cells;
+    struct Groups;
+    class LongEdgeParts;
     /// An entry with the hash of its cell.
     struct Placed {
         std::uint64_t hash;
@@ -64,10 +69,11 @@ private:
     static void Place(std::span<const ClipperPolygon> polygons, const Cells& cells, const std::vector<Entry>* only,
                       Enter enter);
 
-    /// Gives each crowded cell of the `full` buckets a finer grid of its own, and returns the entries of their other
-    /// cells, which stay in the buckets.
+    /// Gives each crowded cell of the `full` buckets a finer grid of its own, or parts it into `groups` where its
+    /// edges are too long for one, and returns the entries of their other cells, which stay in the buckets.
     std::vector<Placed> RefineCrowdedCells(std::span<const ClipperPolygon> polygons, const Cells& cells,
-                                           const std::vector<Placed>& placed, const std::vector<bool>& full);
+                                           const std::vector<Placed>& placed, const std::vector<bool>& full,
+                                           Groups& groups);
 
     template <typename Visit>
     bool VisitCells(Visit& visit) const {
@@ -100,8 +106,9 @@ private:
         return true;
     }
 
-    /// The entries by bucket: cells are hashed into as many buckets as there are entries, or more. A crowded cell's
-    /// bucket holds nothing: its entries are in its finer grid.
+    /// The entries by bucket: cells are hashed into as many buckets as there are entries, or more, and after the
+    /// buckets the groups of the crowded cells of long edges, each looked at as a cell. A crowded cell's bucket holds
+    /// nothing: its entries are in its finer grid or its groups.
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> starts_;
     std::vector<EdgeGrid> finer_;
