@@ -120,7 +120,7 @@ void StarOfSpikes(benchmark::State& state) {
     state.counters["rings"] = static_cast<double>(united.size());
     state.counters["vertices"] = static_cast<double>(united.empty() ? 0 : united[0].size());
 }
-BENCHMARK(StarOfSpikes)->Arg(10'000)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(StarOfSpikes)->Arg(10'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvel

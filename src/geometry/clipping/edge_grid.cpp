@@ -239,7 +239,8 @@ private:
     };
 
     /// The square of a part, in doubles, and how far apart two lengths along its border may be found where they
-    /// are one: a unit for the edges' rounding to whole units, and more where doubles lose units.
+    /// are one: many times what doubles lose of the coordinates, which is far less than a unit, so that edges a unit
+    /// apart are not taken to meet.
     struct Border {
         double x;
         double y;
@@ -308,7 +309,7 @@ private:
             }
         }
         const Border border{static_cast<double>(x), static_cast<double>(y), static_cast<double>(width),
-                            2.0 + static_cast<double>(farthest) * 0x1p-44};
+                            0x1p-20 + static_cast<double>(farthest) * 0x1p-44};
         std::vector<std::uint32_t> others;
         std::vector<std::uint32_t> crossing;
         std::vector<Crossing> crossings;
@@ -541,21 +542,39 @@ EdgeGrid::EdgeGrid(std::span<const ClipperPolygon> polygons, const Cells& cells,
     for (std::size_t bucket = 0; bucket < buckets; ++bucket) {
         starts_[bucket + 1] += starts_[bucket];
     }
-    entries_.resize(starts_.back());
+    // The edges of each bucket first, then its vertices.
+    items_.resize(starts_.back());
     std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
-    for (const Placed& each : placed) {
-        const std::size_t bucket = bucketOf(each.hash);
-        if (full.empty() || !full[bucket]) {
-            entries_[next[bucket]++] = each.entry;
+    const auto fill = [&](bool vertices) {
+        for (const Placed& each : placed) {
+            const std::size_t bucket = bucketOf(each.hash);
+            if (each.entry.isVertex == vertices && (full.empty() || !full[bucket])) {
+                items_[next[bucket]++] = each.entry.item;
+            }
         }
-    }
-    for (const Placed& each : kept) {
-        entries_[next[bucketOf(each.hash)]++] = each.entry;
-    }
-    const std::uint32_t grouped = starts_.back();
-    entries_.insert(entries_.end(), groups.entries.begin(), groups.entries.end());
+        for (const Placed& each : kept) {
+            if (each.entry.isVertex == vertices) {
+                items_[next[bucketOf(each.hash)]++] = each.entry.item;
+            }
+        }
+    };
+    fill(false);
+    vertexStarts_ = next;
+    fill(true);
+    std::uint32_t begin = 0;
     for (const std::uint32_t end : groups.ends) {
-        starts_.push_back(grouped + end);
+        for (const bool vertices : {false, true}) {
+            if (vertices) {
+                vertexStarts_.push_back(static_cast<std::uint32_t>(items_.size()));
+            }
+            for (std::uint32_t i = begin; i < end; ++i) {
+                if (groups.entries[i].isVertex == vertices) {
+                    items_.push_back(groups.entries[i].item);
+                }
+            }
+        }
+        starts_.push_back(static_cast<std::uint32_t>(items_.size()));
+        begin = end;
     }
 }
 

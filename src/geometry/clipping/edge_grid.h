@@ -77,19 +77,13 @@ private:
 
     template <typename Visit>
     bool VisitCells(Visit& visit) const {
-        std::vector<PolygonEdge> edges;
-        std::vector<PolygonEdge> vertices;
-        for (std::size_t bucket = 0; bucket + 1 < starts_.size(); ++bucket) {
-            edges.clear();
-            vertices.clear();
-            for (std::uint32_t i = starts_[bucket]; i < starts_[bucket + 1]; ++i) {
-                (entries_[i].isVertex ? vertices : edges).push_back(entries_[i].item);
-            }
-            if (edges.empty()) {
+        for (std::size_t run = 0; run + 1 < starts_.size(); ++run) {
+            const std::span<const PolygonEdge> inCell(items_.data() + starts_[run], vertexStarts_[run] - starts_[run]);
+            if (inCell.empty()) {
                 continue;
             }
-            const std::span<const PolygonEdge> inCell(edges);
-            const std::span<const PolygonEdge> verticesInCell(vertices);
+            const std::span<const PolygonEdge> verticesInCell(items_.data() + vertexStarts_[run],
+                                                              starts_[run + 1] - vertexStarts_[run]);
             if constexpr (std::is_same_v<decltype(visit(inCell, verticesInCell)), bool>) {
                 if (!visit(inCell, verticesInCell)) {
                     return false;
@@ -106,11 +100,13 @@ private:
         return true;
     }
 
-    /// The entries by bucket: cells are hashed into as many buckets as there are entries, or more, and after the
-    /// buckets the groups of the crowded cells of long edges, each looked at as a cell. A crowded cell's bucket holds
-    /// nothing: its entries are in its finer grid or its groups.
-    std::vector<Entry> entries_;
+    /// The entries in runs: one for each bucket, into which cells are hashed, as many buckets as there are entries or
+    /// more, and after them one for each group of the crowded cells of long edges, each looked at as a cell. A run
+    /// holds its edges from its start and its vertices from its vertex start. A crowded cell's bucket holds nothing:
+    /// its entries are in its finer grid or its groups.
+    std::vector<PolygonEdge> items_;
     std::vector<std::uint32_t> starts_;
+    std::vector<std::uint32_t> vertexStarts_;
     std::vector<EdgeGrid> finer_;
 };
 
