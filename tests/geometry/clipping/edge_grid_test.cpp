@@ -197,22 +197,34 @@ TEST(EdgeGrid, LongEdgesThatMeetShareACell) {
     }
 }
 
-/// Every edge of a star of long spikes passes through the cells round its centre, which a finer grid cannot part; it
-/// is looked at in groups of a few edges, not all its edges against one another.
-TEST(EdgeGrid, LongEdgesRoundACentreAreLookedAtInSmallGroups) {
-    constexpr int kSpikes = 5000;
+/// Layouts whose long edges crowd into cells that a finer grid cannot part: every edge of a star of long spikes passes
+/// through the cells round its centre, and thin slivers a unit apart run side by side through the same cells. Each is
+/// looked at in groups of a few edges, not all its edges against one another.
+TEST(EdgeGrid, CrowdedLongEdgesAreLookedAtInSmallGroups) {
+    constexpr int kVertices = 10'000;
     ClipperPolygons star(1);
-    for (int i = 0; i < 2 * kSpikes; ++i) {
-        star[0].push_back(AtTurn(i % 2 == 0 ? 80'000 : 100'000'000, i / (2.0 * kSpikes)));
+    for (int i = 0; i < kVertices; ++i) {
+        star[0].push_back(AtTurn(i % 2 == 0 ? 80'000 : 100'000'000, i / static_cast<double>(kVertices)));
     }
-    std::size_t most = 0;
-    std::size_t pairs = 0;
-    EdgeGrid(star).ForEachCell([&](std::span<const PolygonEdge> edges, std::span<const PolygonEdge>) {
-        most = std::max(most, edges.size());
-        pairs += edges.size() * edges.size();
-    });
-    EXPECT_LT(most, 100U);
-    EXPECT_LT(pairs, 400U * star[0].size());
+    ClipperPolygons slivers;
+    for (std::int64_t y = 0; y < kVertices; y += 3) {
+        slivers.push_back({{0, y}, {100'000'000, y + 1}, {0, y + 2}});
+    }
+    for (const auto& [name, polygons] : {std::pair("star", star), std::pair("slivers", slivers)}) {
+        SCOPED_TRACE(name);
+        std::size_t edges = 0;
+        for (const ClipperPolygon& polygon : polygons) {
+            edges += polygon.size();
+        }
+        std::size_t most = 0;
+        std::size_t pairs = 0;
+        EdgeGrid(polygons).ForEachCell([&](std::span<const PolygonEdge> inCell, std::span<const PolygonEdge>) {
+            most = std::max(most, inCell.size());
+            pairs += inCell.size() * inCell.size();
+        });
+        EXPECT_LT(most, 100U);
+        EXPECT_LT(pairs, 400U * edges);
+    }
 }
 
 /// A circle of many short edges far from a large square crowds into one cell of the grid over both; it is looked at
