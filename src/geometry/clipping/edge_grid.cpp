@@ -510,6 +510,14 @@ EdgeGrid::EdgeGrid(std::span<const ClipperPolygon> polygons) : EdgeGrid(polygons
 
 EdgeGrid::EdgeGrid(std::span<const ClipperPolygon> polygons, const Cells& cells, const std::vector<Entry>* only) {
     std::vector<Placed> placed;
+    // Each vertex takes one cell and most edges a few.
+    std::size_t room = only != nullptr ? only->size() : 0;
+    if (only == nullptr) {
+        for (const ClipperPolygon& polygon : polygons) {
+            room += 2 * polygon.size();
+        }
+    }
+    placed.reserve(2 * room);
     Place(polygons, cells, only, [&](std::int64_t column, std::int64_t row, Entry entry) {
         placed.push_back({CellHash(column, row), entry});
     });
