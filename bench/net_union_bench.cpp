@@ -2,7 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "bench/net_lattice.h"
 #include "bench/start_cold.h"
@@ -95,6 +97,30 @@ void NetBesideLargeOutline(benchmark::State& state) {
     state.counters["shapes"] = static_cast<double>(shapes.size());
 }
 BENCHMARK(NetBesideLargeOutline)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+/// One ring of `spikes` spikes 10^8 units long round a centre of radius 80,000: every edge passes through the cells
+/// round the centre, which a finer grid cannot part.
+ClipperPolygons Star(int spikes) {
+    ClipperPolygon ring;
+    const int vertices = 2 * spikes;
+    for (int i = 0; i < vertices; ++i) {
+        const double radius = i % 2 == 0 ? 80'000.0 : 100'000'000.0;
+        const double turn = 2.0 * std::numbers::pi * i / vertices;
+        ring.push_back({std::llround(radius * std::cos(turn)), std::llround(radius * std::sin(turn))});
+    }
+    return {ring};
+}
+
+void StarOfSpikes(benchmark::State& state) {
+    const ClipperPolygons star = Star(static_cast<int>(state.range(0)));
+    ClipperPolygons united;
+    if (!UniteInEachIteration(state, star, united)) {
+        return;
+    }
+    state.counters["rings"] = static_cast<double>(united.size());
+    state.counters["vertices"] = static_cast<double>(united.empty() ? 0 : united[0].size());
+}
+BENCHMARK(StarOfSpikes)->Arg(10'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvel

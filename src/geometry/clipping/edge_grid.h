@@ -29,7 +29,10 @@ struct PolygonEdge {
 /// as the edges are long on average: an edge passes through a few of them and a cell holds a few edges, however long
 /// the polygons are, and all the cells an edge passes through are a few more than its length over the width.
 /// Where short edges crowd into a cell beside long ones elsewhere (a dense shape beside a large outline), that cell
-/// has a finer grid of its own, by the same rule over the parts of its edges that lie in it.
+/// has a finer grid of its own, by the same rule over the parts of its edges that lie in it. Where long edges crowd
+/// into a cell (the spikes of a star round its centre), the cell is quartered until each part holds a few vertices,
+/// and in each part the edges that cross it are compared by their order along its sides: such a cell is looked at
+/// in small groups of edges that meet, at a cost that grows with the edges and the points where they meet.
 /// Coordinates must lie within 2^60.
 class EdgeGrid {
 public:
@@ -50,6 +53,8 @@ private:
         bool isVertex = false;
     };
     struct Cells;
+    struct Groups;
+    class LongEdgeParts;
     /// An entry with the hash of its cell.
     struct Placed {
         std::uint64_t hash;
@@ -64,26 +69,21 @@ private:
     static void Place(std::span<const ClipperPolygon> polygons, const Cells& cells, const std::vector<Entry>* only,
                       Enter enter);
 
-    /// Gives each crowded cell of the `full` buckets a finer grid of its own, and returns the entries of their other
-    /// cells, which stay in the buckets.
+    /// Gives each crowded cell of the `full` buckets a finer grid of its own, or parts it into `groups` where its
+    /// edges are too long for one, and returns the entries of their other cells, which stay in the buckets.
     std::vector<Placed> RefineCrowdedCells(std::span<const ClipperPolygon> polygons, const Cells& cells,
-                                           const std::vector<Placed>& placed, const std::vector<bool>& full);
+                                           const std::vector<Placed>& placed, const std::vector<bool>& full,
+                                           Groups& groups);
 
     template <typename Visit>
     bool VisitCells(Visit& visit) const {
-        std::vector<PolygonEdge> edges;
-        std::vector<PolygonEdge> vertices;
-        for (std::size_t bucket = 0; bucket + 1 < starts_.size(); ++bucket) {
-            edges.clear();
-            vertices.clear();
-            for (std::uint32_t i = starts_[bucket]; i < starts_[bucket + 1]; ++i) {
-                (entries_[i].isVertex ? vertices : edges).push_back(entries_[i].item);
-            }
-            if (edges.empty()) {
+        for (std::size_t run = 0; run + 1 < starts_.size(); ++run) {
+            const std::span<const PolygonEdge> inCell(items_.data() + starts_[run], vertexStarts_[run] - starts_[run]);
+            if (inCell.empty()) {
                 continue;
             }
-            const std::span<const PolygonEdge> inCell(edges);
-            const std::span<const PolygonEdge> verticesInCell(vertices);
+            const std::span<const PolygonEdge> verticesInCell(items_.data() + vertexStarts_[run],
+                                                              starts_[run + 1] - vertexStarts_[run]);
             if constexpr (std::is_same_v<decltype(visit(inCell, verticesInCell)), bool>) {
                 if (!visit(inCell, verticesInCell)) {
                     return false;
@@ -100,10 +100,13 @@ private:
         return true;
     }
 
-    /// The entries by bucket: cells are hashed into as many buckets as there are entries, or more. A crowded cell's
-    /// bucket holds nothing: its entries are in its finer grid.
-    std::vector<Entry> entries_;
+    /// The entries in runs: one for each bucket, into which cells are hashed, as many buckets as there are entries or
+    /// more, and after them one for each group of the crowded cells of long edges, each looked at as a cell. A run
+    /// holds its edges from its start and its vertices from its vertex start. A crowded cell's bucket holds nothing:
+    /// its entries are in its finer grid or its groups.
+    std::vector<PolygonEdge> items_;
     std::vector<std::uint32_t> starts_;
+    std::vector<std::uint32_t> vertexStarts_;
     std::vector<EdgeGrid> finer_;
 };
 
