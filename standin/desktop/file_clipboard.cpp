@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/paths.h"
+#include "platform/metafile/reader.h"
 
 namespace quorvel::standin {
 namespace {
@@ -31,7 +32,9 @@ void FileClipboard::Put(ClipboardFormat format, ByteView bytes) {
 }
 
 std::optional<Bytes> FileClipboard::Held(ClipboardFormat format) const {
-    return Holds(format) ? std::optional(ReadFileBytes(PathOf(format))) : std::nullopt;
+    const bool metafile = format == ClipboardFormat::kMetafilePicture || format == ClipboardFormat::kEnhancedMetafile;
+    return Holds(format) ? std::optional(ReadFileBytes(PathOf(format), metafile ? kMetafileFileLimit : kAnySize))
+                         : std::nullopt;
 }
 
 bool FileClipboard::Holds(ClipboardFormat format) const {

@@ -10,6 +10,7 @@
 #include "standin/desktop/file_clipboard.h"
 #include "tests/support/editor.h"
 #include "tests/support/host_run.h"
+#include "tests/support/metafiles.h"
 
 namespace quorvel::test {
 namespace {
@@ -197,6 +198,22 @@ TEST_F(HostTest, SettingsAClipboardOrAnOutputThatCannotBeReachedGetOneLine) {
     expectFailure(RunHost({"CopyToWindowsClipBoard"}), "settings.conf");
 
     expectFailure(RunProgram({"sh", "-c", R"("$0" --list >/dev/full)", BinaryPath("quorvel-host")}), "output");
+}
+
+TEST_F(HostTest, APictureRefusedForItsCountTakesLittleMoreMemoryThanItsFile) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#endif
+    // A path of a million lines, 16 MB, that is stroked: holding its strokes until then would take 200 MB.
+    std::vector<Emr> records{{kEmrBeginPath, {}}};
+    records.insert(records.end(), 1'000'000, Emr{kEmrLineTo, {5, 5}});
+    records.insert(records.end(), {{kEmrEndPath, {}}, {kEmrStrokePath, {0, 0, 0, 0}}});
+    WriteFileBytes(home / "path.emf", MakeEmf(records));
+    const ProgramRun run = RunProgram({"sh", "-c", "ulimit -v 100000 && exec \"$0\" \"$@\"", BinaryPath("quorvel-host"),
+                                       "--home", home.Path(), "--file", home / "path.emf", "PlaceQuorvelGraphic"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(TextToLines(run.err), ElementsAre(HasSubstr("would make 1000000 objects or more (1000000 tracks)")))
+        << run;
 }
 
 TEST_F(HostTest, APasteWaitsForACopyThatIsUnderWay) {

@@ -1,8 +1,10 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/metafile/conversion.h"
+#include "platform/metafile/reader.h"
 #include "standin/desktop/file_clipboard.h"
 #include "tests/support/files.h"
 
@@ -33,6 +35,16 @@ TEST(ClipboardTest, OffersEitherMetafileFormatForTheOther) {
     clipboard.SetText("note");
     EXPECT_FALSE(clipboard.HasFormat(kEnhancedMetafile));
     EXPECT_EQ(standin::FileClipboard(folder / "clipboard").GetText(), "note");
+}
+
+TEST(ClipboardTest, AMetafileLargerThanTheLimitIsRefusedWithItsSizeBeforeItIsRead) {
+    const TempFolder folder;
+    standin::FileClipboard clipboard(folder / "clipboard");
+    clipboard.Put(kMetafilePicture, kEmptyWmf);
+    std::filesystem::resize_file(folder / "clipboard/picture.wmf", kMetafileFileLimit + 1);
+    EXPECT_THAT([&] { clipboard.Held(kMetafilePicture); },
+                testing::ThrowsMessage<FileError>(testing::HasSubstr(
+                    "picture.wmf\": it holds 100000001 bytes, more than the 100000000 bytes that are read")));
 }
 
 /// Holds nothing, and cannot be closed.

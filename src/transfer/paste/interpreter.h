@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <numeric>
 #include <variant>
 #include <vector>
 
 #include "base/files.h"
 #include "board/create/primitives.h"
+#include "geometry/point.h"
 #include "platform/metafile/records.h"
 
 namespace quorvel {
@@ -48,6 +50,16 @@ using MetafileObject =
 
 using MetafileObjectHandler = std::function<void(const MetafileObject&)>;
 
+/// Objects by their kind, the index of their type in MetafileObject.
+using ObjectTally = std::array<std::int64_t, std::variant_size_v<MetafileObject>>;
+
+inline std::int64_t Total(const ObjectTally& tally) {
+    return std::accumulate(tally.begin(), tally.end(), std::int64_t{0});
+}
+
+/// Where a point in metafile units lands on the board. Throws std::range_error beyond the board's coordinates.
+TCoordPoint PlacedOnBoard(Point point, const MetafilePlacement& placement);
+
 /// Drawing records that made nothing because they are not read, by UnreadKind.
 using UnreadCounts = std::array<int, kUnreadKinds>;
 
@@ -80,5 +92,19 @@ struct Interpretation {
 /// aborted, clipped to or never used makes nothing.
 Interpretation InterpretMetafile(ByteView emf, const MetafilePlacement& placement, const MetafileDrawingState& state,
                                  const MetafileObjectHandler& handle);
+
+struct MetafileCount {
+    ObjectTally objects{};
+    /// More than the most asked for were counted, and the records after the one that passed it were not read; the
+    /// interpretation then holds only what the records before said.
+    bool stopped = false;
+    Interpretation interpretation;
+};
+
+/// The objects that InterpretMetafile would give, by kind, and what it returns; it throws where InterpretMetafile
+/// would. It holds none of the objects, nor the outline of a path's figure, so a file of many records takes little
+/// more memory than its own bytes. The count stops once it passes `most`.
+MetafileCount CountMetafileObjects(ByteView emf, const MetafilePlacement& placement, const MetafileDrawingState& state,
+                                   std::int64_t most);
 
 }  // namespace quorvel
