@@ -200,6 +200,22 @@ TEST_F(HostTest, SettingsAClipboardOrAnOutputThatCannotBeReachedGetOneLine) {
     expectFailure(RunProgram({"sh", "-c", R"("$0" --list >/dev/full)", BinaryPath("quorvel-host")}), "output");
 }
 
+TEST_F(HostTest, ACopyThatCannotBeWrittenKeepsTheClipboardAndSaysWhy) {
+    const std::string text = home / "clipboard/text.txt";
+    ASSERT_EQ(RunHost({"--yes", "AboutQuorvel"}).status, 0);
+    const std::string about = ReadFileText(text);
+    // Eight blocks hold the settings, not the picture of the example board.
+    const ProgramRun copy =
+        RunProgram({"sh", "-c", "ulimit -f 8 && exec \"$0\" \"$@\"", BinaryPath("quorvel-host"), "--home", home.Path(),
+                    "--board", SourcePath("examples/blinker.json"), "--select-all", "CopyToWindowsClipBoard"});
+    EXPECT_EQ(copy.status, 1) << copy;
+    EXPECT_THAT(TextToLines(copy.err),
+                ElementsAre(AllOf(HasSubstr("not put on the clipboard, which holds what it held"),
+                                  HasSubstr(home / "clipboard/picture."), HasSubstr("File too large"))));
+    EXPECT_EQ(SortedEntryNames(home / "clipboard"), TStringList({"text.txt"}));
+    EXPECT_EQ(ReadFileText(text), about);
+}
+
 TEST_F(HostTest, APictureRefusedForItsCountTakesLittleMoreMemoryThanItsFile) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";

@@ -37,6 +37,35 @@ TEST(ClipboardTest, OffersEitherMetafileFormatForTheOther) {
     EXPECT_EQ(standin::FileClipboard(folder / "clipboard").GetText(), "note");
 }
 
+TEST(ClipboardTest, AReplacementThatCannotBeWrittenLeavesTheOldContentsWithTheFileAndTheReason) {
+    const TempFolder folder;
+    standin::FileClipboard clipboard(folder / "clipboard");
+    clipboard.Replace({{kText, Bytes{'o', 'l', 'd'}}, {kMetafilePicture, kEmptyWmf}});
+
+    const Bytes small(100, 1);
+    const Bytes large(5000, 2);
+    for (const ClipboardContents& contents :
+         {ClipboardContents{{kMetafilePicture, small}, {kEnhancedMetafile, large}},
+          ClipboardContents{{kMetafilePicture, large}, {kEnhancedMetafile, small}}}) {
+        try {
+            const FileSizeLimit limit(1000);
+            clipboard.Replace(contents);
+            ADD_FAILURE() << "a file larger than the limit was written";
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("/clipboard/picture."));
+            EXPECT_THAT(error.what(), testing::HasSubstr("File too large"));
+        }
+        EXPECT_EQ(clipboard.GetText(), "old");
+        EXPECT_EQ(clipboard.Held(kMetafilePicture), kEmptyWmf);
+        EXPECT_FALSE(clipboard.Holds(kEnhancedMetafile));
+        EXPECT_EQ(SortedEntryNames(folder / "clipboard"), TStringList({"picture.wmf", "text.txt"}));
+    }
+
+    clipboard.Replace({{kEnhancedMetafile, large}});
+    EXPECT_EQ(SortedEntryNames(folder / "clipboard"), TStringList({"picture.emf"}));
+    EXPECT_EQ(clipboard.Held(kEnhancedMetafile), large);
+}
+
 TEST(ClipboardTest, AMetafileLargerThanTheLimitIsRefusedWithItsSizeBeforeItIsRead) {
     const TempFolder folder;
     standin::FileClipboard clipboard(folder / "clipboard");

@@ -329,7 +329,7 @@ TEST_F(Copy, WithNothingSelectedOnlyTheBoardCommandsSaySo) {
     EXPECT_EQ(desktop.clipboard.GetText(), "kept");
 }
 
-TEST_F(Copy, ReplacesTheClipboardWithBothFormatsAndReportsEachFailure) {
+TEST_F(Copy, ReplacesTheClipboardWithBothFormatsOrKeepsItWithTheReason) {
     AddTrack(board, eV6_TopLayer, At(0, 0), At(10, 10))->SetState_Selected(true);
     desktop.clipboard.SetText("old");
     Engine().GetSelectedObjectsExt(CopyTarget::kClipboard);
@@ -338,11 +338,13 @@ TEST_F(Copy, ReplacesTheClipboardWithBothFormatsAndReportsEachFailure) {
     TGetQuorvelData(nullptr, drawingState).GetSelectedObjects(CopyTarget::kClipboard);
     EXPECT_THAT(clipboard, ElementsAre(Key(kMetafilePicture), Key(kEnhancedMetafile)));
 
-    const Fault fault = Fault::Throw("Put");
+    desktop.clipboard.SetText("old");
+    const Fault fault = Fault::Throw("Replace", {.after = 1});
     Engine().GetSelectedObjects(CopyTarget::kClipboard);
-    EXPECT_THAT(desktop.Errors(),
-                ElementsAre("Reg not assigned in GetDataForQuorvel", "MetaFilePict transfer to clipboard failed",
-                            "EMF transfer to clipboard failed"));
+    EXPECT_THAT(desktop.Errors(), ElementsAre("Reg not assigned in GetDataForQuorvel",
+                                              HasSubstr("The picture was not put on the clipboard, which holds what "
+                                                        "it held: ")));
+    EXPECT_EQ(desktop.clipboard.GetText(), "old");
 }
 
 TEST_F(Copy, AFileIsWrittenOnlyWhenOneIsChosenAndAFailureIsShown) {
