@@ -216,20 +216,28 @@ TEST_F(HostTest, ACopyThatCannotBeWrittenKeepsTheClipboardAndSaysWhy) {
     EXPECT_EQ(ReadFileText(text), about);
 }
 
-TEST_F(HostTest, APictureRefusedForItsCountTakesLittleMoreMemoryThanItsFile) {
+TEST_F(HostTest, APathOfAMillionLinesTakesLittleMoreMemoryThanItsFile) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
 #endif
-    // A path of a million lines, 16 MB, that is stroked: holding its strokes until then would take 200 MB.
-    std::vector<Emr> records{{kEmrBeginPath, {}}};
-    records.insert(records.end(), 1'000'000, Emr{kEmrLineTo, {5, 5}});
-    records.insert(records.end(), {{kEmrEndPath, {}}, {kEmrStrokePath, {0, 0, 0, 0}}});
-    WriteFileBytes(home / "path.emf", MakeEmf(records));
-    const ProgramRun run = RunProgram({"sh", "-c", "ulimit -v 100000 && exec \"$0\" \"$@\"", BinaryPath("quorvel-host"),
-                                       "--home", home.Path(), "--file", home / "path.emf", "PlaceQuorvelGraphic"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(TextToLines(run.err), ElementsAre(HasSubstr("would make 1000000 objects or more (1000000 tracks)")))
-        << run;
+    // 16 MB of lines in one path: holding what a stroke of them would make would take 200 MB.
+    const auto placeUnderLimit = [&](EmrType use) {
+        std::vector<Emr> records{{kEmrBeginPath, {}}};
+        for (std::int32_t i = 0; i < 1'000'000; ++i) {
+            records.push_back({kEmrLineTo, {i % 1000, i / 1000}});
+        }
+        records.insert(records.end(), {{kEmrEndPath, {}}, {use, {0, 0, 0, 0}}});
+        WriteFileBytes(home / "path.emf", MakeEmf(records));
+        return RunProgram({"sh", "-c", "ulimit -v 100000 && exec \"$0\" \"$@\"", BinaryPath("quorvel-host"), "--home",
+                           home.Path(), "--file", home / "path.emf", "PlaceQuorvelGraphic"});
+    };
+    const ProgramRun stroked = placeUnderLimit(kEmrStrokePath);
+    EXPECT_EQ(stroked.status, 1);
+    EXPECT_THAT(TextToLines(stroked.err), ElementsAre(HasSubstr("would make 1000000 objects or more (1000000 tracks)")))
+        << stroked;
+    const ProgramRun filled = placeUnderLimit(kEmrFillPath);
+    EXPECT_EQ(filled.status, 0) << filled;
+    EXPECT_THAT(filled.out, HasSubstr("added 1 region"));
 }
 
 TEST_F(HostTest, APasteWaitsForACopyThatIsUnderWay) {

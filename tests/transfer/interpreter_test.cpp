@@ -400,6 +400,26 @@ TEST(MetafileInterpreter, AFarCurveInAPathIsRefusedOnlyWhereItWouldBeFilled) {
     }
 }
 
+TEST(MetafileInterpreter, APathOfMoreStrokesThanTheMostKeepsNoneAndIsFilledButNeverStroked) {
+    const auto path = [](EmrType use) {
+        return MakeEmf({{kEmrBeginPath, {}},
+                        {kEmrLineTo, {10, 0}},
+                        {kEmrLineTo, {10, 10}},
+                        {kEmrLineTo, {0, 10}},
+                        {kEmrLineTo, {0, 0}},
+                        {kEmrEndPath, {}},
+                        {use, {0, 0, 0, 0}}});
+    };
+    std::vector<std::string> objects;
+    const auto describe = [&](const MetafileObject& object) { objects.push_back(std::visit(Describer(), object)); };
+    InterpretMetafile(path(kEmrFillPath), {.origin = kOrigin}, {}, describe, 3);
+    EXPECT_THAT(objects, ElementsAre("region (0,0) (10,0) (10,10) (0,10)"));
+    EXPECT_THAT([&] { InterpretMetafile(path(kEmrStrokePath), {.origin = kOrigin}, {}, describe, 3); },
+                ThrowsMessage<MetafileError>(HasSubstr("more than 3 objects")));
+    EXPECT_TRUE(CountMetafileObjects(path(kEmrStrokePath), {.origin = kOrigin}, {}, 3).stopped);
+    EXPECT_EQ(Objects(path(kEmrStrokePath)).size(), 4);
+}
+
 TEST(MetafileInterpreter, TheCountStopsOnceItPassesTheMost) {
     std::vector<Emr> records{kSolid, {kEmrRectangle, {0, 9, 9, 0}}, {kEmrBeginPath, {}}};
     records.insert(records.end(), 10, {kEmrLineTo, {5, 5}});

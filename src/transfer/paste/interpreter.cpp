@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "base/text/text.h"
 #include "board/coordinates.h"
 #include "geometry/vector_math.h"
@@ -86,9 +88,10 @@ struct Path {
 /// Without a handler it only counts what it makes, keeping neither the objects nor a path's figures.
 class Interpreter {
 public:
+    /// A path whose records make more than `mostStrokes` objects keeps none of them.
     Interpreter(const MetafilePlacement& placement, const MetafileDrawingState& state,
-                const MetafileObjectHandler* emit)
-        : placement_(placement), emit_(emit), state_(state) {}
+                const MetafileObjectHandler* emit, std::int64_t mostStrokes)
+        : placement_(placement), emit_(emit), mostStrokes_(mostStrokes), state_(state) {}
 
     Interpretation Result() const { return {state_, fontFailed_, unread_}; }
     const ObjectTally& Tally() const { return made_; }
@@ -339,8 +342,13 @@ private:
             return;
         }
         ++path_->strokeTally[object.index()];
-        if (emit_) {
+        if (!emit_) {
+            return;
+        }
+        if (Total(path_->strokeTally) <= mostStrokes_) {
             path_->strokes.push_back(std::move(object));
+        } else {
+            path_->strokes = {};
         }
     }
 
@@ -366,6 +374,9 @@ private:
         if (path.widened) {
             ++CountOf(unread_, UnreadKind::Path);
             return;
+        }
+        if (emit_ && Total(path.strokeTally) > mostStrokes_) {
+            throw MetafileError(fmt::format("A stroked path of the metafile makes more than {} objects", mostStrokes_));
         }
         std::ranges::transform(made_, path.strokeTally, made_.begin(), std::plus());
         if (emit_) {
@@ -431,6 +442,7 @@ private:
 
     const MetafilePlacement& placement_;
     const MetafileObjectHandler* emit_;
+    std::int64_t mostStrokes_;
     ObjectTally made_{};
     MetafileDrawingState state_;
     bool fontFailed_ = false;
@@ -460,15 +472,15 @@ TCoordPoint PlacedOnBoard(Point point, const MetafilePlacement& placement) {
 }
 
 Interpretation InterpretMetafile(ByteView emf, const MetafilePlacement& placement, const MetafileDrawingState& state,
-                                 const MetafileObjectHandler& handle) {
-    Interpreter interpreter(placement, state, &handle);
+                                 const MetafileObjectHandler& handle, std::int64_t mostStrokes) {
+    Interpreter interpreter(placement, state, &handle, mostStrokes);
     Interpret(emf, interpreter, [] {});
     return interpreter.Result();
 }
 
 MetafileCount CountMetafileObjects(ByteView emf, const MetafilePlacement& placement, const MetafileDrawingState& state,
                                    std::int64_t most) {
-    Interpreter interpreter(placement, state, nullptr);
+    Interpreter interpreter(placement, state, nullptr, most);
     MetafileCount count;
     try {
         Interpret(emf, interpreter, [&] {

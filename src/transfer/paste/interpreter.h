@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <variant>
 #include <vector>
@@ -90,8 +91,12 @@ struct Interpretation {
 /// of one figure, drawn with moves, lines and Bézier curves, into a region as a polygon is, its curves cut into
 /// chords within 0.1 mil; a fill of any other path makes nothing and counts as one unread path. A path that is
 /// aborted, clipped to or never used makes nothing.
+///
+/// A path whose records make more than `mostStrokes` objects keeps none of them, for a fill needs only its figures,
+/// and stroking it throws: a picture that passed CountMetafileObjects with that most has no such stroke.
 Interpretation InterpretMetafile(ByteView emf, const MetafilePlacement& placement, const MetafileDrawingState& state,
-                                 const MetafileObjectHandler& handle);
+                                 const MetafileObjectHandler& handle,
+                                 std::int64_t mostStrokes = std::numeric_limits<std::int64_t>::max());
 
 struct MetafileCount {
     ObjectTally objects{};

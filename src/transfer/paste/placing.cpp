@@ -169,7 +169,7 @@ PrimitiveList CreateObjects(const BoardPtr& board, ByteView emf, int scale, Meta
             created.Add(std::move(primitive));
         }
     };
-    state = InterpretMetafile(emf, PlacementOn(*board, scale), state, create).state;
+    state = InterpretMetafile(emf, PlacementOn(*board, scale), state, create, kMostPictureObjects).state;
     return created;
 }
 
