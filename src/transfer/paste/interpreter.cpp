@@ -433,11 +433,11 @@ private:
 
     /// Throws unless all that lies within `reach` of the point is in range too.
     TCoordPoint ToBoard(Point point, double reach = 0.0) const {
+        const Point onBoard = OnBoard(point, placement_);
         const Point margin = Point{reach, reach} * placement_.scale;
-        const TCoordPoint onBoard = PlacedOnBoard(point, placement_);
-        ToCoordPoint(ToPoint(onBoard) - margin);
-        ToCoordPoint(ToPoint(onBoard) + margin);
-        return onBoard;
+        ToCoordPoint(onBoard - margin);
+        ToCoordPoint(onBoard + margin);
+        return ToCoordPoint(onBoard);
     }
 
     const MetafilePlacement& placement_;
@@ -454,7 +454,8 @@ private:
 /// Thrown by a count that has passed its most, to leave the records that follow unread.
 struct CountPassed {};
 
-void Interpret(ByteView emf, Interpreter& interpreter, const std::function<void()>& afterRecord) {
+template <typename AfterRecord>
+void Interpret(ByteView emf, Interpreter& interpreter, AfterRecord afterRecord) {
     try {
         ReadEmfRecords(emf, [&](const MetafileRecord& record) {
             interpreter.MetafileRecordProc(record);
@@ -466,10 +467,6 @@ void Interpret(ByteView emf, Interpreter& interpreter, const std::function<void(
 }
 
 }  // namespace
-
-TCoordPoint PlacedOnBoard(Point point, const MetafilePlacement& placement) {
-    return ToCoordPoint(Rounded(point * placement.scale) + ToPoint(placement.origin));
-}
 
 Interpretation InterpretMetafile(ByteView emf, const MetafilePlacement& placement, const MetafileDrawingState& state,
                                  const MetafileObjectHandler& handle, std::int64_t mostStrokes) {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "base/files.h"
+#include "base/numbers.h"
+#include "board/coordinates.h"
 #include "board/create/primitives.h"
 #include "geometry/point.h"
 #include "platform/metafile/records.h"
@@ -58,8 +60,16 @@ inline std::int64_t Total(const ObjectTally& tally) {
     return std::accumulate(tally.begin(), tally.end(), std::int64_t{0});
 }
 
-/// Where a point in metafile units lands on the board. Throws std::range_error beyond the board's coordinates.
-TCoordPoint PlacedOnBoard(Point point, const MetafilePlacement& placement);
+/// Where a point in metafile units lands on the board, in editor units but not yet converted.
+inline Point OnBoard(Point point, const MetafilePlacement& placement) {
+    const Point scaled = point * placement.scale;
+    return Point{RoundHalfEven(scaled.x), RoundHalfEven(scaled.y)} + ToPoint(placement.origin);
+}
+
+/// Throws std::range_error beyond the board's coordinates.
+inline TCoordPoint PlacedOnBoard(Point point, const MetafilePlacement& placement) {
+    return ToCoordPoint(OnBoard(point, placement));
+}
 
 /// Drawing records that made nothing because they are not read, by UnreadKind.
 using UnreadCounts = std::array<int, kUnreadKinds>;
