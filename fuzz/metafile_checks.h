@@ -2,7 +2,10 @@
 // Input may be refused with MetafileError. Any exception that leaves these functions is a finding.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 
 #include "platform/metafile/conversion.h"
@@ -21,10 +24,22 @@ std::optional<std::invoke_result_t<Action>> UnlessRefused(Action action) {
     }
 }
 
-/// The interpreter, and the conversion to the other format, whose output must never be damaged.
+/// The interpreter, whose count must find what it makes, and the conversion to the other format, whose output must
+/// never be damaged.
 inline void CheckEmf(ByteView emf) {
-    constexpr TCoordPoint kOrigin{1000 * kCoordsPerMil, 1000 * kCoordsPerMil};
-    UnlessRefused([&] { return InterpretMetafile(emf, {.origin = kOrigin}, {}, [](const MetafileObject&) {}); });
+    constexpr MetafilePlacement kPlacement{.origin = {1000 * kCoordsPerMil, 1000 * kCoordsPerMil}};
+    ObjectTally made{};
+    const auto interpreted = UnlessRefused([&] {
+        return InterpretMetafile(emf, kPlacement, {}, [&](const MetafileObject& object) { ++made[object.index()]; });
+    });
+    const auto counted = UnlessRefused(
+        [&] { return CountMetafileObjects(emf, kPlacement, {}, std::numeric_limits<std::int64_t>::max()); });
+    if (interpreted.has_value() != counted.has_value() ||
+        (counted && (counted->objects != made || counted->interpretation.state != interpreted->state ||
+                     counted->interpretation.unread != interpreted->unread ||
+                     counted->interpretation.fontFailed != interpreted->fontFailed))) {
+        throw std::logic_error("The count of a metafile's objects differs from its interpretation");
+    }
     if (const auto wmf = UnlessRefused([&] { return EmfToWmf(emf); })) {
         ReadWmfRecords(*wmf, [](const MetafileRecord&) {});
     }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "base/text/text.h"
 #include "board/access/current.h"
@@ -43,19 +44,23 @@ struct PictureOptions {
     bool polygonPours = false;
 };
 
-/// False when nothing is selected.
+/// False when nothing is selected. The picture shows the selection, and all of the board shape behind it when that is
+/// drawn.
 bool CopySelection(const BoardPtr& board, const PictureOptions& options, CopyTarget target) {
-    const std::optional<Box> extent = CollectSelectionBounds(board);
+    std::optional<Box> extent = CollectSelectionBounds(board);
     if (!extent) {
         return false;
+    }
+    const std::vector<CanvasPoint> boardShape =
+        options.boardShape ? BoardShapePolygon(board) : std::vector<CanvasPoint>();
+    if (const std::optional<Box> shapeExtent = ExtentOf(boardShape)) {
+        extent = United(*extent, *shapeExtent);
     }
     std::optional<TMetafileCanvas> canvas = SetupCanvas(*extent, options.hiRes);
     if (!canvas) {
         return true;
     }
-    if (options.boardShape) {
-        DrawBoardShape(*canvas, board);
-    }
+    DrawBoardShape(*canvas, boardShape);
     if (options.polygonPours) {
         DrawSolidPolygons(*canvas, board, options.boardShape ? BoardAreaColour() : SheetAreaColour());
     }

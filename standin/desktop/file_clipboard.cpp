@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/paths.h"
+#include "platform/metafile/reader.h"
 
 namespace quorvel::standin {
 namespace {
@@ -15,13 +16,52 @@ const std::map<ClipboardFormat, std::string> kFileNames = {{ClipboardFormat::kTe
                                                            {ClipboardFormat::kMetafilePicture, "picture.wmf"},
                                                            {ClipboardFormat::kEnhancedMetafile, "picture.emf"}};
 
+constexpr char kNewSuffix[] = ".new";
+
+void RemoveFile(const std::string& path) {
+    if (std::error_code error; !std::filesystem::remove(path, error) && error) {
+        throw FileError(fmt::format("Cannot remove file \"{}\": {}", path, error.message()));
+    }
+}
+
+void RenameFile(const std::string& from, const std::string& to) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    if (error) {
+        throw FileError(fmt::format("Cannot rename file \"{}\": {}", from, error.message()));
+    }
+}
+
 }  // namespace
 
 void FileClipboard::Clear() {
     for (const auto& [format, name] : kFileNames) {
-        if (std::error_code error; Holds(format) && !std::filesystem::remove(PathOf(format), error) && error) {
-            throw FileError(fmt::format("Cannot remove file \"{}\": {}", PathOf(format), error.message()));
+        if (Holds(format)) {
+            RemoveFile(PathOf(format));
         }
+    }
+}
+
+void FileClipboard::Replace(const ClipboardContents& contents) {
+    ForceDirectories(folder_);
+    try {
+        for (const auto& [format, bytes] : contents) {
+            WriteFileBytes(PathOf(format) + kNewSuffix, bytes);
+        }
+    } catch (const FileError&) {
+        for (const auto& [format, bytes] : contents) {
+            std::error_code ignored;  // the write's own error is the one to report
+            std::filesystem::remove(PathOf(format) + kNewSuffix, ignored);
+        }
+        throw;
+    }
+    for (const auto& [format, name] : kFileNames) {
+        if (!contents.contains(format) && Holds(format)) {
+            RemoveFile(PathOf(format));
+        }
+    }
+    for (const auto& [format, bytes] : contents) {
+        RenameFile(PathOf(format) + kNewSuffix, PathOf(format));
     }
 }
 
@@ -31,7 +71,9 @@ void FileClipboard::Put(ClipboardFormat format, ByteView bytes) {
 }
 
 std::optional<Bytes> FileClipboard::Held(ClipboardFormat format) const {
-    return Holds(format) ? std::optional(ReadFileBytes(PathOf(format))) : std::nullopt;
+    const bool metafile = format == ClipboardFormat::kMetafilePicture || format == ClipboardFormat::kEnhancedMetafile;
+    return Holds(format) ? std::optional(ReadFileBytes(PathOf(format), metafile ? kMetafileFileLimit : kAnySize))
+                         : std::nullopt;
 }
 
 bool FileClipboard::Holds(ClipboardFormat format) const {

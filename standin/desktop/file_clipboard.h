@@ -21,6 +21,8 @@ public:
 
     void Clear() override;
     void Put(ClipboardFormat format, ByteView bytes) override;
+    /// Writes every new file beside its old one, under the name with ".new" added, before any old file goes.
+    void Replace(const ClipboardContents& contents) override;
     std::optional<Bytes> Held(ClipboardFormat format) const override;
     bool Holds(ClipboardFormat format) const override;
 

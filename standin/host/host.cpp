@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -26,8 +27,9 @@ struct CommandNeed {
     const char* command;
     const char* need;
     bool placesOnBoard = false;
-    /// The error box of an empty or unknown clipboard says what it found, not what to give, so the line follows it.
-    bool afterAnError = false;
+    /// The error box of an empty or unknown clipboard says what it found, not what to give, so the line follows it
+    /// while the clipboard holds no drawing. A drawing that was refused has had its one line.
+    bool afterAnErrorWithoutDrawing = false;
     FileAnswer file = FileAnswer::kNone;
 };
 
@@ -138,15 +140,25 @@ private:
 
     /// False, after a line of what it needs, for a command that did not place, paste or copy. An error box has said
     /// what went wrong, and the run fails on it already; only a paste's box is followed by what to give.
-    bool DidItsWork(const std::string& command) const {
+    bool DidItsWork(const std::string& command) {
         const CommandNeed* const need = NeedOf(command);
-        const AnsweringDesktop& desktop = session_.GetDesktop();
-        if (!need || session_.LastRunChanged() || (desktop.ShowedError() && !need->afterAnError) ||
+        AnsweringDesktop& desktop = session_.GetDesktop();
+        if (!need || session_.LastRunChanged() || (desktop.ShowedError() && !NeedsAfterAnError(*need, desktop)) ||
             (!need->placesOnBoard && !desktop.LastMessage())) {
             return true;
         }
         session_.GetConsole().PrintError(fmt::format("{} did nothing; {}", command, need->need));
         return false;
+    }
+
+    /// A clipboard that cannot be reached has had its error box, which says all there is.
+    static bool NeedsAfterAnError(const CommandNeed& need, IDesktop& desktop) {
+        try {
+            return need.afterAnErrorWithoutDrawing &&
+                   !desktop.GetClipboard().HasFormat(ClipboardFormat::kEnhancedMetafile);
+        } catch (const std::exception&) {
+            return false;
+        }
     }
 
     const HostOptions& options_;

@@ -142,5 +142,20 @@ TEST_F(ExitStatusTest, AClipboardThatHoldsNothingToPasteFailsTheRun) {
     }
 }
 
+TEST_F(ExitStatusTest, ARefusedDrawingOnTheClipboardGetsOneLine) {
+    std::vector<Emr> records{{kEmrPen, {1, 0, 7, 0, 0}}};
+    records.insert(records.end(), 200'001, Emr{kEmrLineTo, {5, 5}});
+    ForceDirectories(home / "clipboard");
+    const Bytes tooMany = MakeEmf(records);
+    const Bytes damaged(tooMany.begin(), tooMany.begin() + 200);
+    for (const Bytes& picture : {tooMany, damaged}) {
+        WriteFileBytes(home / "clipboard/picture.emf", picture);
+        const ProgramRun run = RunHost({"--board", board, "PasteFromWindowsClipBoard", "--save", saved});
+        EXPECT_EQ(run.status, 1) << run;
+        EXPECT_THAT(TextToLines(run.err), ElementsAre(HasSubstr("Nothing was placed."))) << run;
+        EXPECT_FALSE(FileExists(saved));
+    }
+}
+
 }  // namespace
 }  // namespace quorvel::test

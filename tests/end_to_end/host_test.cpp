@@ -11,6 +11,7 @@
 #include "tests/support/editor.h"
 #include "tests/support/files.h"
 #include "tests/support/host_run.h"
+#include "tests/support/metafiles.h"
 
 namespace quorvel::test {
 namespace {
@@ -212,6 +213,46 @@ TEST_F(HostTest, SettingsAClipboardOrAnOutputThatCannotBeReachedGetOneLine) {
     expectFailure(RunHost({"CopyToWindowsClipBoard"}), "settings.conf");
 
     expectFailure(RunProgram({"sh", "-c", R"("$0" --list >/dev/full)", BinaryPath("quorvel-host")}), "output");
+}
+
+TEST_F(HostTest, ACopyThatCannotBeWrittenKeepsTheClipboardAndSaysWhy) {
+    const std::string text = home / "clipboard/text.txt";
+    ASSERT_EQ(RunHost({"--yes", "AboutQuorvel"}).status, 0);
+    const std::string about = ReadFileText(text);
+    // Eight blocks hold the settings, not the picture of the example board.
+    const ProgramRun copy =
+        RunProgram({"sh", "-c", "ulimit -f 8 && exec \"$0\" \"$@\"", BinaryPath("quorvel-host"), "--home", home.Path(),
+                    "--board", SourcePath("examples/blinker.json"), "--select-all", "CopyToWindowsClipBoard"});
+    EXPECT_EQ(copy.status, 1) << copy;
+    EXPECT_THAT(TextToLines(copy.err),
+                ElementsAre(AllOf(HasSubstr("not put on the clipboard, which holds what it held"),
+                                  HasSubstr(home / "clipboard/picture."), HasSubstr("File too large"))));
+    EXPECT_EQ(SortedEntryNames(home / "clipboard"), TStringList({"text.txt"}));
+    EXPECT_EQ(ReadFileText(text), about);
+}
+
+TEST_F(HostTest, APathOfAMillionLinesTakesLittleMoreMemoryThanItsFile) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#endif
+    // 16 MB of lines in one path: holding what a stroke of them would make would take 200 MB.
+    const auto placeUnderLimit = [&](EmrType use) {
+        std::vector<Emr> records{{kEmrBeginPath, {}}};
+        for (std::int32_t i = 0; i < 1'000'000; ++i) {
+            records.push_back({kEmrLineTo, {i % 1000, i / 1000}});
+        }
+        records.insert(records.end(), {{kEmrEndPath, {}}, {use, {0, 0, 0, 0}}});
+        WriteFileBytes(home / "path.emf", MakeEmf(records));
+        return RunProgram({"sh", "-c", "ulimit -v 100000 && exec \"$0\" \"$@\"", BinaryPath("quorvel-host"), "--home",
+                           home.Path(), "--file", home / "path.emf", "PlaceQuorvelGraphic"});
+    };
+    const ProgramRun stroked = placeUnderLimit(kEmrStrokePath);
+    EXPECT_EQ(stroked.status, 1);
+    EXPECT_THAT(TextToLines(stroked.err), ElementsAre(HasSubstr("would make 1000000 objects or more (1000000 tracks)")))
+        << stroked;
+    const ProgramRun filled = placeUnderLimit(kEmrFillPath);
+    EXPECT_EQ(filled.status, 0) << filled;
+    EXPECT_THAT(filled.out, HasSubstr("added 1 region"));
 }
 
 TEST_F(HostTest, APasteWaitsForACopyThatIsUnderWay) {

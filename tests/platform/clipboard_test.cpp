@@ -1,8 +1,10 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/metafile/conversion.h"
+#include "platform/metafile/reader.h"
 #include "standin/desktop/file_clipboard.h"
 #include "tests/support/files.h"
 
@@ -33,6 +35,45 @@ TEST(ClipboardTest, OffersEitherMetafileFormatForTheOther) {
     clipboard.SetText("note");
     EXPECT_FALSE(clipboard.HasFormat(kEnhancedMetafile));
     EXPECT_EQ(standin::FileClipboard(folder / "clipboard").GetText(), "note");
+}
+
+TEST(ClipboardTest, AReplacementThatCannotBeWrittenLeavesTheOldContentsWithTheFileAndTheReason) {
+    const TempFolder folder;
+    standin::FileClipboard clipboard(folder / "clipboard");
+    clipboard.Replace({{kText, Bytes{'o', 'l', 'd'}}, {kMetafilePicture, kEmptyWmf}});
+
+    const Bytes small(100, 1);
+    const Bytes large(5000, 2);
+    for (const ClipboardContents& contents :
+         {ClipboardContents{{kMetafilePicture, small}, {kEnhancedMetafile, large}},
+          ClipboardContents{{kMetafilePicture, large}, {kEnhancedMetafile, small}}}) {
+        try {
+            const FileSizeLimit limit(1000);
+            clipboard.Replace(contents);
+            ADD_FAILURE() << "a file larger than the limit was written";
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("/clipboard/picture."));
+            EXPECT_THAT(error.what(), testing::HasSubstr("File too large"));
+        }
+        EXPECT_EQ(clipboard.GetText(), "old");
+        EXPECT_EQ(clipboard.Held(kMetafilePicture), kEmptyWmf);
+        EXPECT_FALSE(clipboard.Holds(kEnhancedMetafile));
+        EXPECT_EQ(SortedEntryNames(folder / "clipboard"), TStringList({"picture.wmf", "text.txt"}));
+    }
+
+    clipboard.Replace({{kEnhancedMetafile, large}});
+    EXPECT_EQ(SortedEntryNames(folder / "clipboard"), TStringList({"picture.emf"}));
+    EXPECT_EQ(clipboard.Held(kEnhancedMetafile), large);
+}
+
+TEST(ClipboardTest, AMetafileLargerThanTheLimitIsRefusedWithItsSizeBeforeItIsRead) {
+    const TempFolder folder;
+    standin::FileClipboard clipboard(folder / "clipboard");
+    clipboard.Put(kMetafilePicture, kEmptyWmf);
+    std::filesystem::resize_file(folder / "clipboard/picture.wmf", kMetafileFileLimit + 1);
+    EXPECT_THAT([&] { clipboard.Held(kMetafilePicture); },
+                testing::ThrowsMessage<FileError>(testing::HasSubstr(
+                    "picture.wmf\": it holds 100000001 bytes, more than the 100000000 bytes that are read")));
 }
 
 /// Holds nothing, and cannot be closed.

@@ -20,6 +20,13 @@ void MemoryClipboard::Put(ClipboardFormat format, ByteView bytes) {
     contents[format] = Bytes(bytes.begin(), bytes.end());
 }
 
+void MemoryClipboard::Replace(const ClipboardContents& replacement) {
+    for (std::size_t i = 0; i < replacement.size(); ++i) {
+        standin::Fault::Strikes();
+    }
+    contents = replacement;
+}
+
 std::optional<Bytes> MemoryClipboard::Held(ClipboardFormat format) const {
     return !standin::Fault::Strikes() && Holds(format) ? std::optional(contents.at(format)) : std::nullopt;
 }

@@ -17,10 +17,12 @@ void PrintTo(const MessageBox& box, std::ostream* out);
 
 namespace quorvel::test {
 
-/// A standin::Fault on "Put" or "Held" makes it fail.
+/// A standin::Fault on "Put", "Replace" or "Held" makes it fail.
 struct MemoryClipboard final : Clipboard {
     void Clear() override { contents.clear(); }
     void Put(ClipboardFormat format, ByteView bytes) override;
+    /// Holds what it held when a fault strikes one of the formats.
+    void Replace(const ClipboardContents& replacement) override;
     std::optional<Bytes> Held(ClipboardFormat format) const override;
     bool Holds(ClipboardFormat format) const override { return contents.contains(format); }
 

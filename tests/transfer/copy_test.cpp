@@ -282,6 +282,38 @@ TEST_F(Copy, RegionsAndTheBoardShapeAreFilledEverywhereButInTheirHoles) {
     expectShape(Picture(CopySelected()), server.Options().boardAreaColour);
 }
 
+TEST_F(Copy, TheBoardShapeBehindTheSelectionLiesWhollyInTheFrame) {
+    SetOutline(board, {At(-50, -30), At(350, -30), At(350, 370), At(-50, 370)});
+    AddTrack(board, eV6_TopLayer, At(0, 0), At(100, 100))->SetState_Selected(true);
+    const struct {
+        bool hiRes;
+        bool boardShape;
+        std::vector<std::int32_t> windowOrigin;
+        std::vector<std::int32_t> windowExtent;
+    } cases[] = {
+        {true, true, {-60, 380}, {400, -400}},
+        {false, true, {-75, 395}, {400, -400}},
+        {true, false, {-15, 115}, {110, -110}},  // the track and its width
+    };
+    for (const auto& [hiRes, boardShape, windowOrigin, windowExtent] : cases) {
+        SCOPED_TRACE(fmt::format("HiRes {}, board shape {}", hiRes, boardShape));
+        settings.SetBooleanInRegistry(setting::kHiRes, hiRes);
+        settings.SetBooleanInRegistry(setting::kIncludeBoardShape, boardShape);
+        const std::vector<Emr> records = SplitEmf(CopySelected());
+        EXPECT_THAT(records, IsSupersetOf<Emr>({{kEmrWindowOrigin, windowOrigin}, {kEmrWindowExtent, windowExtent}}));
+
+        // The bounds are in pixels of the reference device, the frame in hundredths of a millimetre.
+        const std::vector<std::int32_t>& header = records.front().fields;
+        const auto inFrame = [&](int bound, int frame, int axis) {
+            return std::int64_t{bound} * header[18 + axis] * 100 <= std::int64_t{frame} * header[16 + axis];
+        };
+        EXPECT_GE(header[0], header[4]);
+        EXPECT_GE(header[1], header[5]);
+        EXPECT_TRUE(inFrame(header[2], header[6], 0)) << header[2] << " pixels, frame " << header[6];
+        EXPECT_TRUE(inFrame(header[3], header[7], 1)) << header[3] << " pixels, frame " << header[7];
+    }
+}
+
 TEST_F(Copy, AnOutlineMayHaveAnyLengthAndBothFormatsHoldIt) {
     Ring saw{At(40'000, -50), At(0, -50)};
     for (int x = 0; x <= 40'000; ++x) {
@@ -329,7 +361,7 @@ TEST_F(Copy, WithNothingSelectedOnlyTheBoardCommandsSaySo) {
     EXPECT_EQ(desktop.clipboard.GetText(), "kept");
 }
 
-TEST_F(Copy, ReplacesTheClipboardWithBothFormatsAndReportsEachFailure) {
+TEST_F(Copy, ReplacesTheClipboardWithBothFormatsOrKeepsItWithTheReason) {
     AddTrack(board, eV6_TopLayer, At(0, 0), At(10, 10))->SetState_Selected(true);
     desktop.clipboard.SetText("old");
     Engine().GetSelectedObjectsExt(CopyTarget::kClipboard);
@@ -338,11 +370,13 @@ TEST_F(Copy, ReplacesTheClipboardWithBothFormatsAndReportsEachFailure) {
     TGetQuorvelData(nullptr, drawingState).GetSelectedObjects(CopyTarget::kClipboard);
     EXPECT_THAT(clipboard, ElementsAre(Key(kMetafilePicture), Key(kEnhancedMetafile)));
 
-    const Fault fault = Fault::Throw("Put");
+    desktop.clipboard.SetText("old");
+    const Fault fault = Fault::Throw("Replace", {.after = 1});
     Engine().GetSelectedObjects(CopyTarget::kClipboard);
-    EXPECT_THAT(desktop.Errors(),
-                ElementsAre("Reg not assigned in GetDataForQuorvel", "MetaFilePict transfer to clipboard failed",
-                            "EMF transfer to clipboard failed"));
+    EXPECT_THAT(desktop.Errors(), ElementsAre("Reg not assigned in GetDataForQuorvel",
+                                              HasSubstr("The picture was not put on the clipboard, which holds what "
+                                                        "it held: ")));
+    EXPECT_EQ(desktop.clipboard.GetText(), "old");
 }
 
 TEST_F(Copy, AFileIsWrittenOnlyWhenOneIsChosenAndAFailureIsShown) {

@@ -62,6 +62,28 @@ std::vector<std::string> Objects(ByteView emf, const MetafileDrawingState& state
     return lines;
 }
 
+/// The count's result, which must be the interpretation's, or its refusal.
+void ExpectCountAgrees(ByteView emf, const std::string& what) {
+    const auto interpret = [&] {
+        ObjectTally made{};
+        const Interpretation result = InterpretMetafile(emf, {.origin = kOrigin}, {},
+                                                        [&](const MetafileObject& object) { ++made[object.index()]; });
+        return std::pair(made, result);
+    };
+    const auto count = [&] { return CountMetafileObjects(emf, {.origin = kOrigin}, {}, kMost); };
+    try {
+        const auto [made, interpretation] = interpret();
+        const MetafileCount counted = count();
+        EXPECT_EQ(counted.objects, made) << what;
+        EXPECT_FALSE(counted.stopped) << what;
+        EXPECT_EQ(counted.interpretation.state, interpretation.state) << what;
+        EXPECT_EQ(counted.interpretation.unread, interpretation.unread) << what;
+        EXPECT_EQ(counted.interpretation.fontFailed, interpretation.fontFailed) << what;
+    } catch (const MetafileError& refusal) {
+        EXPECT_THAT(count, ThrowsMessage<MetafileError>(refusal.what())) << what;
+    }
+}
+
 Emr PenOf(int width) {
     return {kEmrPen, {1, 0, width, 0, 0}};
 }
@@ -244,6 +266,7 @@ TEST(MetafileInterpreter, RecordsBecomeObjects) {
     };
     for (const auto& [what, records, objects] : cases) {
         EXPECT_THAT(Objects(MakeEmf(records)), ElementsAreArray(objects)) << what;
+        ExpectCountAgrees(MakeEmf(records), what);
     }
 }
 
@@ -341,10 +364,84 @@ TEST(MetafileInterpreter, WhatLeavesTheCoordinateRangeIsRefused) {
         {{kEmrRoundRect, {0, 9, 9, 0, kLeast, kMost}}},
         {Arial(kLeast, 0), kAbc},
         {Arial(-100'000, 0), kAbc},
+        // A curve far out in the one figure of a path that is filled.
+        {{kEmrBeginPath, {}},
+         {kEmrLineTo, {10, 0}},
+         {kEmrPolyBezierTo, {0, 0, 0, 0, 3, 10, 400'000, 0, 400'000, 0, 10}},
+         {kEmrEndPath, {}},
+         {kEmrFillPath, {0, 0, 0, 0}}},
     };
     for (const std::vector<Emr>& records : cases) {
         EXPECT_THAT([&] { Objects(MakeEmf(records)); }, ThrowsMessage<MetafileError>(HasSubstr("coordinate range")))
             << records.back();
+        ExpectCountAgrees(MakeEmf(records), testing::PrintToString(records.back()));
+    }
+}
+
+TEST(MetafileInterpreter, AFarCurveInAPathIsRefusedOnlyWhereItWouldBeFilled) {
+    const auto path = [](std::initializer_list<Emr> figures, EmrType use) {
+        std::vector<Emr> records{{kEmrBeginPath, {}}};
+        records.insert(records.end(), figures);
+        records.insert(records.end(), {{kEmrEndPath, {}}, {use, {0, 0, 0, 0}}});
+        return MakeEmf(records);
+    };
+    const Emr line{kEmrLineTo, {10, 0}};
+    const Emr farCurve{kEmrPolyBezierTo, {0, 0, 0, 0, 3, 10, 400'000, 0, 400'000, 0, 10}};
+    const Emr move{kEmrMoveTo, {0, 0}};
+    // Stroked, the curve is not read; filled with a second figure before or after it, the path is not.
+    const std::pair<Bytes, std::vector<std::string>> cases[] = {
+        {path({line, farCurve}, kEmrStrokePath), {"track (0,0) (10,0) w0"}},
+        {path({line, farCurve, move, line}, kEmrFillPath), {}},
+        {path({line, move, line, farCurve}, kEmrFillPath), {}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_THAT(Objects(cases[i].first), ElementsAreArray(cases[i].second)) << i;
+        ExpectCountAgrees(cases[i].first, fmt::format("far curve {}", i));
+    }
+}
+
+TEST(MetafileInterpreter, APathOfMoreStrokesThanTheMostKeepsNoneAndIsFilledButNeverStroked) {
+    const auto path = [](EmrType use) {
+        return MakeEmf({{kEmrBeginPath, {}},
+                        {kEmrLineTo, {10, 0}},
+                        {kEmrLineTo, {10, 10}},
+                        {kEmrLineTo, {0, 10}},
+                        {kEmrLineTo, {0, 0}},
+                        {kEmrEndPath, {}},
+                        {use, {0, 0, 0, 0}}});
+    };
+    std::vector<std::string> objects;
+    const auto describe = [&](const MetafileObject& object) { objects.push_back(std::visit(Describer(), object)); };
+    InterpretMetafile(path(kEmrFillPath), {.origin = kOrigin}, {}, describe, 3);
+    EXPECT_THAT(objects, ElementsAre("region (0,0) (10,0) (10,10) (0,10)"));
+    EXPECT_THAT([&] { InterpretMetafile(path(kEmrStrokePath), {.origin = kOrigin}, {}, describe, 3); },
+                ThrowsMessage<MetafileError>(HasSubstr("more than 3 objects")));
+    EXPECT_TRUE(CountMetafileObjects(path(kEmrStrokePath), {.origin = kOrigin}, {}, 3).stopped);
+    EXPECT_EQ(Objects(path(kEmrStrokePath)).size(), 4);
+}
+
+TEST(MetafileInterpreter, TheCountStopsOnceItPassesTheMost) {
+    std::vector<Emr> records{kSolid, {kEmrRectangle, {0, 9, 9, 0}}, {kEmrBeginPath, {}}};
+    records.insert(records.end(), 10, {kEmrLineTo, {5, 5}});
+    records.insert(records.end(), {{kEmrEndPath, {}}, {kEmrStrokePath, {0, 0, 0, 0}}, PenOf(3)});
+    records.insert(records.end(), 3, {kEmrRectangle, {0, 9, 9, 0}});
+    const Bytes emf = MakeEmf(records);
+    const struct {
+        std::int64_t most;
+        bool stopped;
+        ObjectTally objects;
+        std::uint16_t penWidth;
+    } cases[] = {
+        {0, true, {0, 0, 0, 1, 0, 0}, 0},   // at the first rectangle
+        {1, true, {10, 0, 0, 1, 0, 0}, 0},  // at the stroke, which gives the path's ten tracks at once
+        {12, true, {10, 0, 0, 3, 0, 0}, 3},
+        {14, false, {10, 0, 0, 4, 0, 0}, 3},
+    };
+    for (const auto& [most, stopped, objects, penWidth] : cases) {
+        const MetafileCount count = CountMetafileObjects(emf, {.origin = kOrigin}, {}, most);
+        EXPECT_EQ(count.stopped, stopped) << most;
+        EXPECT_EQ(count.objects, objects) << most;
+        EXPECT_EQ(count.interpretation.state.penWidth, penWidth) << most;
     }
 }
 

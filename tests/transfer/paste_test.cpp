@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -8,6 +9,7 @@
 
 #include "board/coordinates.h"
 #include "geometry/vector_math.h"
+#include "platform/metafile/reader.h"
 #include "tests/support/boost_geometry.h"
 #include "tests/transfer/transfer_fixture.h"
 #include "transfer/paste/placing.h"
@@ -121,11 +123,21 @@ TEST_F(Paste, APictureOfMoreObjectsThanTheLimitIsRefusedWithItsCountBeforeAnyIsP
     WriteFileBytes(home / "many.emf", emf);
     PlaceMetafileFile(board, home / "many.emf", kCoordsPerMil, drawingState);
     const std::string refusal =
-        "The picture would make 200001 objects (1 track, 200000 fills), and Quorvel places at most 200000 from one "
-        "picture: use a picture with fewer details. Nothing was placed.";
+        "The picture would make 200001 objects or more (1 track, 200000 fills), and Quorvel places at most 200000 "
+        "from one picture: use a picture with fewer details. Nothing was placed.";
     EXPECT_THAT(desktop.Errors(), ElementsAre(refusal, refusal));
     EXPECT_THAT(journal.Texts(), IsEmpty());
     EXPECT_EQ(drawingState, MetafileDrawingState());
+}
+
+TEST_F(Paste, AMetafileFileLargerThanTheLimitIsRefusedWithItsSizeBeforeItIsRead) {
+    const std::string file = home / "large.emf";
+    WriteFileBytes(file, MakeEmf({{kEmrLineTo, {5, 5}}}));
+    std::filesystem::resize_file(file, 150'000'000);  // the rest is zeros, and takes no room on the disk
+    EXPECT_THAT(
+        [&] { PlaceMetafileFile(board, file, kCoordsPerMil, drawingState); },
+        testing::ThrowsMessage<FileError>(HasSubstr("it holds 150.0 MB, more than the 100.0 MB that are read")));
+    EXPECT_THAT(journal.Texts(), IsEmpty());
 }
 
 constexpr char kNothingToPlace[] =

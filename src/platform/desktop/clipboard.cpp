@@ -31,8 +31,14 @@ std::string Clipboard::GetText() const {
 
 void Clipboard::SetText(std::string_view text) {
     const ClipboardScope open(*this);
+    Replace({{kText, Bytes(text.begin(), text.end())}});
+}
+
+void Clipboard::Replace(const ClipboardContents& contents) {
     Clear();
-    Put(kText, Bytes(text.begin(), text.end()));
+    for (const auto& [format, bytes] : contents) {
+        Put(format, bytes);
+    }
 }
 
 }  // namespace quorvel

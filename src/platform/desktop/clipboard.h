@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ enum class ClipboardFormat {
     kMetafilePicture,   ///< the bytes of a .wmf file, whose placeable header carries the frame size
     kEnhancedMetafile,  ///< the bytes of an .emf file
 };
+
+/// The bytes of one thing in each of its formats.
+using ClipboardContents = std::map<ClipboardFormat, Bytes>;
 
 /// One thing in one or more formats. A clipboard that holds one metafile format offers the other too.
 /// Any operation throws when the clipboard cannot be reached.
@@ -36,6 +40,9 @@ public:
     virtual void Clear() = 0;
     /// Adds a format to those put since the last Clear.
     virtual void Put(ClipboardFormat format, ByteView bytes) = 0;
+    /// Replaces the whole contents with one thing in these formats, or throws and holds what it held before. This
+    /// one clears and puts; a clipboard whose Put can fail once it has been cleared overrides it.
+    virtual void Replace(const ClipboardContents& contents);
 
     /// The data exactly as it was put, without conversion.
     virtual std::optional<Bytes> Held(ClipboardFormat format) const = 0;

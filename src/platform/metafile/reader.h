@@ -1,6 +1,7 @@
 // Reading metafiles. Every size, count and offset is checked against the bytes that are there before it is used.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -10,6 +11,10 @@
 namespace quorvel {
 
 using RecordHandler = std::function<void(const MetafileRecord&)>;
+
+/// The largest metafile file that is read, in bytes. A picture of the most objects that a board takes from one
+/// picture fits many times over, while the file and its reading stay a small part of the memory.
+inline constexpr std::uint64_t kMetafileFileLimit = 100'000'000;
 
 /// Whether `file` starts as an enhanced metafile does.
 bool IsEmf(ByteView file);

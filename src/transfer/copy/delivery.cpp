@@ -13,32 +13,30 @@ namespace {
 
 constexpr char kEmfExtension[] = ".emf";
 
-void PutMetafilePictOnClipboard(Clipboard& clipboard, ByteView emf) {
+/// Both metafile formats, or the enhanced one alone, after an error box, when the picture has no 16-bit form.
+ClipboardContents MetafileFormats(Bytes emf) {
+    ClipboardContents contents;
     try {
-        clipboard.Put(ClipboardFormat::kMetafilePicture, EmfToWmf(emf));
+        contents.emplace(ClipboardFormat::kMetafilePicture, EmfToWmf(emf));
     } catch (const std::exception&) {
         ShowError("MetaFilePict transfer to clipboard failed");
     }
-}
-
-void PutEnhMetafileOnClipboard(Clipboard& clipboard, ByteView emf) {
-    try {
-        clipboard.Put(ClipboardFormat::kEnhancedMetafile, emf);
-    } catch (const std::exception&) {
-        ShowError("EMF transfer to clipboard failed");
-    }
+    contents.emplace(ClipboardFormat::kEnhancedMetafile, std::move(emf));
+    return contents;
 }
 
 }  // namespace
 
 void CopyMetafileToClipboard(TMetafileCanvas canvas) {
     canvas.RemoveClipRegion();
-    const Bytes emf = std::move(canvas).Finish();
+    const ClipboardContents contents = MetafileFormats(std::move(canvas).Finish());
     Clipboard& clipboard = Desktop().GetClipboard();
-    const ClipboardScope open(clipboard);
-    clipboard.Clear();
-    PutMetafilePictOnClipboard(clipboard, emf);
-    PutEnhMetafileOnClipboard(clipboard, emf);
+    try {
+        const ClipboardScope open(clipboard);
+        clipboard.Replace(contents);
+    } catch (const std::exception& error) {
+        ShowError(std::string("The picture was not put on the clipboard, which holds what it held: ") + error.what());
+    }
 }
 
 void SaveMetafileAsEmf(TMetafileCanvas canvas, const std::string& boardFileName) {

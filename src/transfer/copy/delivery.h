@@ -7,7 +7,9 @@
 
 namespace quorvel {
 
-/// Replaces the clipboard's contents by the picture in both metafile formats; one may fail without the other.
+/// Replaces the clipboard's contents by the picture in both metafile formats, or in the enhanced one alone when the
+/// 16-bit one cannot be made. A clipboard that cannot take the picture keeps what it held, and the box gives the
+/// reason.
 void CopyMetafileToClipboard(TMetafileCanvas canvas);
 
 /// Asks for a file, proposing one named after the board's. A failure leaves an existing file as it was.

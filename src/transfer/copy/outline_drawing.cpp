@@ -79,13 +79,19 @@ std::vector<CanvasPoint> PolygonOfLoops(const TBoardOutlineObjectList& list) {
 
 }  // namespace
 
-void DrawOutlineList(TMetafileCanvas& canvas, TBoardOutlineObjectList list, Point origin, TColor colour) {
+std::vector<CanvasPoint> OutlinePolygon(TBoardOutlineObjectList list, Point origin) {
     if (list.empty()) {
-        return;
+        return {};
     }
     AddOffsetToList(list, Point{} - origin);
     StrokeArcs(list, kShapeTolerance);
-    DrawFilledPolygon(canvas, PolygonOfLoops(list), colour);
+    return PolygonOfLoops(list);
+}
+
+void DrawOutlineList(TMetafileCanvas& canvas, TBoardOutlineObjectList list, Point origin, TColor colour) {
+    if (const std::vector<CanvasPoint> polygon = OutlinePolygon(std::move(list), origin); !polygon.empty()) {
+        DrawFilledPolygon(canvas, polygon, colour);
+    }
 }
 
 void DrawOutlineListAsLines(TMetafileCanvas& canvas, const TBoardOutlineObjectList& list, Point origin, TColor colour) {

@@ -1,11 +1,14 @@
 #include "transfer/copy/selection_drawing.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "board/access/gather.h"
+#include "board/coordinates.h"
 #include "board/outline/profile.h"
 #include "host/client/session.h"
 #include "host/client/status_bar.h"
+#include "transfer/copy/canvas_drawing.h"
 #include "transfer/copy/object_painter.h"
 #include "transfer/copy/outline_drawing.h"
 #include "transfer/copy/selection.h"
@@ -29,10 +32,26 @@ TColor SheetAreaColour() {
     return OptionColour(&IPCB_SystemOptions::GetState_SheetAreaColor);
 }
 
-void DrawBoardShape(TMetafileCanvas& canvas, const BoardPtr& board) {
+std::vector<CanvasPoint> BoardShapePolygon(const BoardPtr& board) {
     TBoardOutlineObjectList loopsFromOrigin;
     GetBoardOutlineForCopy(board, /*linesToArcs=*/false, loopsFromOrigin);
-    DrawOutlineList(canvas, std::move(loopsFromOrigin), Point{}, BoardAreaColour());
+    return OutlinePolygon(std::move(loopsFromOrigin), Point{});
+}
+
+std::optional<Box> ExtentOf(std::span<const CanvasPoint> polygon) {
+    if (polygon.empty()) {
+        return std::nullopt;
+    }
+    const auto [lowX, highX] = std::ranges::minmax(polygon, {}, &CanvasPoint::x);
+    const auto [lowY, highY] = std::ranges::minmax(polygon, {}, &CanvasPoint::y);
+    const auto editorUnits = [](std::int32_t x, std::int32_t y) { return ToPoint(x, y) * kCoordsPerMil; };
+    return BoxAround(editorUnits(lowX.x, lowY.y), editorUnits(highX.x, highY.y));
+}
+
+void DrawBoardShape(TMetafileCanvas& canvas, std::span<const CanvasPoint> polygon) {
+    if (!polygon.empty()) {
+        DrawFilledPolygon(canvas, polygon, BoardAreaColour());
+    }
 }
 
 void DrawSolidPolygons(TMetafileCanvas& canvas, const BoardPtr& board, TColor background) {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "base/text/text.h"
 #include "board/coordinates.h"
@@ -68,10 +71,12 @@ bool DrawsOtherFigures(const MetafileRecord& record) {
 
 /// A path from its beginning to the record that uses it.
 struct Path {
-    explicit Path(double chordError) : figures(chordError) {}
+    Path(double chordError, const MetafilePlacement& placement, bool keepObjects)
+        : figures(chordError, placement, keepObjects) {}
 
     PathFigures figures;
-    std::vector<MetafileObject> strokes;  ///< What its records make, for a stroke.
+    std::vector<MetafileObject> strokes;  ///< What its records make, for a stroke, unless they are only counted.
+    ObjectTally strokeTally{};            ///< Of those, by kind.
     UnreadCounts unread{};                ///< What a stroke leaves out.
     bool ended = false;
     bool plain = true;     ///< Only lines and curves, so that a fill can make a region of it.
@@ -79,13 +84,17 @@ struct Path {
 };
 
 /// Works in reals and converts last, so a value too large for the board throws std::range_error and never wraps.
+///
+/// Without a handler it only counts what it makes, keeping neither the objects nor a path's figures.
 class Interpreter {
 public:
+    /// A path whose records make more than `mostStrokes` objects keeps none of them.
     Interpreter(const MetafilePlacement& placement, const MetafileDrawingState& state,
-                const MetafileObjectHandler& emit)
-        : placement_(placement), emit_(emit), state_(state) {}
+                const MetafileObjectHandler* emit, std::int64_t mostStrokes)
+        : placement_(placement), emit_(emit), mostStrokes_(mostStrokes), state_(state) {}
 
     Interpretation Result() const { return {state_, fontFailed_, unread_}; }
+    const ObjectTally& Tally() const { return made_; }
 
     void MetafileRecordProc(const MetafileRecord& record) {
         if (PathIsOpen() && DrawsOtherFigures(record)) {
@@ -191,7 +200,7 @@ private:
 
     void Handle(const PathRecord& record) {
         switch (record.step) {
-        case PathStep::Begin: path_.emplace(kShapeTolerance / placement_.scale); break;
+        case PathStep::Begin: path_.emplace(kShapeTolerance / placement_.scale, placement_, emit_ != nullptr); break;
         case PathStep::End:
             if (path_) {
                 path_->ended = true;
@@ -328,57 +337,72 @@ private:
 
     /// Waits in an open path for the record that uses it.
     void Emit(MetafileObject object) {
-        if (PathIsOpen()) {
+        if (!PathIsOpen()) {
+            Made(object);
+            return;
+        }
+        ++path_->strokeTally[object.index()];
+        if (!emit_) {
+            return;
+        }
+        if (Total(path_->strokeTally) <= mostStrokes_) {
             path_->strokes.push_back(std::move(object));
         } else {
-            emit_(object);
+            path_->strokes = {};
+        }
+    }
+
+    void Made(const MetafileObject& object) {
+        ++made_[object.index()];
+        if (emit_) {
+            (*emit_)(object);
         }
     }
 
     void CountUnread(UnreadKind kind) { ++CountOf(PathIsOpen() ? path_->unread : unread_, kind); }
 
     /// A path is used once, and only after it ends.
-    void UsePath(void (Interpreter::*use)(const Path&)) {
+    void UsePath(void (Interpreter::*use)(Path&)) {
         if (PathIsEnded()) {
-            const Path path = std::move(*path_);
+            Path path = std::move(*path_);
             path_.reset();
             (this->*use)(path);
         }
     }
 
-    void Stroke(const Path& path) {
+    void Stroke(Path& path) {
         if (path.widened) {
             ++CountOf(unread_, UnreadKind::Path);
             return;
         }
-        for (const MetafileObject& object : path.strokes) {
-            emit_(object);
+        if (emit_ && Total(path.strokeTally) > mostStrokes_) {
+            throw MetafileError(fmt::format("A stroked path of the metafile makes more than {} objects", mostStrokes_));
+        }
+        std::ranges::transform(made_, path.strokeTally, made_.begin(), std::plus());
+        if (emit_) {
+            std::ranges::for_each(path.strokes, *emit_);
         }
         unread_ = Sum(unread_, path.unread);
     }
 
-    void Fill(const Path& path) {
-        const auto& figures = path.figures.Figures();
-        if (!path.plain || figures.size() > 1) {
+    void Fill(Path& path) {
+        const std::int64_t figures = path.figures.FigureCount();
+        if (!path.plain || figures > 1) {
             ++CountOf(unread_, UnreadKind::Path);
             return;
         }
-        if (figures.empty()) {
+        if (figures == 0) {
+            return;
+        }
+        FigureCorners corners = std::move(path.figures).TakeOnlyFigure();
+        if (corners.Count() < static_cast<std::size_t>(kFewestCorners)) {
             return;
         }
         RegionProperties region{.layer = placement_.layer};
-        for (const Point point : figures.front()) {
-            const TCoordPoint corner = ToBoard(point);
-            if (region.contour.empty() || corner != region.contour.back()) {
-                region.contour.push_back(corner);
-            }
+        if (emit_) {
+            region.contour = std::move(corners).Take();  // a count only counts the region
         }
-        if (region.contour.size() > 1 && region.contour.front() == region.contour.back()) {
-            region.contour.pop_back();
-        }
-        if (region.contour.size() >= static_cast<std::size_t>(kFewestCorners)) {
-            emit_(std::move(region));
-        }
+        Made(std::move(region));
     }
 
     // The rest takes metafile units.
@@ -409,7 +433,7 @@ private:
 
     /// Throws unless all that lies within `reach` of the point is in range too.
     TCoordPoint ToBoard(Point point, double reach = 0.0) const {
-        const Point onBoard = Rounded(point * placement_.scale) + ToPoint(placement_.origin);
+        const Point onBoard = OnBoard(point, placement_);
         const Point margin = Point{reach, reach} * placement_.scale;
         ToCoordPoint(onBoard - margin);
         ToCoordPoint(onBoard + margin);
@@ -417,7 +441,9 @@ private:
     }
 
     const MetafilePlacement& placement_;
-    const MetafileObjectHandler& emit_;
+    const MetafileObjectHandler* emit_;
+    std::int64_t mostStrokes_;
+    ObjectTally made_{};
     MetafileDrawingState state_;
     bool fontFailed_ = false;
     UnreadCounts unread_{};
@@ -425,17 +451,46 @@ private:
     std::vector<CanvasPoint> keptPoints_;  ///< With each kept state of the device.
 };
 
-}  // namespace
+/// Thrown by a count that has passed its most, to leave the records that follow unread.
+struct CountPassed {};
 
-Interpretation InterpretMetafile(ByteView emf, const MetafilePlacement& placement, const MetafileDrawingState& state,
-                                 const MetafileObjectHandler& handle) {
-    Interpreter interpreter(placement, state, handle);
+template <typename AfterRecord>
+void Interpret(ByteView emf, Interpreter& interpreter, AfterRecord afterRecord) {
     try {
-        ReadEmfRecords(emf, [&](const MetafileRecord& record) { interpreter.MetafileRecordProc(record); });
+        ReadEmfRecords(emf, [&](const MetafileRecord& record) {
+            interpreter.MetafileRecordProc(record);
+            afterRecord();
+        });
     } catch (const std::range_error&) {
         throw MetafileError("The metafile leaves the board's coordinate range");
     }
+}
+
+}  // namespace
+
+Interpretation InterpretMetafile(ByteView emf, const MetafilePlacement& placement, const MetafileDrawingState& state,
+                                 const MetafileObjectHandler& handle, std::int64_t mostStrokes) {
+    Interpreter interpreter(placement, state, &handle, mostStrokes);
+    Interpret(emf, interpreter, [] {});
     return interpreter.Result();
+}
+
+MetafileCount CountMetafileObjects(ByteView emf, const MetafilePlacement& placement, const MetafileDrawingState& state,
+                                   std::int64_t most) {
+    Interpreter interpreter(placement, state, nullptr, most);
+    MetafileCount count;
+    try {
+        Interpret(emf, interpreter, [&] {
+            if (Total(interpreter.Tally()) > most) {
+                throw CountPassed();
+            }
+        });
+    } catch (const CountPassed&) {
+        count.stopped = true;
+    }
+    count.objects = interpreter.Tally();
+    count.interpretation = interpreter.Result();
+    return count;
 }
 
 }  // namespace quorvel

@@ -5,11 +5,16 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <numeric>
 #include <variant>
 #include <vector>
 
 #include "base/files.h"
+#include "base/numbers.h"
+#include "board/coordinates.h"
 #include "board/create/primitives.h"
+#include "geometry/point.h"
 #include "platform/metafile/records.h"
 
 namespace quorvel {
@@ -48,6 +53,24 @@ using MetafileObject =
 
 using MetafileObjectHandler = std::function<void(const MetafileObject&)>;
 
+/// Objects by their kind, the index of their type in MetafileObject.
+using ObjectTally = std::array<std::int64_t, std::variant_size_v<MetafileObject>>;
+
+inline std::int64_t Total(const ObjectTally& tally) {
+    return std::accumulate(tally.begin(), tally.end(), std::int64_t{0});
+}
+
+/// Where a point in metafile units lands on the board, in editor units but not yet converted.
+inline Point OnBoard(Point point, const MetafilePlacement& placement) {
+    const Point scaled = point * placement.scale;
+    return Point{RoundHalfEven(scaled.x), RoundHalfEven(scaled.y)} + ToPoint(placement.origin);
+}
+
+/// Throws std::range_error beyond the board's coordinates.
+inline TCoordPoint PlacedOnBoard(Point point, const MetafilePlacement& placement) {
+    return ToCoordPoint(OnBoard(point, placement));
+}
+
 /// Drawing records that made nothing because they are not read, by UnreadKind.
 using UnreadCounts = std::array<int, kUnreadKinds>;
 
@@ -78,7 +101,25 @@ struct Interpretation {
 /// of one figure, drawn with moves, lines and Bézier curves, into a region as a polygon is, its curves cut into
 /// chords within 0.1 mil; a fill of any other path makes nothing and counts as one unread path. A path that is
 /// aborted, clipped to or never used makes nothing.
+///
+/// A path whose records make more than `mostStrokes` objects keeps none of them, for a fill needs only its figures,
+/// and stroking it throws: a picture that passed CountMetafileObjects with that most has no such stroke.
 Interpretation InterpretMetafile(ByteView emf, const MetafilePlacement& placement, const MetafileDrawingState& state,
-                                 const MetafileObjectHandler& handle);
+                                 const MetafileObjectHandler& handle,
+                                 std::int64_t mostStrokes = std::numeric_limits<std::int64_t>::max());
+
+struct MetafileCount {
+    ObjectTally objects{};
+    /// More than the most asked for were counted, and the records after the one that passed it were not read; the
+    /// interpretation then holds only what the records before said.
+    bool stopped = false;
+    Interpretation interpretation;
+};
+
+/// The objects that InterpretMetafile would give, by kind, and what it returns; it throws where InterpretMetafile
+/// would. It holds none of the objects, nor the outline of a path's figure, so a file of many records takes little
+/// more memory than its own bytes. The count stops once it passes `most`.
+MetafileCount CountMetafileObjects(ByteView emf, const MetafilePlacement& placement, const MetafileDrawingState& state,
+                                   std::int64_t most);
 
 }  // namespace quorvel

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <numeric>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <variant>
 
@@ -77,28 +77,21 @@ std::string DescribeUnread(const UnreadCounts& unread) {
     return DescribeCounts(unread, kNames);
 }
 
-/// The objects that a metafile makes, by their kind in MetafileObject.
-struct ObjectCounts {
-    void operator()(const MetafileObject& object) { ++byKind[object.index()]; }
+/// "3 tracks, 1 region".
+std::string DescribeObjects(const ObjectTally& objects) {
+    static constexpr std::array<const char*, std::tuple_size_v<ObjectTally>> kNames{"track", "arc",  "pad",
+                                                                                    "fill",  "text", "region"};
+    return DescribeCounts(objects, kNames);
+}
 
-    std::int64_t Total() const { return std::accumulate(byKind.begin(), byKind.end(), std::int64_t{0}); }
-
-    std::string Describe() const {
-        static constexpr std::array<const char*, kKinds> kNames{"track", "arc", "pad", "fill", "text", "region"};
-        return DescribeCounts(byKind, kNames);
-    }
-
-    static constexpr std::size_t kKinds = std::variant_size_v<MetafileObject>;
-    std::array<std::int64_t, kKinds> byKind{};
-};
-
-/// Throws MetafileError for a picture of more objects than a board can take from one picture.
-void CheckObjectCount(const ObjectCounts& objects) {
-    if (objects.Total() > kMostPictureObjects) {
+/// Throws MetafileError for a picture of more objects than a board can take from one picture, which the count
+/// stopped at.
+void CheckObjectCount(const MetafileCount& count) {
+    if (count.stopped) {
         throw MetafileError(fmt::format(
-            "The picture would make {} objects ({}), and Quorvel places at most {} from one picture: use a picture "
-            "with fewer details",
-            objects.Total(), objects.Describe(), kMostPictureObjects));
+            "The picture would make {} objects or more ({}), and Quorvel places at most {} from one picture: use a "
+            "picture with fewer details",
+            Total(count.objects), DescribeObjects(count.objects), kMostPictureObjects));
     }
 }
 
@@ -140,7 +133,8 @@ MetafilePlacement PlacementOn(const IPCB_Board& board, int scale) {
 
 /// The enhanced metafile that `load` gives, once a dry run has shown that all of it can be placed and that it
 /// makes at least one object and at most kMostPictureObjects. Otherwise nothing, after an error or information box.
-/// Either way, when it can be read, a status line from `source` counts what it holds that is not read.
+/// Either way, when it can be read and is not refused for its count, a status line from `source` counts what it holds
+/// that is not read.
 std::optional<Bytes> LoadPlaceable(const BoardPtr& board, int scale, MetafileDrawingState& state,
                                    const std::string& source, const std::function<Loaded()>& load) {
     if (!RequireBoard(board)) {
@@ -148,15 +142,15 @@ std::optional<Bytes> LoadPlaceable(const BoardPtr& board, int scale, MetafileDra
     }
     try {
         Loaded loaded = load();
-        ObjectCounts objects;
-        const auto count = [&](const MetafileObject& object) { objects(object); };
-        const Interpretation dryRun = InterpretMetafile(loaded.emf, PlacementOn(*board, scale), state, count);
+        const MetafileCount count =
+            CountMetafileObjects(loaded.emf, PlacementOn(*board, scale), state, kMostPictureObjects);
+        const Interpretation& dryRun = count.interpretation;
         if (dryRun.fontFailed) {
             ShowError("Get Text Height Failed");
         }
+        CheckObjectCount(count);
         ReportUnread(Sum(loaded.unread, dryRun.unread), source);
-        CheckObjectCount(objects);
-        if (objects.Total() == 0) {
+        if (Total(count.objects) == 0) {
             state = dryRun.state;  // its tools serve the next metafile, as those of any other would
             ShowNothingToPlace(kNoDrawing);
             return std::nullopt;
@@ -175,7 +169,7 @@ PrimitiveList CreateObjects(const BoardPtr& board, ByteView emf, int scale, Meta
             created.Add(std::move(primitive));
         }
     };
-    state = InterpretMetafile(emf, PlacementOn(*board, scale), state, create).state;
+    state = InterpretMetafile(emf, PlacementOn(*board, scale), state, create, kMostPictureObjects).state;
     return created;
 }
 
@@ -205,7 +199,7 @@ void PasteMetafileFromClipboard(const BoardPtr& board, int scale, MetafileDrawin
 
 void PlaceMetafileFile(const BoardPtr& board, const std::string& fileName, int scale, MetafileDrawingState& state) {
     const auto emf = LoadPlaceable(board, scale, state, ExtractFileName(fileName), [&] {
-        Bytes file = ReadFileBytes(fileName);
+        Bytes file = ReadFileBytes(fileName, kMetafileFileLimit);
         return IsEmf(file) ? Loaded{std::move(file)} : FromWmf(file);
     });
     if (emf) {

@@ -16,7 +16,7 @@ namespace quorvel {
 void PasteMetafileFromClipboard(const BoardPtr& board, int scale, MetafileDrawingState& state);
 
 /// Without bracket, selection or refresh. The file's contents, not its name, say which format it has.
-/// Throws FileError when it cannot be read.
+/// Throws FileError when it cannot be read or is larger than kMetafileFileLimit bytes, before reading it.
 void PlaceMetafileFile(const BoardPtr& board, const std::string& fileName, int scale, MetafileDrawingState& state);
 
 }  // namespace quorvel
