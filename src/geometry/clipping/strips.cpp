@@ -1,6 +1,7 @@
 #include "geometry/clipping/strips.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -46,6 +47,15 @@ std::vector<Crossing> CrossingsOf(const ClipperPolygons& paths, const std::vecto
     std::vector<Crossing> crossings;
     for (std::size_t p = 0; p < paths.size(); ++p) {
         const ClipperPolygon& path = paths[p];
+        // Most paths lie within one strip.
+        if (path.empty()) {
+            continue;
+        }
+        const auto [leftmost, rightmost] = std::ranges::minmax(path, {}, &ClipperPoint::X);
+        const auto firstLine = std::ranges::upper_bound(lines, leftmost.X);
+        if (firstLine == lines.end() || *firstLine >= rightmost.X) {
+            continue;
+        }
         for (std::size_t i = 0; i < path.size(); ++i) {
             const ClipperPoint from = path[i];
             const ClipperPoint to = path[(i + 1) % path.size()];
@@ -58,6 +68,33 @@ std::vector<Crossing> CrossingsOf(const ClipperPolygons& paths, const std::vecto
     std::ranges::sort(crossings, {}, &Crossing::at);
     return crossings;
 }
+
+/// The crossings of `lines` and where the cuts at them left points, to tell such a point quickly: nearly no vertex
+/// lies on a line, and there are few lines.
+class CutPoints {
+public:
+    CutPoints(const std::vector<std::int64_t>& linesBetween, const std::vector<Crossing>& crossingsSorted)
+        : lines(linesBetween), crossings(crossingsSorted) {
+        for (const std::int64_t x : lines) {
+            nearLine_.set(Slot(x));
+        }
+    }
+
+    bool Contains(ClipperPoint point) const {
+        return nearLine_.test(Slot(point.X)) && std::ranges::binary_search(lines, point.X) &&
+               std::ranges::binary_search(crossings, point, {}, &Crossing::at);
+    }
+
+    const std::vector<std::int64_t>& lines;
+    const std::vector<Crossing>& crossings;
+
+private:
+    static constexpr std::size_t kSlots = 4096;
+    static std::size_t Slot(std::int64_t x) { return static_cast<std::size_t>(x) % kSlots; }
+
+    /// The x of each line modulo `kSlots`: a vertex whose slot is not set lies on no line, found in one look.
+    std::bitset<kSlots> nearLine_;
+};
 
 /// Whether `point` lies beside the line through the crossing's edge no further than the rounding of the cut and of
 /// the library's intersections with the cut piece can take it: the point where the cut met the line lies within half
@@ -289,7 +326,7 @@ Links LinksOf(const std::vector<Edge>& edges) {
 /// The edges joined into rings: at a point that several rings pass, each goes on along the first edge clockwise from
 /// the one it came by, so that rings touch there but never cross; where a cut edge's two pieces meet again at its
 /// crossing, the ring goes on along the other piece, as the whole edge went on. Nothing when an edge leads nowhere.
-std::optional<ClipperPolygons> Rings(std::vector<Edge> edges, const std::vector<Crossing>& crossings) {
+std::optional<ClipperPolygons> Rings(std::vector<Edge> edges, const CutPoints& cuts) {
     std::ranges::sort(edges, {}, &Edge::from);
     const Links links = LinksOf(edges);
     std::vector<bool> used(edges.size(), false);
@@ -311,8 +348,12 @@ std::optional<ClipperPolygons> Rings(std::vector<Edge> edges, const std::vector<
             const ClipperPoint back = Towards(point, edges[edge].from);
             std::optional<std::size_t> next;
             bool passesOn = false;
+            // Where only one edge leads on, the choice is made.
+            const std::size_t ways = links.nextLast[edge] - links.nextFirst[edge] + (point == edges[start].from);
+            const bool cutPoint = ways > 1 && cuts.Contains(point);
             const auto consider = [&](std::size_t candidate) {
-                const bool passes = CrossingPassed(crossings, edges[edge].from, point, edges[candidate].to) != nullptr;
+                const bool passes =
+                    cutPoint && CrossingPassed(cuts.crossings, edges[edge].from, point, edges[candidate].to) != nullptr;
                 if (!next || (passes && !passesOn) ||
                     (passes == passesOn && ClockwiseBefore(back, direction(candidate), direction(*next)))) {
                     next = candidate;
@@ -408,14 +449,17 @@ std::optional<ClipperPolygon> LostTip(const std::vector<Crossing>& crossings, co
 /// The ring mended where cuts left points on the lines between strips: where it passes a line along the two pieces of
 /// one edge the point goes, so that the edge runs on whole as in the input, and where it turns back at a point whose
 /// tip beyond was lost, the tip comes back in its place.
-void MendCutPoints(ClipperPolygon& ring, const std::vector<Crossing>& crossings, const ClipperPolygons& paths,
-                   const std::vector<std::int64_t>& lines) {
+void MendCutPoints(ClipperPolygon& ring, const CutPoints& cuts, const ClipperPolygons& paths) {
+    if (std::ranges::none_of(ring, [&](ClipperPoint point) { return cuts.Contains(point); })) {
+        return;
+    }
+    const std::vector<Crossing>& crossings = cuts.crossings;
     ClipperPolygon kept;
     kept.reserve(ring.size());
     std::size_t dropped = 0;
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const ClipperPoint point = ring[i];
-        if (!std::ranges::binary_search(crossings, point, {}, &Crossing::at)) {
+        if (!cuts.Contains(point)) {
             kept.push_back(point);
             continue;
         }
@@ -426,7 +470,7 @@ void MendCutPoints(ClipperPolygon& ring, const std::vector<Crossing>& crossings,
             ++dropped;
             continue;
         }
-        if (const std::optional<ClipperPolygon> tip = LostTip(crossings, paths, lines, before, point, after)) {
+        if (const std::optional<ClipperPolygon> tip = LostTip(crossings, paths, cuts.lines, before, point, after)) {
             kept.insert(kept.end(), tip->begin(), tip->end());
         } else {
             kept.push_back(point);
@@ -445,12 +489,11 @@ void EndAtLowest(ClipperPolygon& ring) {
 
 /// The pieces of all strips, those that meet along a line between two strips joined there.
 std::optional<ClipperPolygons> Joined(std::vector<ClipperPolygons> strips, const ClipperPolygons& paths,
-                                      const std::vector<std::int64_t>& lines, const std::vector<Crossing>& crossings) {
+                                      const CutPoints& cuts) {
+    const std::vector<std::int64_t>& lines = cuts.lines;
     const auto onLine = [&](ClipperPoint a, ClipperPoint b) {
         return a.X == b.X && std::ranges::binary_search(lines, a.X);
     };
-    // A piece that only touches a line, at a point a cut left, may go on in a piece of the next strip there.
-    const auto cutPoint = [&](ClipperPoint a) { return std::ranges::binary_search(crossings, a, {}, &Crossing::at); };
     ClipperPolygons joined;
     std::vector<Edge> loose;
     std::map<std::int64_t, std::vector<Edge>> alongLines;
@@ -459,7 +502,8 @@ std::optional<ClipperPolygons> Joined(std::vector<ClipperPolygons> strips, const
             const auto edgeOnLine = [&](std::size_t i) { return onLine(piece[i], piece[(i + 1) % piece.size()]); };
             bool meets = false;
             for (std::size_t i = 0; i < piece.size() && !meets; ++i) {
-                meets = edgeOnLine(i) || cutPoint(piece[i]);
+                // A piece that only touches a line, at a point a cut left, may go on in a piece of the next strip.
+                meets = edgeOnLine(i) || cuts.Contains(piece[i]);
             }
             if (!meets) {
                 joined.push_back(std::move(piece));
@@ -489,12 +533,12 @@ std::optional<ClipperPolygons> Joined(std::vector<ClipperPolygons> strips, const
         }
         loose.insert(loose.end(), left->begin(), left->end());
     }
-    std::optional<ClipperPolygons> rings = Rings(std::move(loose), crossings);
+    std::optional<ClipperPolygons> rings = Rings(std::move(loose), cuts);
     if (!rings) {
         return std::nullopt;
     }
     for (ClipperPolygon& ring : *rings) {
-        MendCutPoints(ring, crossings, paths, lines);
+        MendCutPoints(ring, cuts, paths);
         if (ring.size() >= 3) {
             EndAtLowest(ring);
             joined.push_back(std::move(ring));
@@ -522,7 +566,8 @@ std::optional<ClipperPolygons> FillInStrips(const ClipperPolygons& paths, const 
         }
         strips[strip] = std::move(*filled);
     }
-    return Joined(std::move(strips), paths, lines, CrossingsOf(paths, lines));
+    const std::vector<Crossing> crossings = CrossingsOf(paths, lines);
+    return Joined(std::move(strips), paths, CutPoints{lines, crossings});
 }
 
 }  // namespace quorvel
