@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <utility>
 #include <vector>
@@ -43,19 +44,18 @@ struct Crossing {
 };
 
 /// Every crossing of an edge of `paths` with one of `lines` strictly between its ends, sorted by the point it leaves.
-std::vector<Crossing> CrossingsOf(const ClipperPolygons& paths, const std::vector<std::int64_t>& lines) {
+/// Only the paths that reach both strips beside a line (`reaching`, ascending for each strip) can cross it.
+std::vector<Crossing> CrossingsOf(const ClipperPolygons& paths, const std::vector<std::int64_t>& lines,
+                                  const std::vector<std::vector<std::size_t>>& reaching) {
+    std::vector<std::size_t> spanning;
+    for (std::size_t strip = 0; strip + 1 < reaching.size(); ++strip) {
+        std::ranges::set_intersection(reaching[strip], reaching[strip + 1], std::back_inserter(spanning));
+    }
+    std::ranges::sort(spanning);
+    spanning.erase(std::unique(spanning.begin(), spanning.end()), spanning.end());
     std::vector<Crossing> crossings;
-    for (std::size_t p = 0; p < paths.size(); ++p) {
+    for (const std::size_t p : spanning) {
         const ClipperPolygon& path = paths[p];
-        // Most paths lie within one strip.
-        if (path.empty()) {
-            continue;
-        }
-        const auto [leftmost, rightmost] = std::ranges::minmax(path, {}, &ClipperPoint::X);
-        const auto firstLine = std::ranges::upper_bound(lines, leftmost.X);
-        if (firstLine == lines.end() || *firstLine >= rightmost.X) {
-            continue;
-        }
         for (std::size_t i = 0; i < path.size(); ++i) {
             const ClipperPoint from = path[i];
             const ClipperPoint to = path[(i + 1) % path.size()];
@@ -566,7 +566,7 @@ std::optional<ClipperPolygons> FillInStrips(const ClipperPolygons& paths, const 
         }
         strips[strip] = std::move(*filled);
     }
-    const std::vector<Crossing> crossings = CrossingsOf(paths, lines);
+    const std::vector<Crossing> crossings = CrossingsOf(paths, lines, reaching);
     return Joined(std::move(strips), paths, CutPoints{lines, crossings});
 }
 
