@@ -107,20 +107,17 @@ bool AlongEdge(const Crossing& crossing, ClipperPoint point) {
     return std::abs(static_cast<double>(across)) <= kReach * length;
 }
 
-/// The crossing at `point` whose edge the ring follows from `before` through `point` on to `after`, on the other side
-/// of the line; nothing where the ring does not pass the line there along one cut edge.
-const Crossing* CrossingPassed(const std::vector<Crossing>& crossings, ClipperPoint before, ClipperPoint point,
-                               ClipperPoint after) {
+/// Whether a ring that runs from `before` through the cut point `point` on to `after` passes the line there, from one
+/// side to the other, along the two pieces of one cut edge.
+bool PassesAlongCutEdge(const std::vector<Crossing>& crossings, ClipperPoint before, ClipperPoint point,
+                        ClipperPoint after) {
     if ((before.X < point.X) == (after.X < point.X) || before.X == point.X || after.X == point.X) {
-        return nullptr;
+        return false;
     }
     const auto [first, last] = std::ranges::equal_range(crossings, point, {}, &Crossing::at);
-    for (auto crossing = first; crossing != last; ++crossing) {
-        if (AlongEdge(*crossing, before) && AlongEdge(*crossing, after)) {
-            return &*crossing;
-        }
-    }
-    return nullptr;
+    return std::any_of(first, last, [&](const Crossing& crossing) {
+        return AlongEdge(crossing, before) && AlongEdge(crossing, after);
+    });
 }
 
 /// The path cut to what lies on one side of the upright line at `x`, the line included. Where the path leaves that
@@ -353,7 +350,7 @@ std::optional<ClipperPolygons> Rings(std::vector<Edge> edges, const CutPoints& c
             const bool cutPoint = ways > 1 && cuts.Contains(point);
             const auto consider = [&](std::size_t candidate) {
                 const bool passes =
-                    cutPoint && CrossingPassed(cuts.crossings, edges[edge].from, point, edges[candidate].to) != nullptr;
+                    cutPoint && PassesAlongCutEdge(cuts.crossings, edges[edge].from, point, edges[candidate].to);
                 if (!next || (passes && !passesOn) ||
                     (passes == passesOn && ClockwiseBefore(back, direction(candidate), direction(*next)))) {
                     next = candidate;
@@ -466,7 +463,7 @@ void MendCutPoints(ClipperPolygon& ring, const CutPoints& cuts, const ClipperPol
         // The vertex before is the last one kept, so that a ring passing lines at two points in a row loses both.
         const ClipperPoint before = kept.empty() ? ring.back() : kept.back();
         const ClipperPoint after = ring[(i + 1) % ring.size()];
-        if (CrossingPassed(crossings, before, point, after) != nullptr && ring.size() - dropped > 3) {
+        if (PassesAlongCutEdge(crossings, before, point, after) && ring.size() - dropped > 3) {
             ++dropped;
             continue;
         }
