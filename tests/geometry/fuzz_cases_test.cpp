@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ranges>
 #include <sstream>
 
 #include "fuzz/geometry_checks.h"
@@ -306,6 +307,61 @@ TEST(GeometrySetCases, AgreeWithBoostGeometryInRingsThatDoNotMeetThemselves) {
         for (const ClipType type : {ClipType::Intersection, ClipType::Union, ClipType::Difference, ClipType::Xor}) {
             check(each.a, each.b, type, expected.operations[static_cast<int>(type)],
                   "operation " + std::to_string(static_cast<int>(type)));
+        }
+    }
+}
+
+struct Extent {
+    ClipperPoint low;
+    ClipperPoint high;
+
+    bool Meets(const Extent& other) const {
+        return low.X <= other.high.X && other.low.X <= high.X && low.Y <= other.high.Y && other.low.Y <= high.Y;
+    }
+    bool Holds(const Extent& other) const {
+        return low.X <= other.low.X && other.high.X <= high.X && low.Y <= other.low.Y && other.high.Y <= high.Y;
+    }
+};
+
+Extent ExtentOf(const ClipperPolygon& ring) {
+    const auto [left, right] = std::ranges::minmax(ring, {}, &ClipperPoint::X);
+    const auto [bottom, top] = std::ranges::minmax(ring, {}, &ClipperPoint::Y);
+    return {{left.X, bottom.Y}, {right.X, top.Y}};
+}
+
+/// A set's union keeps each ring that meets no other ring's extent and not itself with the area that Boost.Geometry
+/// gives it alone, to a thousandth of that area however thin the ring is: no rounding of a crossing is owed there.
+TEST(GeometrySetCases, KeepTheAreaOfEachLoneRing) {
+    for (const SetsCase& each : ReadSetCases()) {
+        for (const ClipperPolygons* set : {&each.a, &each.b}) {
+            ClipperPolygons united;
+            if (!ClipClipperPolygons(*set, {}, ClipType::Union, united)) {
+                continue;  // The test above judges whether the union may fail.
+            }
+            std::vector<Extent> extents;
+            for (const ClipperPolygon& ring : *set) {
+                extents.push_back(ExtentOf(ring));
+            }
+            std::vector<Extent> unitedExtents;
+            for (const ClipperPolygon& ring : united) {
+                unitedExtents.push_back(ExtentOf(ring));
+            }
+            for (std::size_t r = 0; r < set->size(); ++r) {
+                const bool alone = std::ranges::none_of(
+                    std::views::iota(std::size_t{0}, set->size()),
+                    [&](std::size_t other) { return other != r && extents[other].Meets(extents[r]); });
+                if (!alone || fuzz::MeetsItself((*set)[r])) {
+                    continue;
+                }
+                double area = 0.0;
+                for (std::size_t u = 0; u < united.size(); ++u) {
+                    if (extents[r].Holds(unitedExtents[u])) {
+                        area += PolygonsArea({united[u]});
+                    }
+                }
+                const double expected = AreasByBoost({(*set)[r]}, {}).first;
+                EXPECT_NEAR(area, expected, expected / 1000) << each.name << ": ring " << r;
+            }
         }
     }
 }

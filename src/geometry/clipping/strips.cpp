@@ -1,6 +1,10 @@
 #include "geometry/clipping/strips.h"
 
 #include <algorithm>
+#include <bitset>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <map>
 #include <utility>
 #include <vector>
@@ -28,6 +32,92 @@ std::int64_t HeightAt(ClipperPoint a, ClipperPoint b, std::int64_t x) {
         ++quotient;
     }
     return a.Y + static_cast<std::int64_t>(quotient);
+}
+
+/// Where a cut rounds an input edge's crossing with a line between strips: the point it leaves there, and the edge.
+struct Crossing {
+    ClipperPoint at;
+    ClipperPoint from;
+    ClipperPoint to;
+    std::size_t path;
+    std::size_t edge;  ///< The edge from vertex `edge` of the path to the next.
+};
+
+/// Every crossing of an edge of `paths` with one of `lines` strictly between its ends, sorted by the point it leaves.
+/// Only the paths that reach both strips beside a line (`reaching`, ascending for each strip) can cross it.
+std::vector<Crossing> CrossingsOf(const ClipperPolygons& paths, const std::vector<std::int64_t>& lines,
+                                  const std::vector<std::vector<std::size_t>>& reaching) {
+    std::vector<std::size_t> spanning;
+    for (std::size_t strip = 0; strip + 1 < reaching.size(); ++strip) {
+        std::ranges::set_intersection(reaching[strip], reaching[strip + 1], std::back_inserter(spanning));
+    }
+    std::ranges::sort(spanning);
+    spanning.erase(std::unique(spanning.begin(), spanning.end()), spanning.end());
+    std::vector<Crossing> crossings;
+    for (const std::size_t p : spanning) {
+        const ClipperPolygon& path = paths[p];
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            const ClipperPoint from = path[i];
+            const ClipperPoint to = path[(i + 1) % path.size()];
+            const auto [left, right] = std::minmax(from.X, to.X);
+            for (auto line = std::ranges::upper_bound(lines, left); line != lines.end() && *line < right; ++line) {
+                crossings.push_back({{*line, HeightAt(from, to, *line)}, from, to, p, i});
+            }
+        }
+    }
+    std::ranges::sort(crossings, {}, &Crossing::at);
+    return crossings;
+}
+
+/// The crossings of `lines` and where the cuts at them left points, to tell such a point quickly: nearly no vertex
+/// lies on a line, and there are few lines.
+class CutPoints {
+public:
+    CutPoints(const std::vector<std::int64_t>& linesBetween, const std::vector<Crossing>& crossingsSorted)
+        : lines(linesBetween), crossings(crossingsSorted) {
+        for (const std::int64_t x : lines) {
+            nearLine_.set(Slot(x));
+        }
+    }
+
+    bool Contains(ClipperPoint point) const {
+        return nearLine_.test(Slot(point.X)) && std::ranges::binary_search(lines, point.X) &&
+               std::ranges::binary_search(crossings, point, {}, &Crossing::at);
+    }
+
+    const std::vector<std::int64_t>& lines;
+    const std::vector<Crossing>& crossings;
+
+private:
+    static constexpr std::size_t kSlots = 4096;
+    static std::size_t Slot(std::int64_t x) { return static_cast<std::size_t>(x) % kSlots; }
+
+    /// The x of each line modulo `kSlots`: a vertex whose slot is not set lies on no line, found in one look.
+    std::bitset<kSlots> nearLine_;
+};
+
+/// Whether `point` lies beside the line through the crossing's edge no further than the rounding of the cut and of
+/// the library's intersections with the cut piece can take it: the point where the cut met the line lies within half
+/// a unit of the edge, and a vertex the library rounds onto the piece within another unit of that.
+bool AlongEdge(const Crossing& crossing, ClipperPoint point) {
+    constexpr double kReach = 2.0;  // units
+    const ClipperPoint along{crossing.to.X - crossing.from.X, crossing.to.Y - crossing.from.Y};
+    const Int128 across = Int128{along.X} * (point.Y - crossing.from.Y) - Int128{along.Y} * (point.X - crossing.from.X);
+    const double length = std::hypot(static_cast<double>(along.X), static_cast<double>(along.Y));
+    return std::abs(static_cast<double>(across)) <= kReach * length;
+}
+
+/// Whether a ring that runs from `before` through the cut point `point` on to `after` passes the line there, from one
+/// side to the other, along the two pieces of one cut edge.
+bool PassesAlongCutEdge(const std::vector<Crossing>& crossings, ClipperPoint before, ClipperPoint point,
+                        ClipperPoint after) {
+    if ((before.X < point.X) == (after.X < point.X) || before.X == point.X || after.X == point.X) {
+        return false;
+    }
+    const auto [first, last] = std::ranges::equal_range(crossings, point, {}, &Crossing::at);
+    return std::any_of(first, last, [&](const Crossing& crossing) {
+        return AlongEdge(crossing, before) && AlongEdge(crossing, after);
+    });
 }
 
 /// The path cut to what lies on one side of the upright line at `x`, the line included. Where the path leaves that
@@ -231,8 +321,9 @@ Links LinksOf(const std::vector<Edge>& edges) {
 }
 
 /// The edges joined into rings: at a point that several rings pass, each goes on along the first edge clockwise from
-/// the one it came by, so that rings touch there but never cross. Nothing when an edge leads nowhere.
-std::optional<ClipperPolygons> Rings(std::vector<Edge> edges) {
+/// the one it came by, so that rings touch there but never cross; where a cut edge's two pieces meet again at its
+/// crossing, the ring goes on along the other piece, as the whole edge went on. Nothing when an edge leads nowhere.
+std::optional<ClipperPolygons> Rings(std::vector<Edge> edges, const CutPoints& cuts) {
     std::ranges::sort(edges, {}, &Edge::from);
     const Links links = LinksOf(edges);
     std::vector<bool> used(edges.size(), false);
@@ -253,9 +344,17 @@ std::optional<ClipperPolygons> Rings(std::vector<Edge> edges) {
             const ClipperPoint point = edges[edge].to;
             const ClipperPoint back = Towards(point, edges[edge].from);
             std::optional<std::size_t> next;
+            bool passesOn = false;
+            // Where only one edge leads on, the choice is made.
+            const std::size_t ways = links.nextLast[edge] - links.nextFirst[edge] + (point == edges[start].from);
+            const bool cutPoint = ways > 1 && cuts.Contains(point);
             const auto consider = [&](std::size_t candidate) {
-                if (!next || ClockwiseBefore(back, direction(candidate), direction(*next))) {
+                const bool passes =
+                    cutPoint && PassesAlongCutEdge(cuts.crossings, edges[edge].from, point, edges[candidate].to);
+                if (!next || (passes && !passesOn) ||
+                    (passes == passesOn && ClockwiseBefore(back, direction(candidate), direction(*next)))) {
                     next = candidate;
+                    passesOn = passes;
                 }
             };
             if (point == edges[start].from) {
@@ -296,8 +395,99 @@ std::optional<ClipperPolygons> Rings(std::vector<Edge> edges) {
     return rings;
 }
 
+/// Where the ring comes to a cut point along one cut edge of a path and turns back along another of the same path,
+/// the vertices of that path between the two edges, in the ring's order, when they lie beyond the line strictly and
+/// before any other line and were lost to the cut: all on one line through the point, so that the piece beyond had no
+/// area once its crossings were rounded. That is the tip of a sliver thinner than a unit, which the whole fill keeps.
+std::optional<ClipperPolygon> LostTip(const std::vector<Crossing>& crossings, const ClipperPolygons& paths,
+                                      const std::vector<std::int64_t>& lines, ClipperPoint before, ClipperPoint point,
+                                      ClipperPoint after) {
+    if (before.X == point.X || after.X == point.X || (before.X < point.X) != (after.X < point.X)) {
+        return std::nullopt;
+    }
+    const bool tipRight = before.X < point.X;
+    const auto line = std::ranges::lower_bound(lines, point.X);
+    const std::int64_t bound = tipRight ? (line + 1 == lines.end() ? INT64_MAX : *(line + 1))
+                                        : (line == lines.begin() ? INT64_MIN : *(line - 1));
+    const auto beyond = [&](ClipperPoint v) {
+        return tipRight ? v.X > point.X && v.X < bound : v.X < point.X && v.X > bound;
+    };
+    const auto [first, last] = std::ranges::equal_range(crossings, point, {}, &Crossing::at);
+    for (auto in = first; in != last; ++in) {
+        for (auto out = first; out != last; ++out) {
+            if (in == out || in->path != out->path || !AlongEdge(*in, before) || !AlongEdge(*out, after)) {
+                continue;
+            }
+            const ClipperPolygon& path = paths[in->path];
+            const std::size_t n = path.size();
+            // Along the path the tip runs from the end of the edge in to the start of the edge out; against it, from
+            // the start of the edge in back to the end of the edge out.
+            const bool forward = beyond(path[(in->edge + 1) % n]);
+            std::size_t at = forward ? (in->edge + 1) % n : in->edge;
+            const std::size_t stop = forward ? out->edge : (out->edge + 1) % n;
+            ClipperPolygon tip;
+            for (;;) {
+                const ClipperPoint vertex = path[at];
+                if (!beyond(vertex) || tip.size() == n ||
+                    (!tip.empty() && Cross(Towards(point, tip.front()), Towards(point, vertex)) != 0)) {
+                    break;
+                }
+                tip.push_back(vertex);
+                if (at == stop) {
+                    return tip;
+                }
+                at = forward ? (at + 1) % n : (at + n - 1) % n;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// The ring mended where cuts left points on the lines between strips: where it passes a line along the two pieces of
+/// one edge the point goes, so that the edge runs on whole as in the input, and where it turns back at a point whose
+/// tip beyond was lost, the tip comes back in its place.
+void MendCutPoints(ClipperPolygon& ring, const CutPoints& cuts, const ClipperPolygons& paths) {
+    if (std::ranges::none_of(ring, [&](ClipperPoint point) { return cuts.Contains(point); })) {
+        return;
+    }
+    const std::vector<Crossing>& crossings = cuts.crossings;
+    ClipperPolygon kept;
+    kept.reserve(ring.size());
+    std::size_t dropped = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const ClipperPoint point = ring[i];
+        if (!cuts.Contains(point)) {
+            kept.push_back(point);
+            continue;
+        }
+        // The vertex before is the last one kept, so that a ring passing lines at two points in a row loses both.
+        const ClipperPoint before = kept.empty() ? ring.back() : kept.back();
+        const ClipperPoint after = ring[(i + 1) % ring.size()];
+        if (PassesAlongCutEdge(crossings, before, point, after) && ring.size() - dropped > 3) {
+            ++dropped;
+            continue;
+        }
+        if (const std::optional<ClipperPolygon> tip = LostTip(crossings, paths, cuts.lines, before, point, after)) {
+            kept.insert(kept.end(), tip->begin(), tip->end());
+        } else {
+            kept.push_back(point);
+        }
+    }
+    ring = std::move(kept);
+}
+
+/// The ring turned to end at its lowest vertex, the rightmost of those, as the library ends nearly every ring it gives:
+/// the arcs fitted to a ring later depend on where it starts.
+void EndAtLowest(ClipperPolygon& ring) {
+    const auto lowest = std::ranges::min_element(
+        ring, [](ClipperPoint a, ClipperPoint b) { return a.Y != b.Y ? a.Y < b.Y : a.X > b.X; });
+    std::rotate(ring.begin(), lowest + 1, ring.end());
+}
+
 /// The pieces of all strips, those that meet along a line between two strips joined there.
-std::optional<ClipperPolygons> Joined(std::vector<ClipperPolygons> strips, const std::vector<std::int64_t>& lines) {
+std::optional<ClipperPolygons> Joined(std::vector<ClipperPolygons> strips, const ClipperPolygons& paths,
+                                      const CutPoints& cuts) {
+    const std::vector<std::int64_t>& lines = cuts.lines;
     const auto onLine = [&](ClipperPoint a, ClipperPoint b) {
         return a.X == b.X && std::ranges::binary_search(lines, a.X);
     };
@@ -309,7 +499,8 @@ std::optional<ClipperPolygons> Joined(std::vector<ClipperPolygons> strips, const
             const auto edgeOnLine = [&](std::size_t i) { return onLine(piece[i], piece[(i + 1) % piece.size()]); };
             bool meets = false;
             for (std::size_t i = 0; i < piece.size() && !meets; ++i) {
-                meets = edgeOnLine(i);
+                // A piece that only touches a line, at a point a cut left, may go on in a piece of the next strip.
+                meets = edgeOnLine(i) || cuts.Contains(piece[i]);
             }
             if (!meets) {
                 joined.push_back(std::move(piece));
@@ -339,12 +530,14 @@ std::optional<ClipperPolygons> Joined(std::vector<ClipperPolygons> strips, const
         }
         loose.insert(loose.end(), left->begin(), left->end());
     }
-    std::optional<ClipperPolygons> rings = Rings(std::move(loose));
+    std::optional<ClipperPolygons> rings = Rings(std::move(loose), cuts);
     if (!rings) {
         return std::nullopt;
     }
     for (ClipperPolygon& ring : *rings) {
+        MendCutPoints(ring, cuts, paths);
         if (ring.size() >= 3) {
+            EndAtLowest(ring);
             joined.push_back(std::move(ring));
         }
     }
@@ -370,7 +563,8 @@ std::optional<ClipperPolygons> FillInStrips(const ClipperPolygons& paths, const 
         }
         strips[strip] = std::move(*filled);
     }
-    return Joined(std::move(strips), lines);
+    const std::vector<Crossing> crossings = CrossingsOf(paths, lines, reaching);
+    return Joined(std::move(strips), paths, CutPoints{lines, crossings});
 }
 
 }  // namespace quorvel

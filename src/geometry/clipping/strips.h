@@ -20,8 +20,14 @@ inline constexpr std::size_t kVerticesPerStrip = 16384;
 /// What `fill` makes of `paths`, filled in upright strips: each path is cut to each strip that it reaches, running
 /// along the strip's sides where it leaves it, so that every point in a strip is wound as often as before; each strip
 /// is filled alone, and the pieces that meet along the line between two strips are joined there again. Where a path
-/// crosses that line, its crossing is rounded to a whole unit, the same for both strips. The rings that come back can
-/// touch themselves and each other. Nothing when a strip's fill fails or the pieces cannot be joined.
+/// crosses that line, both strips cut it at its crossing rounded to a whole unit; where the two pieces of that edge
+/// meet again in the result, the point goes and the edge runs on whole, and where the piece beyond a crossing lost all
+/// its area to that rounding, the ring that turns back at the point takes the piece's vertices again. Each ring that
+/// was joined ends at its lowest vertex, the rightmost of those, as the library's rings nearly all do. So a line
+/// between strips adds no vertex and moves no edge of the input; only where another edge crosses a cut piece can the
+/// library round that crossing, found on the piece, a unit away from where it finds it on the whole edge. The rings
+/// that come back can touch themselves and each other. Nothing when a strip's fill fails or the pieces cannot be
+/// joined.
 std::optional<ClipperPolygons> FillInStrips(const ClipperPolygons& paths, const FillPaths& fill,
                                             std::size_t verticesPerStrip = kVerticesPerStrip);
 

@@ -1,8 +1,11 @@
 #include "geometry/clipping/strips.h"
 
 #include <gmock/gmock.h>
+#include <polyclipping/clipper.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <random>
 
@@ -65,6 +68,112 @@ ClipperPolygons Net(std::mt19937& random, int side) {
         }
     }
     return paths;
+}
+
+/// The library's own fill of the whole set by the non-zero rule, as the bridge asks it for one strip.
+std::optional<ClipperPolygons> FillWhole(const ClipperPolygons& paths) {
+    ClipperLib::Paths library;
+    for (const ClipperPolygon& path : paths) {
+        ClipperLib::Path& to = library.emplace_back();
+        for (const ClipperPoint vertex : path) {
+            to.emplace_back(vertex.X, vertex.Y);
+        }
+    }
+    ClipperLib::Clipper clipper;
+    ClipperLib::Paths filled;
+    clipper.AddPaths(library, ClipperLib::ptSubject, true);
+    if (!clipper.Execute(ClipperLib::ctUnion, filled, ClipperLib::pftNonZero, ClipperLib::pftNonZero)) {
+        return std::nullopt;
+    }
+    ClipperPolygons polygons;
+    for (const ClipperLib::Path& path : filled) {
+        ClipperPolygon& to = polygons.emplace_back();
+        for (const ClipperLib::IntPoint vertex : path) {
+            to.push_back({vertex.X, vertex.Y});
+        }
+    }
+    return polygons;
+}
+
+using Vertex = std::pair<std::int64_t, std::int64_t>;
+
+/// Every vertex of the rings, each once, in order.
+std::vector<Vertex> VerticesOf(const ClipperPolygons& polygons) {
+    std::vector<Vertex> vertices;
+    for (const ClipperPolygon& polygon : polygons) {
+        for (const ClipperPoint vertex : polygon) {
+            vertices.emplace_back(vertex.X, vertex.Y);
+        }
+    }
+    std::ranges::sort(vertices);
+    vertices.erase(std::unique(vertices.begin(), vertices.end()), vertices.end());
+    return vertices;
+}
+
+/// The vertices of `a` that `b` lacks.
+std::vector<Vertex> VerticesMissing(const ClipperPolygons& a, const ClipperPolygons& b) {
+    std::vector<Vertex> missing;
+    std::ranges::set_difference(VerticesOf(a), VerticesOf(b), std::back_inserter(missing));
+    return missing;
+}
+
+/// The rings, each from its first vertex, in order.
+std::vector<std::vector<Vertex>> RingsOf(const ClipperPolygons& polygons) {
+    std::vector<std::vector<Vertex>> rings;
+    for (const ClipperPolygon& polygon : polygons) {
+        std::vector<Vertex>& ring = rings.emplace_back();
+        for (const ClipperPoint vertex : polygon) {
+            ring.emplace_back(vertex.X, vertex.Y);
+        }
+    }
+    std::ranges::sort(rings);
+    return rings;
+}
+
+/// Pads and tracks far apart, each alone, with thin slanted triangles and bands a unit or two across among them, some
+/// turned round: none of their edges meets another, so the whole fill gives back every input vertex and no other.
+ClipperPolygons LoneShapes(std::mt19937& random, int count) {
+    std::uniform_int_distribution<std::int64_t> wobble(-40, 40);
+    std::uniform_int_distribution<int> kind(0, 3);
+    std::uniform_int_distribution<std::int64_t> rise(1, 3);
+    std::bernoulli_distribution coin(0.5);
+    ClipperPolygons paths;
+    for (int i = 0; i < count; ++i) {
+        // Columns of shapes 1,000 units apart, each up to 940 long, so that lines between strips cross many of them.
+        const ClipperPoint at{(i / 64) * 1000 + wobble(random), (i % 64) * 1000 + wobble(random)};
+        switch (kind(random)) {
+        case 0: paths.push_back(Circle({at.X + 450, at.Y}, 250.5 + wobble(random), 24)); break;
+        case 1: paths.push_back({at, {at.X + 900, at.Y + rise(random)}, {at.X + 401, at.Y + 2}}); break;
+        case 2:
+            paths.push_back({at, {at.X + 890, at.Y + rise(random)}, {at.X + 890, at.Y + 4}, {at.X, at.Y + 3}});
+            break;
+        default:
+            paths.push_back({at, {at.X + 700, at.Y + 333}, {at.X + 690, at.Y + 350}, {at.X - 10, at.Y + 17}});
+            break;
+        }
+        if (coin(random)) {
+            std::ranges::reverse(paths.back());
+        }
+    }
+    return paths;
+}
+
+/// A set of more than twice the vertices of a strip, so that the library is asked for at least three strips: filled in
+/// strips it gives the whole fill's rings, with each input vertex and no point on a line between strips, and its area.
+TEST(FillInStrips, GivesTheWholeFillsRings) {
+    std::mt19937 random(5);
+    for (int round = 0; round < 3; ++round) {
+        const ClipperPolygons paths = LoneShapes(random, 4000);
+        ASSERT_GT(VerticesOf(paths).size(), 2 * kVerticesPerStrip);
+        const std::optional<ClipperPolygons> whole = FillWhole(paths);
+        const std::optional<ClipperPolygons> strips = FillInStrips(paths, FillWhole);
+        ASSERT_TRUE(whole && strips);
+        EXPECT_THAT(VerticesMissing(*whole, *strips), testing::IsEmpty()) << round;
+        EXPECT_THAT(VerticesMissing(*strips, *whole), testing::IsEmpty()) << round;
+        EXPECT_EQ(PolygonsArea(*strips), PolygonsArea(*whole)) << round;
+        // Each ring from the same first vertex, as the arcs fitted to it later depend on that.
+        EXPECT_EQ(RingsOf(*strips), RingsOf(*whole)) << round;
+    }
 }
 
 double Perimeter(const ClipperPolygons& polygons) {
