@@ -140,6 +140,32 @@ TEST(ShapeAssembly, WrappersKeepDifferentPartsOfTheResult) {
     EXPECT_TRUE(IsClosedChain(lists[1]));
 }
 
+// A ring in order, as a union gives it, that passes within the tolerance of its start before it gets back there:
+// chaining closed it at that vertex and left the rest over, whichever element it started at.
+TEST(ShapeAssembly, ARingInOrderIsOneShapeHoweverNearItsStartItPasses) {
+    constexpr double kTolerance = 1000.0;
+    const TBoardOutlineObjectList rings[] = {
+        // A mask opening's cut corner: the line into it is shorter than the tolerance.
+        PolygonOf({{700, 0}, {100000, 0}, {100000, 50000}, {0, 50000}, {0, 600}}),
+        // A slot narrower than the tolerance, whose end lies within it of the corner.
+        PolygonOf({{0, 0}, {10000, 0}, {10000, 10000}, {600, 10000}, {600, 500}, {300, 500}, {300, 10000}, {0, 10000}}),
+        // A round bump on an edge, narrower than the tolerance.
+        {{etLine, {0, 0}, {10000, 0}},
+         {etLine, {10000, 0}, {10000, 10000}},
+         {etLine, {10000, 10000}, {5400, 10000}},
+         ArcOf({5000, 10000}, 400, 0, 180),
+         {etLine, {4600, 10000}, {0, 10000}},
+         {etLine, {0, 10000}, {0, 0}}},
+    };
+    for (const TBoardOutlineObjectList& ring : rings) {
+        for (int first = 0; first < ring.Count(); ++first) {
+            TBoardOutlineObjectList list = Rotated(ring, first);
+            EXPECT_TRUE(MakeShape(list, kTolerance)) << KindsOf(ring) << " from " << first;
+            EXPECT_EQ(list, Rotated(ring, first)) << KindsOf(ring) << " from " << first;
+        }
+    }
+}
+
 TEST(ShapeAssembly, RepairedGapErrorsKeepTheirShapes) {
     TBoardOutlineObjectList list = GappedSquare();
     list.fListName = "GapErrors_Board";
