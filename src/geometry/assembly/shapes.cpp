@@ -195,12 +195,15 @@ bool FindEndMatchedElements(TBoardOutlineObjectList& shape, TBoardOutlineObjectL
 
 bool MakeShape(TBoardOutlineObjectList& list, double tolerance) {
     // Chaining would take the elements in this order too and change none of them, but it closes the chain at the
-    // first vertex within `tolerance` of the start, and the elements after that one would be left over.
-    TBoardOutlineObjectList completed = list;
-    CompleteElements(completed);
-    if (IsClosedChainInOrder(completed)) {
-        list.SetItems(completed.TakeItems());
-        return true;
+    // first vertex within `tolerance` of the start, and the elements after that one would be left over. Completing
+    // an arc can move its ends, so the chain is judged again on the completed elements.
+    if (IsClosedChainInOrder(list)) {
+        TBoardOutlineObjectList completed = list;
+        CompleteElements(completed);
+        if (IsClosedChainInOrder(completed)) {
+            list.SetItems(completed.TakeItems());
+            return true;
+        }
     }
     TShapeList shapes = ShapesOf(list, tolerance);
     if (shapes.Count() != 1) {

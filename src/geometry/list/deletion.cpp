@@ -47,6 +47,9 @@ int DeleteZeroLengthLinesOfRing(TBoardOutlineObjectList& list, double maxLength)
             deleted.push_back(i);
         }
     }
+    if (deleted.empty()) {
+        return 0;
+    }
     // The ring of the elements not deleted so far, as links to the one before and the one after.
     std::vector<int> before(count);
     std::vector<int> after(count);
