@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "standin/file/board_file.h"
 #include "tests/support/boards.h"
@@ -119,6 +123,47 @@ TEST_F(StandinObjects, StrokeTextFollowsSizeRotationAndMirror) {
     text->SetState_FontID(3);
     text->SetState_Text("~\n\u4e2d");
     EXPECT_GT(text->ConvertToStrokeArray()->GetState_Count(), 10);
+}
+
+// The bounds of a stroke text, measured as the board does, are those of the strokes that it gives, each end grown by
+// half the text's width: texts of random characters, sizes, widths, turns and places, in both fonts, mirrored or not.
+TEST_F(StandinObjects, AStrokeTextReachesAsFarAsItsStrokesAndHalfItsWidth) {
+    const std::vector<std::string> characters = {"A", "b", "g", "M",  "W",      "0",      "~",
+                                                 "?", "R", " ", "\n", "\u00b5", "\u2126", "\u4e2d"};
+    std::mt19937 random(40);
+    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
+    for (int round = 0; round < 200; ++round) {
+        std::string text;
+        for (int i = 1 + static_cast<int>(random() % 12); i > 0; --i) {
+            text += characters[random() % characters.size()];
+        }
+        const TCoordPoint place{static_cast<TCoord>(uniform(-1e9, 1e9)), static_cast<TCoord>(uniform(-1e9, 1e9))};
+        const auto added = AddText(board, kTop, place, text, static_cast<TCoord>(uniform(10, Mils(300))));
+        added->SetState_Width(static_cast<TCoord>(uniform(0, Mils(20))));
+        added->SetState_Rotation(random() % 2 == 0 ? 90.0 * (random() % 4) : uniform(0, 360));
+        added->SetState_Mirror(random() % 2 == 0);
+        added->SetState_FontID(random() % 2 == 0 ? 1 : 3);
+
+        const double half = added->GetState_Width() / 2.0;
+        const auto strokes = added->ConvertToStrokeArray();
+        double low[2] = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+        double high[2] = {-low[0], -low[1]};
+        for (int i = 1; i <= strokes->GetState_Count(); ++i) {
+            const TStrokeRecord stroke = strokes->GetState_StrokeRecord(i);
+            for (const auto& [x, y] : {std::pair{stroke.X1, stroke.Y1}, {stroke.X2, stroke.Y2}}) {
+                low[0] = std::min(low[0], x - half);
+                low[1] = std::min(low[1], y - half);
+                high[0] = std::max(high[0], x + half);
+                high[1] = std::max(high[1], y + half);
+            }
+        }
+        const TCoordRect expected =
+            strokes->GetState_Count() == 0
+                ? TCoordRect{place.X, place.Y, place.X, place.Y}
+                : TCoordRect{RoundToCoord(low[0]), RoundToCoord(low[1]), RoundToCoord(high[0]), RoundToCoord(high[1])};
+        EXPECT_EQ(added->BoundingRectangle(), expected) << round;
+        board->Remove(added);
+    }
 }
 
 TEST_F(StandinObjects, TrueTypeTextHasGlyphsInsideItsCell) {

@@ -101,6 +101,15 @@ double SignedArea(const TBoardOutlineObjectList& loops) {
     return area;
 }
 
+TBoardOutlineObjectList Rotated(const TBoardOutlineObjectList& list, int first) {
+    TBoardOutlineObjectList rotated;
+    AddListProperties(rotated, list);
+    for (int i = 0; i < list.Count(); ++i) {
+        rotated.Add(list[(first + i) % list.Count()]);
+    }
+    return rotated;
+}
+
 bool IsClosedChain(const TBoardOutlineObjectList& shape, double tolerance) {
     for (int i = 0; i < shape.Count(); ++i) {
         const Point gap = shape[(i + 1) % shape.Count()].Start() - shape[i].End();

@@ -32,6 +32,9 @@ TBoardOutlineObjectList RoundedRectangleOf(Box box, double radius);
 /// An arc from the angle `from` to the angle `to`, in degrees, which runs clockwise when `to` is the smaller.
 TOutlineObject ArcOf(Point centre, double radius, double from, double to);
 
+/// The same elements, the one at `first` first, and those before it after the last.
+TBoardOutlineObjectList Rotated(const TBoardOutlineObjectList& list, int first);
+
 /// The elements of all the lists, in order.
 TBoardOutlineObjectList Concatenated(const TShapeList& lists);
 

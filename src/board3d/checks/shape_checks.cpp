@@ -5,10 +5,10 @@
 
 namespace quorvel {
 
-std::vector<int> ReportShapeFaults(Board3DReports& reports, const TShapeList& shapes, const ShapeNamer& nameOf,
-                                   std::string_view consequence) {
+std::vector<int> ReportShapeFaults(Board3DReports& reports, std::span<const TBoardOutlineObjectList> shapes,
+                                   const ShapeNamer& nameOf, std::string_view consequence) {
     std::vector<int> faulty;
-    for (int index = 0; index < shapes.Count(); ++index) {
+    for (int index = 0; index < std::ssize(shapes); ++index) {
         if (const ShapeFault fault = FindShapeFault(shapes[index], kShapeTolerance); fault != ShapeFault::kNone) {
             reports.FErrorReportList.Add(nameOf(index) + " " + std::string(ShapeFaultText(fault)) +
                                          std::string(consequence));
@@ -18,8 +18,8 @@ std::vector<int> ReportShapeFaults(Board3DReports& reports, const TShapeList& sh
     return faulty;
 }
 
-ShapeNamer ProfileShapeNames(const TShapeList& shapes, bool firstIsOutline) {
-    return [&shapes, firstIsOutline](int index) {
+ShapeNamer ProfileShapeNames(std::span<const TBoardOutlineObjectList> shapes, bool firstIsOutline) {
+    return [shapes, firstIsOutline](int index) {
         if (firstIsOutline && index == 0) {
             return std::string("The board outline");
         }

@@ -80,6 +80,22 @@ bool ReplaceByLoops(TBoardOutlineObjectList& list, TShapeList loops) {
     return true;
 }
 
+/// True when every element is a line or an arc that starts where the one before it ends, at resolution, and the first
+/// where the last ends.
+bool IsClosedChainInOrder(const TBoardOutlineObjectList& list) {
+    if (list.Count() < 2) {
+        return false;
+    }
+    Point end = list.Last().End();
+    for (const TOutlineObject& element : list) {
+        if (!IsLineOrArc(element) || !PointsEqualExt(element.Start(), end, 0.0)) {
+            return false;
+        }
+        end = element.End();
+    }
+    return true;
+}
+
 bool MakeEach(TShapeList& lists, bool (*make)(TBoardOutlineObjectList&, double), double tolerance) {
     bool all = true;
     for (TBoardOutlineObjectList& list : lists) {
@@ -178,6 +194,17 @@ bool FindEndMatchedElements(TBoardOutlineObjectList& shape, TBoardOutlineObjectL
 }
 
 bool MakeShape(TBoardOutlineObjectList& list, double tolerance) {
+    // Chaining would take the elements in this order too and change none of them, but it closes the chain at the
+    // first vertex within `tolerance` of the start, and the elements after that one would be left over. Completing
+    // an arc can move its ends, so the chain is judged again on the completed elements.
+    if (IsClosedChainInOrder(list)) {
+        TBoardOutlineObjectList completed = list;
+        CompleteElements(completed);
+        if (IsClosedChainInOrder(completed)) {
+            list.SetItems(completed.TakeItems());
+            return true;
+        }
+    }
     TShapeList shapes = ShapesOf(list, tolerance);
     if (shapes.Count() != 1) {
         return false;

@@ -34,7 +34,9 @@ bool FindEndMatchedElements(TBoardOutlineObjectList& shape, TBoardOutlineObjectL
 
 // These replace the elements of `list` by what CreateShapesWithErrorList makes of them. On false it is unchanged.
 
-/// Succeeds only when exactly one shape results and no gap-error list.
+/// Succeeds only when exactly one shape results and no gap-error list. A list that is one closed chain in its own
+/// order already, each line or arc starting where the one before it ends, is that shape as it stands, however close to
+/// its start the chain passes on its way round.
 bool MakeShape(TBoardOutlineObjectList& list, double tolerance);
 
 /// MakeShape on every list; true when all succeeded.

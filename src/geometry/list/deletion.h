@@ -32,6 +32,13 @@ int FindZeroLengthLines(TBoardOutlineObjectList& list, double maxLength);
 int DeleteZeroLengthLines(TBoardOutlineObjectList& list, double maxLength);
 int DeleteZeroLengthArcs(TBoardOutlineObjectList& list, double maxLength);
 
+/// DeleteZeroLengthLines for a list whose elements run one after another round a ring, the last back to the first, as
+/// a union gives them. Where a deleted line met the element before it and the one after it, at resolution, those two
+/// stay joined, as the gap closing of shape assembly would join them: the one after starts where the deleted line
+/// started, or, when it is an arc, the one before ends where the deleted line ended. Only two arcs are left apart.
+/// Without this, a run of short lines leaves a gap as long as all of them together.
+int DeleteZeroLengthLinesOfRing(TBoardOutlineObjectList& list, double maxLength);
+
 void DeleteZeroLengthLinesFromLists(TShapeList& lists, double maxLength);
 
 }  // namespace quorvel

@@ -93,6 +93,64 @@ bool Cross(const Edge& a, const Edge& b, double slack) {
     return Side(a, b.start, slack) * Side(a, b.end, slack) < 0 && Side(b, a.start, slack) * Side(b, a.end, slack) < 0;
 }
 
+/// An edge's left and right ends.
+struct Span {
+    double left;
+    double right;
+    std::size_t index;
+};
+
+/// Puts the spans in order of their left ends; the order among equal ones is of no matter to the sweep. A ring's edges
+/// run to the right and to the left in long stretches, as an outline's do, so their spans come in runs that rise or
+/// fall: those are merged, in about linear time for a ring of few such stretches. Many short runs are sorted.
+void SortByLeft(std::vector<Span>& spans) {
+    constexpr std::size_t kRunsPerSort = 16;  // More runs than one in this many spans take a sort.
+    const auto left = [](const Span& span) { return span.left; };
+    std::vector<std::size_t> runStarts;
+    for (std::size_t start = 0; start < spans.size();) {
+        // Equal left ends begin a run of either kind.
+        std::size_t end = start + 1;
+        while (end < spans.size() && spans[end].left == spans[start].left) {
+            ++end;
+        }
+        if (end < spans.size() && spans[end].left < spans[end - 1].left) {
+            while (end < spans.size() && spans[end - 1].left >= spans[end].left) {
+                ++end;
+            }
+            std::reverse(spans.begin() + static_cast<std::ptrdiff_t>(start),
+                         spans.begin() + static_cast<std::ptrdiff_t>(end));
+        } else {
+            while (end < spans.size() && spans[end - 1].left <= spans[end].left) {
+                ++end;
+            }
+        }
+        runStarts.push_back(start);
+        start = end;
+        if (runStarts.size() * kRunsPerSort > spans.size()) {
+            std::ranges::sort(spans, {}, left);
+            return;
+        }
+    }
+    // Neighbouring runs are merged pairwise until one is left.
+    runStarts.push_back(spans.size());
+    while (runStarts.size() > 2) {
+        std::vector<std::size_t> merged;
+        for (std::size_t i = 0; i + 2 < runStarts.size(); i += 2) {
+            const auto at = [&](std::size_t run) {
+                return spans.begin() + static_cast<std::ptrdiff_t>(runStarts[run]);
+            };
+            std::inplace_merge(at(i), at(i + 1), at(i + 2),
+                               [](const Span& a, const Span& b) { return a.left < b.left; });
+            merged.push_back(runStarts[i]);
+        }
+        if (runStarts.size() % 2 == 0) {
+            merged.push_back(runStarts[runStarts.size() - 2]);
+        }
+        merged.push_back(spans.size());
+        runStarts = std::move(merged);
+    }
+}
+
 /// Edges that do not follow each other in the ring and cross; edges are swept from left to right, so only those
 /// whose spans in x overlap are compared.
 bool AnyEdgesCross(const std::vector<Edge>& edges, double slack) {
@@ -109,18 +167,12 @@ bool AnyEdgesCross(const std::vector<Edge>& edges, double slack) {
         }
         return false;
     }
-    // Each edge's left and right ends, in order of the left.
-    struct Span {
-        double left;
-        double right;
-        std::size_t index;
-    };
     std::vector<Span> spans;
     spans.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         spans.push_back({std::min(edges[i].start.x, edges[i].end.x), std::max(edges[i].start.x, edges[i].end.x), i});
     }
-    std::ranges::sort(spans, {}, &Span::left);
+    SortByLeft(spans);
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t a = spans[i].index;
         for (std::size_t j = i + 1; j < count && spans[j].left <= spans[i].right; ++j) {

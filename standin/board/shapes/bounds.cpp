@@ -1,6 +1,7 @@
 #include "standin/board/shapes/bounds.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "standin/board/shapes/lettering.h"
 
@@ -22,15 +23,21 @@ void AddBulges(Extent& extent, const ArcData& arc) {
     }
 }
 
-bool IsCoordinate(Vec point) {
+/// A point of lettering where the board holds it: rounded to a coordinate, where there is one.
+struct DrawnPoint {
+    Vec point;
+    bool isCoordinate = false;
+};
+
+DrawnPoint AsDrawn(Vec point) {
     using Limits = std::numeric_limits<TCoord>;
     const auto fits = [](double value) { return value >= Limits::min() && value <= Limits::max(); };
-    return fits(RoundHalfEven(point.x)) && fits(RoundHalfEven(point.y));
-}
-
-/// A point of lettering where the board holds it: rounded to a coordinate, where there is one.
-Vec AsDrawn(Vec point) {
-    return IsCoordinate(point) ? ToVec(Rounded(point)) : point;
+    // Adding 0 makes a rounded -0 the 0 that a coordinate is.
+    const Vec rounded{RoundHalfEven(point.x) + 0.0, RoundHalfEven(point.y) + 0.0};
+    if (fits(rounded.x) && fits(rounded.y)) {
+        return {rounded, true};
+    }
+    return {point, false};
 }
 
 void AddLine(Extent& extent, TCoord x1, TCoord y1, TCoord x2, TCoord y2, TCoord width) {
@@ -112,14 +119,25 @@ Extent LetteringExtent(const TextData& text) {
         extent.Add(glyphs.frame);
         for (const PlacedGlyphs::Contour& contour : glyphs.contours) {
             for (const Vec point : contour.points) {
-                extent.Add(AsDrawn(point));
+                extent.Add(AsDrawn(point).point);
             }
         }
     } else {
-        // Past the first stroke beyond the range the text is known to pass it, which is all that its bounds tell.
+        // Past the first stroke beyond the range the text is known to pass it, which is all that its bounds tell. A
+        // stroke that goes on from the one before starts where that one ended, which is in the extent already.
+        const double radius = text.width / 2.0;
+        std::optional<Vec> last;
         ForEachStroke(text, [&](Vec from, Vec to) {
-            extent.Add(AsDrawn(from), text.width / 2.0).Add(AsDrawn(to), text.width / 2.0);
-            return IsCoordinate(from) && IsCoordinate(to);
+            bool fits = true;
+            if (last != from) {
+                const DrawnPoint start = AsDrawn(from);
+                extent.Add(start.point, radius);
+                fits = start.isCoordinate;
+            }
+            const DrawnPoint end = AsDrawn(to);
+            extent.Add(end.point, radius);
+            last = to;
+            return fits && end.isCoordinate;
         });
     }
     return extent;

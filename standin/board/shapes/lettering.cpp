@@ -1,6 +1,7 @@
 #include "standin/board/shapes/lettering.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -93,10 +94,18 @@ void ForEachStroke(const TextData& text, const std::function<bool(Vec from, Vec 
                                 (pen.y + kBaseline - HersheyNumber(glyph[i + 1])) * scale});
         };
         pen.x -= HersheyNumber(glyph[0]);
-        for (std::size_t i = 2; i + 2 < glyph.size(); i += 2) {
-            if (glyph[i] != ' ' && glyph[i + 2] != ' ' && !visit(pointAt(i), pointAt(i + 2))) {
+        // Each point is placed once; a stroke runs from the point before, unless the pen was lifted between them.
+        std::optional<Vec> from;
+        for (std::size_t i = 2; i + 1 < glyph.size(); i += 2) {
+            if (glyph[i] == ' ') {
+                from.reset();
+                continue;
+            }
+            const Vec to = pointAt(i);
+            if (from && !visit(*from, to)) {
                 return;
             }
+            from = to;
         }
         pen.x += HersheyNumber(glyph[1]);
     }

@@ -1,5 +1,11 @@
+#include <ostream>
+#include <string_view>
+
 #include "base/text/text.h"
+#include "board3d/features/pipeline/feature_outlines.h"
 #include "board3d/features/pipeline/slot_features.h"
+#include "board3d/features/reading.h"
+#include "board3d/readers/outline/board_outline.h"
 #include "geometry/list/list_measures.h"
 #include "standin/file/board_file.h"
 #include "tests/board3d/features/pipeline_fixture.h"
@@ -9,7 +15,9 @@ namespace quorvel::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 using SamplePipeline = PipelineTest;
 
@@ -141,6 +149,88 @@ TEST_F(SamplePipeline, TheHostPourRoadAgreesWithTheUnionGrownByThePoursClearance
             }
         }
         EXPECT_EQ(server.CurrentBoard(), board);
+    }
+}
+
+}  // namespace
+}  // namespace quorvel::test
+
+namespace quorvel::test {
+namespace {
+
+struct ElementCounts {
+    int lines = 0;
+    int arcs = 0;
+    int circles = 0;
+
+    bool operator==(const ElementCounts&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const ElementCounts& counts) {
+        return out << counts.lines << " lines, " << counts.arcs << " arcs, " << counts.circles << " circles";
+    }
+};
+
+void CountElements(const TShapeList& shapes, ElementCounts& counts) {
+    for (const TBoardOutlineObjectList& shape : shapes) {
+        for (const TOutlineObject& element : shape) {
+            counts.lines += element.Element == etLine;
+            counts.arcs += element.Element == etArc;
+            counts.circles += element.Element == etCircle;
+        }
+    }
+}
+
+/// One sheet of a sample board: the copper of a slot (with pads, vias and tracks, combined, without pours) or a
+/// solder mask cut to the board, with the counts that filling every set whole gives. Any fill that agrees with the
+/// whole one gives them: a vertex that it adds or moves on a round pad's edge changes how arcs are fitted there.
+struct SampleSheet {
+    const char* board;
+    const char* sheet;  ///< "copper", "top mask" or "bottom mask"
+    int slot;
+    ElementCounts whole;
+};
+
+constexpr SampleSheet kSampleSheets[] = {
+    {"coldfire.json", "copper", 0, {9197, 2936, 195}},      {"coldfire.json", "copper", 1, {1446, 524, 350}},
+    {"coldfire.json", "copper", 2, {3596, 1137, 731}},      {"coldfire.json", "top mask", 0, {2258, 1957, 481}},
+    {"coldfire.json", "bottom mask", 2, {20350, 625, 419}}, {"programmer.json", "copper", 0, {14388, 1182, 92}},
+    {"programmer.json", "top mask", 0, {360, 251, 102}},    {"programmer.json", "bottom mask", 0, {13006, 515, 86}},
+    {"tube-amp.json", "copper", 0, {224, 86, 29}},          {"tube-amp.json", "top mask", 0, {43, 19, 19}},
+    {"tube-amp.json", "bottom mask", 0, {2335, 66, 14}},    {"usb-hub.json", "copper", 0, {11747, 1110, 0}},
+    {"usb-hub.json", "top mask", 0, {3729, 385, 22}},       {"usb-hub.json", "bottom mask", 0, {4773, 473, 19}},
+};
+
+TEST_F(SamplePipeline, EverySheetOfTheSampleBoardsClosesEachShapeAndFitsArcsAsTheWholeFillDoes) {
+    QUORVEL_SKIP_WITHOUT_SAMPLES();
+    std::string opened;
+    for (const SampleSheet& sample : kSampleSheets) {
+        const std::string label = std::string(sample.board) + " " + sample.sheet + " " + std::to_string(sample.slot);
+        if (opened != sample.board) {
+            OpenSample(sample.board);
+            Prepare();
+            settings.fExcludeElementsOutsideBoardArea = true;
+            ASSERT_TRUE(GetBoardOutlineOnlyAndScale(ReaderOf(state), 1.0)) << label;
+            opened = sample.board;
+        }
+        reports.fMessagePanelMgr.Clear();
+        ElementCounts counts;
+        if (std::string_view(sample.sheet) == "copper") {
+            TShapeGroupList groups;
+            GetCopperPcbFeatureLists(state, sample.slot, true, false, groups);
+            ASSERT_FALSE(groups.empty()) << label;
+            for (const TShapeList& group : groups) {
+                CountElements(group, counts);
+            }
+        } else {
+            TShapeList sheet;
+            ASSERT_TRUE(GetOutlineListsFromVudedoForUpdate(state, sample.slot, olSOLDERMASK,
+                                                           std::string_view(sample.sheet) == "top mask", sheet))
+                << label;
+            CountElements(sheet, counts);
+        }
+        for (const TMessagePanelObject& entry : reports.fMessagePanelMgr) {
+            EXPECT_THAT(entry.MessageText, Not(HasSubstr("Close Shape failure"))) << label;
+        }
+        EXPECT_EQ(counts, sample.whole) << label;
     }
 }
 

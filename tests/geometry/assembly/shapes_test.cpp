@@ -140,6 +140,82 @@ TEST(ShapeAssembly, WrappersKeepDifferentPartsOfTheResult) {
     EXPECT_TRUE(IsClosedChain(lists[1]));
 }
 
+// A ring in order, as a union gives it, that passes within the tolerance of its start before it gets back there:
+// chaining closed it at that vertex and left the rest over, whichever element it started at.
+TEST(ShapeAssembly, ARingInOrderIsOneShapeHoweverNearItsStartItPasses) {
+    constexpr double kTolerance = 1000.0;
+    const TBoardOutlineObjectList rings[] = {
+        // A mask opening's cut corner: the line into it is shorter than the tolerance.
+        PolygonOf({{700, 0}, {100000, 0}, {100000, 50000}, {0, 50000}, {0, 600}}),
+        // A slot narrower than the tolerance, whose end lies within it of the corner.
+        PolygonOf({{0, 0}, {10000, 0}, {10000, 10000}, {600, 10000}, {600, 500}, {300, 500}, {300, 10000}, {0, 10000}}),
+        // A round bump on an edge, narrower than the tolerance.
+        {{etLine, {0, 0}, {10000, 0}},
+         {etLine, {10000, 0}, {10000, 10000}},
+         {etLine, {10000, 10000}, {5400, 10000}},
+         ArcOf({5000, 10000}, 400, 0, 180),
+         {etLine, {4600, 10000}, {0, 10000}},
+         {etLine, {0, 10000}, {0, 0}}},
+    };
+    for (const TBoardOutlineObjectList& ring : rings) {
+        for (int first = 0; first < ring.Count(); ++first) {
+            TBoardOutlineObjectList list = Rotated(ring, first);
+            EXPECT_TRUE(MakeShape(list, kTolerance)) << KindsOf(ring) << " from " << first;
+            EXPECT_EQ(list, Rotated(ring, first)) << KindsOf(ring) << " from " << first;
+        }
+    }
+}
+
+// Where chaining makes one shape of a ring in order, MakeShape gives that shape; where it does not, the ring as it
+// stands. Rings of random vertices round a centre, each edge from 10 to 3,000 long and some half circles among them.
+TEST(ShapeAssembly, ARingInOrderGivesWhatChainingGivesWhereChainingCloses) {
+    constexpr double kTolerance = 1000.0;
+    std::mt19937 random(39);
+    int closedByChaining = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int corners = 3 + static_cast<int>(random() % 40);
+        std::vector<Point> points;
+        double angle = 0.0;
+        for (int i = 0; i < corners; ++i) {
+            const double radius = 2000.0 + static_cast<double>(random() % 3000);
+            points.push_back({std::round(radius * std::cos(angle)), std::round(radius * std::sin(angle))});
+            angle += 2 * std::numbers::pi / corners * (0.2 + static_cast<double>(random() % 160) / 100.0);
+            if (angle >= 2 * std::numbers::pi) {
+                break;
+            }
+        }
+        TBoardOutlineObjectList ring;
+        for (int i = 0; i < std::ssize(points); ++i) {
+            const Point start = points[i];
+            const Point end = points[(i + 1) % points.size()];
+            if (random() % 4 == 0) {
+                // A half circle on the edge, outwards, that ends exactly where the edge does.
+                const Point middle = (start + end) * 0.5;
+                const double from = std::atan2(start.y - middle.y, start.x - middle.x) * 180 / std::numbers::pi;
+                TOutlineObject arc = ArcOf(middle, PointDistance(start, end) / 2, from, from - 180);
+                arc.SetStart(start);
+                arc.SetEnd(end);
+                ring.Add(arc);
+            } else {
+                ring.Add({etLine, start, end});
+            }
+        }
+        TBoardOutlineObjectList list = ring;
+        TShapeList chained;
+        CreateShapesWithErrorList(ring, kTolerance, chained);
+        ASSERT_TRUE(MakeShape(list, kTolerance)) << round;
+        if (chained.Count() == 1) {
+            ++closedByChaining;
+            EXPECT_TRUE(std::ranges::equal(list, chained.First())) << round;
+        } else {
+            EXPECT_TRUE(std::ranges::equal(list, ring)) << round;
+        }
+    }
+    // Both kinds are among them.
+    EXPECT_GT(closedByChaining, 100);
+    EXPECT_LT(closedByChaining, 300);
+}
+
 TEST(ShapeAssembly, RepairedGapErrorsKeepTheirShapes) {
     TBoardOutlineObjectList list = GappedSquare();
     list.fListName = "GapErrors_Board";

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "geometry/element/element_transforms.h"
@@ -146,6 +147,61 @@ TEST(OutlineListDeletion, ShortLinesAndShortArcsAreSeparateMatters) {
     EXPECT_EQ(DeleteZeroLengthLines(list, 0.0), 1);
     EXPECT_EQ(DeleteZeroLengthArcs(list, 1.0), 1);
     EXPECT_THAT(StartPointsOf(list), ElementsAre(Point{3, 3}));
+}
+
+/// True when `list` holds the elements of `ring` in the same order round, from any start.
+bool IsRotationOf(const TBoardOutlineObjectList& list, const TBoardOutlineObjectList& ring) {
+    for (int first = 0; first < ring.Count(); ++first) {
+        if (std::ranges::equal(list, Rotated(ring, first))) {
+            return true;
+        }
+    }
+    return ring.empty() && list.empty();
+}
+
+// Short lines are chosen by their lengths as they were: a joint moved onto the next short line does not save it.
+TEST(OutlineListDeletion, ShortLinesOfARingLeaveTheirNeighboursJoined) {
+    constexpr double kShortest = 500.0;
+    const TOutlineObject bump = ArcOf({5000, 0}, 2000, 180, 0);
+    const struct {
+        const char* what;
+        TBoardOutlineObjectList ring;
+        TBoardOutlineObjectList left;
+    } cases[] = {
+        {"a corner rounded by four short lines, together longer than a gap that chaining closes",
+         PolygonOf(
+             {{0, 0}, {10000, 0}, {10000, 10000}, {1200, 10000}, {850, 9950}, {500, 9800}, {200, 9550}, {0, 9200}}),
+         PolygonOf({{0, 0}, {10000, 0}, {10000, 10000}, {1200, 10000}})},
+        {"a short line before an arc: the line before it reaches on",
+         {{etLine, {0, 0}, {2700, 0}},
+          {etLine, {2700, 0}, bump.Start()},
+          bump,
+          {etLine, bump.End(), {9000, 0}},
+          {etLine, {9000, 0}, {9000, 5000}},
+          {etLine, {9000, 5000}, {0, 0}}},
+         {{etLine, {0, 0}, bump.Start()},
+          bump,
+          {etLine, bump.End(), {9000, 0}},
+          {etLine, {9000, 0}, {9000, 5000}},
+          {etLine, {9000, 5000}, {0, 0}}}},
+        {"loose lines: a short one that met neither moves nothing",
+         {{etLine, {0, 0}, {5000, 0}}, {etLine, {100, 100}, {200, 100}}, {etLine, {0, 5000}, {5000, 5000}}},
+         {{etLine, {0, 0}, {5000, 0}}, {etLine, {0, 5000}, {5000, 5000}}}},
+    };
+    for (const auto& test : cases) {
+        for (int first = 0; first < test.ring.Count(); ++first) {
+            TBoardOutlineObjectList list = Rotated(test.ring, first);
+            EXPECT_EQ(DeleteZeroLengthLinesOfRing(list, kShortest), test.ring.Count() - test.left.Count())
+                << test.what << ", from " << first;
+            EXPECT_TRUE(IsRotationOf(list, test.left)) << test.what << ", from " << first;
+        }
+    }
+}
+
+TEST(OutlineListDeletion, ARingOfShortLinesGoesWhole) {
+    TBoardOutlineObjectList list = PolygonOf({{0, 0}, {100, 0}, {100, 100}});
+    EXPECT_EQ(DeleteZeroLengthLinesOfRing(list, 500.0), 3);
+    EXPECT_THAT(list, IsEmpty());
 }
 
 TEST(PointLists, BecomeOpenOrClosedChains) {

@@ -89,7 +89,7 @@ void CloseAndFitShapes(FeatureState& state, TShapeList& shapes, int first, TV7_L
         if (text) {
             continue;
         }
-        DeleteZeroLengthLines(shape, kShortestShapeLine);
+        DeleteZeroLengthLinesOfRing(shape, kShortestShapeLine);
         if (!MakeShape(shape, kCloseTolerance)) {
             AddShapeEntry(state,
                           "Close Shape failure : " + std::string(shape.fListName) +

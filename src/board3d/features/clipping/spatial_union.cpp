@@ -168,8 +168,8 @@ void AppendBatch(const Batch& batch, UnitedOutlines& united) {
         united.shapes.Append(std::move(lists));
         return;
     }
-    DeleteZeroLengthLinesFromLists(lists, kShortestUnitedLine);
     for (TBoardOutlineObjectList& list : lists) {
+        DeleteZeroLengthLinesOfRing(list, kShortestUnitedLine);
         list.fIsVudedoPolygonHole = OutlineListArea(list) < 0.0;
     }
     united.shapes.Append(std::move(lists));

@@ -11,8 +11,8 @@ namespace quorvel {
 inline constexpr int kUnionBatchSize = 256;
 
 struct UnitedOutlines {
-    /// One list per boundary, without lines of up to kShortestUnitedLine: outer ones counter-clockwise, holes
-    /// clockwise and marked fIsVudedoPolygonHole.
+    /// One list per boundary, a closed ring without lines of up to kShortestUnitedLine, its neighbours joined across
+    /// them: outer ones counter-clockwise, holes clockwise and marked fIsVudedoPolygonHole.
     TShapeList shapes;
     /// The lists that gave no outline: an element that cannot be outlined, or a chain that cannot be stroked.
     TShapeList leftOut;

@@ -1,5 +1,6 @@
 #include "board3d/readers/outline/board_outline.h"
 
+#include <span>
 #include <utility>
 
 #include "board/access/board_layers.h"
@@ -32,7 +33,7 @@ void ReportUsingOutlineLayer(const BoardReader& reader) {
 
 /// True when the board outline, the first shape, and the cut-outs after it each bound an area; else error lines name
 /// those that do not.
-bool BoundsAreas(const BoardReader& reader, const TShapeList& profile) {
+bool BoundsAreas(const BoardReader& reader, std::span<const TBoardOutlineObjectList> profile) {
     return ReportShapeFaults(reader.reports, profile, ProfileShapeNames(profile, true)).empty();
 }
 
@@ -111,6 +112,8 @@ void GetBoardOutlineData(const BoardReader& reader, TBoardOutlineObjectList& lis
 bool GetBoardOutlineExt(const BoardReader& reader, TBoardOutlineObjectList& list) {
     TBoardOutlineObjectList outline;
     bool closed = false;
+    // The outline layer's road leaves out the shapes that bound no area itself; the board shape is checked here.
+    bool checked = false;
     if (!HasOutlineLayer(reader)) {
         closed = GetBoardOutlineAsShape(reader.Board(), kProfileOutlineTolerance, outline);
     } else if (!OutlineLayerPasses(reader)) {
@@ -119,11 +122,12 @@ bool GetBoardOutlineExt(const BoardReader& reader, TBoardOutlineObjectList& list
         closed = GetBoardOutlineAsShape(reader.Board(), kProfileOutlineTolerance, outline);
     } else {
         closed = GetBoardOutlineShapeFromBoardOutlineLayer(reader, outline);
+        checked = true;
     }
     if (!closed) {
         reader.reports.FErrorReportList.Add("Failed to close board outline");
-    } else {
-        closed = BoundsAreas(reader, TShapeList{outline});
+    } else if (!checked) {
+        closed = BoundsAreas(reader, std::span(&outline, 1));
     }
     if (!LinesToArcs(outline, kShapeTolerance, false)) {
         reader.reports.FErrorReportList.Add("lines to arcs failed for board outline");

@@ -20,7 +20,8 @@ void GetShapeDataFromPcb(const BoardReader& reader, TBoardOutlineObjectList& lis
                          bool fillsAsRectangles);
 
 /// Appends the closed shapes that the objects on `layer` form within kShapeTolerance, the largest first. A chain that
-/// stays open is left out with an error line that names the layer. True when there are closed shapes.
+/// stays open, and a shape that encloses no area or crosses itself, is left out with an error line that names the
+/// layer. True when there are closed shapes.
 bool GetBoardOutlineShapes(const BoardReader& reader, TV7_Layer layer, bool fillsAsRectangles, TShapeList& lists);
 
 /// Appends a copy of the outer shape on the outline layer. True when there was one.
@@ -34,8 +35,8 @@ bool ProcessBoardOutlineAndCutOutsFromMechLayer(const BoardReader& reader, TV7_L
                                                 TBoardOutlineObjectList& list);
 
 /// The closed shapes of `elements` within kShapeTolerance appended to `lists`, the largest first when `largestFirst`,
-/// without the chain that stays open, which is reported as an error line naming `layerName`. True when a closed shape
-/// was appended.
+/// without the chain that stays open, which is reported as an error line naming `layerName`, and without the shapes
+/// that enclose no area or cross themselves, each named in an error line. True when a closed shape was appended.
 bool ClosedShapesOnly(const BoardReader& reader, TBoardOutlineObjectList elements, const std::string& layerName,
                       TShapeList& lists, bool largestFirst = true);
 
