@@ -66,7 +66,7 @@ std::optional<ClipperPolygons> LooseFill(const ClipperLib::Paths& paths, Clipper
         const std::optional<ClipperLib::Paths> filled = Fill(paths, fill, false);
         return filled ? std::optional(FromLibrary(*filled)) : std::nullopt;
     };
-    if (vertices <= 2 * kVerticesPerStrip) {
+    if (vertices <= 2 * kVerticesPerStrip || WholeFillsOnly::Active()) {
         return fillAll();
     }
     const FillPaths fillStrip = [fill](const ClipperPolygons& strip) -> std::optional<ClipperPolygons> {

@@ -10,6 +10,23 @@
 #include <vector>
 
 namespace quorvel {
+
+namespace {
+thread_local bool wholeFillsOnly = false;
+}  // namespace
+
+WholeFillsOnly::WholeFillsOnly() : before_(wholeFillsOnly) {
+    wholeFillsOnly = true;
+}
+
+WholeFillsOnly::~WholeFillsOnly() {
+    wholeFillsOnly = before_;
+}
+
+bool WholeFillsOnly::Active() {
+    return wholeFillsOnly;
+}
+
 namespace {
 
 __extension__ using Int128 = __int128;

@@ -17,6 +17,22 @@ using FillPaths = std::function<std::optional<ClipperPolygons>(const ClipperPoly
 /// the square of the longest ring it makes, and the rings of a routed net run across the whole board.
 inline constexpr std::size_t kVerticesPerStrip = 16384;
 
+/// While one lives, the clipper fills every set of the thread whole, however many vertices it has: the result that the
+/// strips must give, for comparing them with it.
+class WholeFillsOnly {
+public:
+    WholeFillsOnly();
+    ~WholeFillsOnly();
+    WholeFillsOnly(const WholeFillsOnly&) = delete;
+    WholeFillsOnly& operator=(const WholeFillsOnly&) = delete;
+
+    /// Whether one lives on this thread.
+    static bool Active();
+
+private:
+    bool before_;
+};
+
 /// What `fill` makes of `paths`, filled in upright strips: each path is cut to each strip that it reaches, running
 /// along the strip's sides where it leaves it, so that every point in a strip is wound as often as before; each strip
 /// is filled alone, and the pieces that meet along the line between two strips are joined there again. Where a path

@@ -6,6 +6,7 @@
 #include "board3d/features/pipeline/slot_features.h"
 #include "board3d/features/reading.h"
 #include "board3d/readers/outline/board_outline.h"
+#include "geometry/clipping/strips.h"
 #include "geometry/list/list_measures.h"
 #include "standin/file/board_file.h"
 #include "tests/board3d/features/pipeline_fixture.h"
@@ -180,25 +181,23 @@ void CountElements(const TShapeList& shapes, ElementCounts& counts) {
 }
 
 /// One sheet of a sample board: the copper of a slot (with pads, vias and tracks, combined, without pours) or a
-/// solder mask cut to the board, with the counts that filling every set whole gives. Any fill that agrees with the
-/// whole one gives them: a vertex that it adds or moves on a round pad's edge changes how arcs are fitted there.
+/// solder mask cut to the board.
 struct SampleSheet {
     const char* board;
     const char* sheet;  ///< "copper", "top mask" or "bottom mask"
     int slot;
-    ElementCounts whole;
 };
 
 constexpr SampleSheet kSampleSheets[] = {
-    {"coldfire.json", "copper", 0, {9197, 2936, 195}},      {"coldfire.json", "copper", 1, {1446, 524, 350}},
-    {"coldfire.json", "copper", 2, {3596, 1137, 731}},      {"coldfire.json", "top mask", 0, {2258, 1957, 481}},
-    {"coldfire.json", "bottom mask", 2, {20350, 625, 419}}, {"programmer.json", "copper", 0, {14388, 1182, 92}},
-    {"programmer.json", "top mask", 0, {360, 251, 102}},    {"programmer.json", "bottom mask", 0, {13006, 515, 86}},
-    {"tube-amp.json", "copper", 0, {224, 86, 29}},          {"tube-amp.json", "top mask", 0, {43, 19, 19}},
-    {"tube-amp.json", "bottom mask", 0, {2335, 66, 14}},    {"usb-hub.json", "copper", 0, {11747, 1110, 0}},
-    {"usb-hub.json", "top mask", 0, {3729, 385, 22}},       {"usb-hub.json", "bottom mask", 0, {4773, 473, 19}},
+    {"coldfire.json", "copper", 0},     {"coldfire.json", "copper", 1},        {"coldfire.json", "copper", 2},
+    {"coldfire.json", "top mask", 0},   {"coldfire.json", "bottom mask", 2},   {"programmer.json", "copper", 0},
+    {"programmer.json", "top mask", 0}, {"programmer.json", "bottom mask", 0}, {"tube-amp.json", "copper", 0},
+    {"tube-amp.json", "top mask", 0},   {"tube-amp.json", "bottom mask", 0},   {"usb-hub.json", "copper", 0},
+    {"usb-hub.json", "top mask", 0},    {"usb-hub.json", "bottom mask", 0},
 };
 
+// Any fill that agrees with the whole one gives its counts: a vertex that a strip line adds or moves on a round pad's
+// edge changes how arcs are fitted there.
 TEST_F(SamplePipeline, EverySheetOfTheSampleBoardsClosesEachShapeAndFitsArcsAsTheWholeFillDoes) {
     QUORVEL_SKIP_WITHOUT_SAMPLES();
     std::string opened;
@@ -211,26 +210,31 @@ TEST_F(SamplePipeline, EverySheetOfTheSampleBoardsClosesEachShapeAndFitsArcsAsTh
             ASSERT_TRUE(GetBoardOutlineOnlyAndScale(ReaderOf(state), 1.0)) << label;
             opened = sample.board;
         }
-        reports.fMessagePanelMgr.Clear();
-        ElementCounts counts;
-        if (std::string_view(sample.sheet) == "copper") {
-            TShapeGroupList groups;
-            GetCopperPcbFeatureLists(state, sample.slot, true, false, groups);
-            ASSERT_FALSE(groups.empty()) << label;
-            for (const TShapeList& group : groups) {
-                CountElements(group, counts);
+        const auto countSheet = [&] {
+            reports.fMessagePanelMgr.Clear();
+            ElementCounts counts;
+            if (std::string_view(sample.sheet) == "copper") {
+                TShapeGroupList groups;
+                GetCopperPcbFeatureLists(state, sample.slot, true, false, groups);
+                EXPECT_FALSE(groups.empty()) << label;
+                for (const TShapeList& group : groups) {
+                    CountElements(group, counts);
+                }
+            } else {
+                TShapeList sheet;
+                EXPECT_TRUE(GetOutlineListsFromVudedoForUpdate(state, sample.slot, olSOLDERMASK,
+                                                               std::string_view(sample.sheet) == "top mask", sheet))
+                    << label;
+                CountElements(sheet, counts);
             }
-        } else {
-            TShapeList sheet;
-            ASSERT_TRUE(GetOutlineListsFromVudedoForUpdate(state, sample.slot, olSOLDERMASK,
-                                                           std::string_view(sample.sheet) == "top mask", sheet))
-                << label;
-            CountElements(sheet, counts);
-        }
-        for (const TMessagePanelObject& entry : reports.fMessagePanelMgr) {
-            EXPECT_THAT(entry.MessageText, Not(HasSubstr("Close Shape failure"))) << label;
-        }
-        EXPECT_EQ(counts, sample.whole) << label;
+            for (const TMessagePanelObject& entry : reports.fMessagePanelMgr) {
+                EXPECT_THAT(entry.MessageText, Not(HasSubstr("Close Shape failure"))) << label;
+            }
+            return counts;
+        };
+        const ElementCounts inStrips = countSheet();
+        const WholeFillsOnly whole;
+        EXPECT_EQ(inStrips, countSheet()) << label;
     }
 }
 
