@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <utility>
@@ -412,65 +413,147 @@ std::optional<ClipperPolygons> Rings(std::vector<Edge> edges, const CutPoints& c
     return rings;
 }
 
-/// Where the ring comes to a cut point along one cut edge of a path and turns back along another of the same path,
-/// the vertices of that path between the two edges, in the ring's order, when they lie beyond the line strictly and
-/// before any other line and were lost to the cut: all on one line through the point, so that the piece beyond had no
-/// area once its crossings were rounded. That is the tip of a sliver thinner than a unit, which the whole fill keeps.
-std::optional<ClipperPolygon> LostTip(const std::vector<Crossing>& crossings, const ClipperPolygons& paths,
-                                      const std::vector<std::int64_t>& lines, ClipperPoint before, ClipperPoint point,
-                                      ClipperPoint after) {
-    if (before.X == point.X || after.X == point.X || (before.X < point.X) != (after.X < point.X)) {
+/// A sliver's tip that a cut lost, and whether its edges crossed the line at two points, so that the piece beyond kept
+/// an area: then it can also be missing because the library joined it to another shape beyond the line.
+struct LostTipFound {
+    ClipperPolygon vertices;
+    bool apart = false;
+};
+
+/// Whether the piece that runs from `in` through `tip` to `out` and back along the line is thinner than a unit: twice
+/// its area no more than its longest side.
+bool Thin(ClipperPoint in, const ClipperPolygon& tip, ClipperPoint out) {
+    ClipperPolygon piece{in};
+    piece.insert(piece.end(), tip.begin(), tip.end());
+    piece.push_back(out);
+    Int128 twiceArea = 0;
+    double longest = 0.0;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const ClipperPoint a = piece[i];
+        const ClipperPoint b = piece[(i + 1) % piece.size()];
+        twiceArea += Int128{a.X} * b.Y - Int128{b.X} * a.Y;
+        longest = std::max(longest, std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y)));
+    }
+    return std::abs(static_cast<double>(twiceArea)) <= longest;
+}
+
+/// The crossings on the line through `low` and `high` (one above the other, or the same point) at those points and at
+/// the next points of crossings below and above them: where a tip's other edge crosses, when the library joined or
+/// dropped its cut point.
+std::vector<const Crossing*> CrossingsAround(const std::vector<Crossing>& crossings, ClipperPoint low,
+                                             ClipperPoint high) {
+    auto begin = std::ranges::lower_bound(crossings, low, {}, &Crossing::at);
+    auto end = std::ranges::upper_bound(crossings, high, {}, &Crossing::at);
+    if (begin != crossings.begin() && std::prev(begin)->at.X == low.X) {
+        begin = std::ranges::lower_bound(crossings, std::prev(begin)->at, {}, &Crossing::at);
+    }
+    if (end != crossings.end() && end->at.X == high.X) {
+        end = std::ranges::upper_bound(crossings, end->at, {}, &Crossing::at);
+    }
+    std::vector<const Crossing*> around;
+    for (auto crossing = begin; crossing != end; ++crossing) {
+        around.push_back(&*crossing);
+    }
+    return around;
+}
+
+/// Where the ring comes to the line at cut point `first` along one cut edge of a path and leaves it at cut point `last`
+/// (the same point, or the next vertex on the line) back along another edge of the same path, the vertices of that
+/// path between the two edges, in the ring's order, when they lie beyond the line strictly and before any other line
+/// and were lost to the cut: all on one line through `first`, where both edges cross the line at one point, so that
+/// the piece beyond had no area once its crossings were rounded; or, where they cross it at two points next to each
+/// other along the line, a piece thinner than a unit, which the library can drop or join to the point of the other.
+/// That is the tip of a sliver, which the whole fill keeps. Edges that cross the line at one point are taken first.
+std::optional<LostTipFound> LostTip(const std::vector<Crossing>& crossings, const ClipperPolygons& paths,
+                                    const std::vector<std::int64_t>& lines, ClipperPoint before, ClipperPoint first,
+                                    ClipperPoint last, ClipperPoint after) {
+    if (before.X == first.X || after.X == last.X || (before.X < first.X) != (after.X < last.X)) {
         return std::nullopt;
     }
-    const bool tipRight = before.X < point.X;
-    const auto line = std::ranges::lower_bound(lines, point.X);
+    const bool tipRight = before.X < first.X;
+    const auto line = std::ranges::lower_bound(lines, first.X);
     const std::int64_t bound = tipRight ? (line + 1 == lines.end() ? INT64_MAX : *(line + 1))
                                         : (line == lines.begin() ? INT64_MIN : *(line - 1));
     const auto beyond = [&](ClipperPoint v) {
-        return tipRight ? v.X > point.X && v.X < bound : v.X < point.X && v.X > bound;
+        return tipRight ? v.X > first.X && v.X < bound : v.X < first.X && v.X > bound;
     };
-    const auto [first, last] = std::ranges::equal_range(crossings, point, {}, &Crossing::at);
-    for (auto in = first; in != last; ++in) {
-        for (auto out = first; out != last; ++out) {
-            if (in == out || in->path != out->path || !AlongEdge(*in, before) || !AlongEdge(*out, after)) {
-                continue;
-            }
-            const ClipperPolygon& path = paths[in->path];
-            const std::size_t n = path.size();
-            // Along the path the tip runs from the end of the edge in to the start of the edge out; against it, from
-            // the start of the edge in back to the end of the edge out.
-            const bool forward = beyond(path[(in->edge + 1) % n]);
-            std::size_t at = forward ? (in->edge + 1) % n : in->edge;
-            const std::size_t stop = forward ? out->edge : (out->edge + 1) % n;
-            ClipperPolygon tip;
-            for (;;) {
-                const ClipperPoint vertex = path[at];
-                if (!beyond(vertex) || tip.size() == n ||
-                    (!tip.empty() && Cross(Towards(point, tip.front()), Towards(point, vertex)) != 0)) {
-                    break;
+    // The ring comes in at `first` and leaves at `last`; where they are one point, one of the edges may cross next to
+    // it.
+    const auto ends = [&](const Crossing& in, const Crossing& out) {
+        return first == last ? in.at == first || out.at == first : in.at == first && out.at == last;
+    };
+    const std::vector<const Crossing*> around =
+        CrossingsAround(crossings, std::min(first, last), std::max(first, last));
+    for (const bool apart : {false, true}) {
+        for (const Crossing* in : around) {
+            for (const Crossing* out : around) {
+                if (in == out || (in->at != out->at) != apart || in->path != out->path || !ends(*in, *out) ||
+                    !AlongEdge(*in, before) || !AlongEdge(*out, after)) {
+                    continue;
                 }
-                tip.push_back(vertex);
-                if (at == stop) {
-                    return tip;
+                const ClipperPolygon& path = paths[in->path];
+                const std::size_t n = path.size();
+                // Along the path the tip runs from the end of the edge in to the start of the edge out; against it,
+                // from the start of the edge in back to the end of the edge out.
+                const bool forward = beyond(path[(in->edge + 1) % n]);
+                std::size_t at = forward ? (in->edge + 1) % n : in->edge;
+                const std::size_t stop = forward ? out->edge : (out->edge + 1) % n;
+                ClipperPolygon tip;
+                for (;;) {
+                    const ClipperPoint vertex = path[at];
+                    if (!beyond(vertex) || tip.size() == n ||
+                        (!apart && !tip.empty() && Cross(Towards(first, tip.front()), Towards(first, vertex)) != 0)) {
+                        break;
+                    }
+                    tip.push_back(vertex);
+                    if (at == stop) {
+                        if (apart && !Thin(in->at, tip, out->at)) {
+                            break;
+                        }
+                        return LostTipFound{std::move(tip), apart};
+                    }
+                    at = forward ? (at + 1) % n : (at + n - 1) % n;
                 }
-                at = forward ? (at + 1) % n : (at + n - 1) % n;
             }
         }
     }
     return std::nullopt;
 }
 
+/// Whether a tip that a ring lost, its edges crossing a line at two points, may come back between the points `first`
+/// and `last` where the ring meets the line: yes, no, or nothing while that is not known.
+using TipCheck = std::function<std::optional<bool>(ClipperPoint first, ClipperPoint last, const ClipperPolygon& tip)>;
+
 /// The ring mended where cuts left points on the lines between strips: where it passes a line along the two pieces of
-/// one edge the point goes, so that the edge runs on whole as in the input, and where it turns back at a point whose
-/// tip beyond was lost, the tip comes back in its place.
-void MendCutPoints(ClipperPolygon& ring, const CutPoints& cuts, const ClipperPolygons& paths) {
+/// one edge the point goes, so that the edge runs on whole as in the input, and where it turns back at a point, or at
+/// two points next to each other on one line, whose tip beyond was lost, the tip comes back in their place; one whose
+/// edges crossed the line at two points only where `mayReturn` says so. False, with the ring as it was, when it does
+/// not know.
+bool MendCutPoints(ClipperPolygon& ring, const CutPoints& cuts, const ClipperPolygons& paths,
+                   const TipCheck& mayReturn) {
     if (std::ranges::none_of(ring, [&](ClipperPoint point) { return cuts.Contains(point); })) {
-        return;
+        return true;
     }
     const std::vector<Crossing>& crossings = cuts.crossings;
     ClipperPolygon kept;
     kept.reserve(ring.size());
     std::size_t dropped = 0;
+    bool known = true;
+    // Whether the tip found between `first` and `last` comes back, those points being kept or dropped with it.
+    const auto restores = [&](const std::optional<LostTipFound>& tip, ClipperPoint first, ClipperPoint last) {
+        if (!tip) {
+            return false;
+        }
+        if (tip->apart) {
+            const std::optional<bool> may = mayReturn(first, last, tip->vertices);
+            known = known && may.has_value();
+            if (!may.value_or(false)) {
+                return false;
+            }
+        }
+        kept.insert(kept.end(), tip->vertices.begin(), tip->vertices.end());
+        return true;
+    };
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const ClipperPoint point = ring[i];
         if (!cuts.Contains(point)) {
@@ -484,13 +567,107 @@ void MendCutPoints(ClipperPolygon& ring, const CutPoints& cuts, const ClipperPol
             ++dropped;
             continue;
         }
-        if (const std::optional<ClipperPolygon> tip = LostTip(crossings, paths, cuts.lines, before, point, after)) {
-            kept.insert(kept.end(), tip->begin(), tip->end());
-        } else {
-            kept.push_back(point);
+        if (restores(LostTip(crossings, paths, cuts.lines, before, point, point, after), point, point)) {
+            continue;
         }
+        // The ring may also run along the line from the crossing of one edge of the tip to the other's.
+        const bool nextOnLine = i + 2 < ring.size() && after.X == point.X && cuts.Contains(after);
+        if (nextOnLine &&
+            restores(LostTip(crossings, paths, cuts.lines, before, point, after, ring[i + 2]), point, after)) {
+            ++i;
+            continue;
+        }
+        kept.push_back(point);
+    }
+    if (!known) {
+        return false;
     }
     ring = std::move(kept);
+    return true;
+}
+
+/// The ground that a lost tip would cover, between the points where its ring meets a line and its vertices.
+struct TipGround {
+    ClipperPoint first;
+    ClipperPoint last;
+    ClipperPoint low;
+    ClipperPoint high;
+    bool clear = true;
+};
+
+TipGround GroundOf(ClipperPoint first, ClipperPoint last, const ClipperPolygon& tip) {
+    TipGround ground{first, last, first, first};
+    const auto take = [&](ClipperPoint point) {
+        ground.low = {std::min(ground.low.X, point.X), std::min(ground.low.Y, point.Y)};
+        ground.high = {std::max(ground.high.X, point.X), std::max(ground.high.Y, point.Y)};
+    };
+    take(last);
+    std::ranges::for_each(tip, take);
+    return ground;
+}
+
+/// Whether the edge from `a` to `b` reaches the box of the ground, its sides included.
+bool Reaches(ClipperPoint a, ClipperPoint b, const TipGround& ground) {
+    if (std::max(a.X, b.X) < ground.low.X || std::min(a.X, b.X) > ground.high.X || std::max(a.Y, b.Y) < ground.low.Y ||
+        std::min(a.Y, b.Y) > ground.high.Y) {
+        return false;
+    }
+    int sides = 0;
+    for (const ClipperPoint corner : {ground.low, ground.high, ClipperPoint{ground.low.X, ground.high.Y},
+                                      ClipperPoint{ground.high.X, ground.low.Y}}) {
+        const Int128 side = Cross(Towards(a, b), Towards(a, corner));
+        sides |= side > 0 ? 1 : side < 0 ? 2 : 3;
+    }
+    return sides != 1 && sides != 2;
+}
+
+/// Each ground marked where an edge of the result other than the ring's own at its ends reaches it: there another
+/// shape beyond the line took the tip in, and the whole fill has no such tip.
+void MarkCovered(std::vector<TipGround>& grounds, const ClipperPolygons& rings, const ClipperPolygons& others) {
+    for (const ClipperPolygons* set : {&rings, &others}) {
+        for (const ClipperPolygon& ring : *set) {
+            for (std::size_t i = 0; i < ring.size(); ++i) {
+                const ClipperPoint a = ring[i];
+                const ClipperPoint b = ring[(i + 1) % ring.size()];
+                for (TipGround& ground : grounds) {
+                    const bool own = a == ground.first || a == ground.last || b == ground.first || b == ground.last;
+                    if (ground.clear && !own && Reaches(a, b, ground)) {
+                        ground.clear = false;
+                    }
+                }
+            }
+        }
+    }
+}
+
+/// The rings mended where cuts left points. A tip whose edges crossed a line at two points comes back only where no
+/// other part of the result reaches the ground it covers; those are rare, so the rings that have one are mended again
+/// once all such tips are known.
+void MendAllCutPoints(ClipperPolygons& rings, const ClipperPolygons& others, const CutPoints& cuts,
+                      const ClipperPolygons& paths) {
+    std::vector<TipGround> grounds;
+    const TipCheck notYet = [&](ClipperPoint first, ClipperPoint last, const ClipperPolygon& tip) {
+        grounds.push_back(GroundOf(first, last, tip));
+        return std::optional<bool>{};
+    };
+    std::vector<std::size_t> waiting;
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        if (!MendCutPoints(rings[r], cuts, paths, notYet)) {
+            waiting.push_back(r);
+        }
+    }
+    if (waiting.empty()) {
+        return;
+    }
+    MarkCovered(grounds, rings, others);
+    const TipCheck ifClear = [&](ClipperPoint first, ClipperPoint last, const ClipperPolygon&) {
+        const auto ground =
+            std::ranges::find_if(grounds, [&](const TipGround& g) { return g.first == first && g.last == last; });
+        return std::optional<bool>{ground != grounds.end() && ground->clear};
+    };
+    for (const std::size_t r : waiting) {
+        MendCutPoints(rings[r], cuts, paths, ifClear);
+    }
 }
 
 /// The ring turned to end at its lowest vertex, the rightmost of those, as the library ends nearly every ring it gives:
@@ -551,8 +728,8 @@ std::optional<ClipperPolygons> Joined(std::vector<ClipperPolygons> strips, const
     if (!rings) {
         return std::nullopt;
     }
+    MendAllCutPoints(*rings, joined, cuts, paths);
     for (ClipperPolygon& ring : *rings) {
-        MendCutPoints(ring, cuts, paths);
         if (ring.size() >= 3) {
             EndAtLowest(ring);
             joined.push_back(std::move(ring));

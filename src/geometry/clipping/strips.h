@@ -38,12 +38,17 @@ private:
 /// is filled alone, and the pieces that meet along the line between two strips are joined there again. Where a path
 /// crosses that line, both strips cut it at its crossing rounded to a whole unit; where the two pieces of that edge
 /// meet again in the result, the point goes and the edge runs on whole, and where the piece beyond a crossing lost all
-/// its area to that rounding, the ring that turns back at the point takes the piece's vertices again. Each ring that
+/// its area to that rounding, the ring that turns back at the point takes the piece's vertices again; so it does where
+/// the two edges of a sliver's tip cross the line at neighbouring points and the library dropped the piece beyond,
+/// thinner than a unit, or joined its cut points, if nothing else of the result reaches the tip. Each ring that
 /// was joined ends at its lowest vertex, the rightmost of those, as the library's rings nearly all do. So a line
-/// between strips adds no vertex and moves no edge of the input; only where another edge crosses a cut piece can the
-/// library round that crossing, found on the piece, a unit away from where it finds it on the whole edge. The rings
-/// that come back can touch themselves and each other. Nothing when a strip's fill fails or the pieces cannot be
-/// joined.
+/// between strips adds no vertex and moves no edge of the input. A crossing of two edges can still come back a unit or
+/// more away from where the whole fill puts it, anywhere in a strip: the library sweeps the set in bands between the
+/// heights of its vertices and keeps each crossing within the band in which it finds it, so where a crossing of edges
+/// at a small angle lands depends on the heights of vertices far away, which a strip's fill does not see, and on the
+/// cut points, which the whole fill does not have; on a cut piece it also rounds the crossing along the piece, whose
+/// direction the rounded cut point changed slightly. The rings that come back can touch themselves and each other.
+/// Nothing when a strip's fill fails or the pieces cannot be joined.
 std::optional<ClipperPolygons> FillInStrips(const ClipperPolygons& paths, const FillPaths& fill,
                                             std::size_t verticesPerStrip = kVerticesPerStrip);
 

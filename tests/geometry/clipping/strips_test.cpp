@@ -131,7 +131,8 @@ std::vector<std::vector<Vertex>> RingsOf(const ClipperPolygons& polygons) {
 }
 
 /// Pads and tracks far apart, each alone, with thin slanted triangles and bands a unit or two across among them, some
-/// turned round: none of their edges meets another, so the whole fill gives back every input vertex and no other.
+/// turned round: none of their edges meets another, so the whole fill gives back every input vertex and no other. Where
+/// the library puts a crossing depends on the heights of all the set's vertices, so shapes that cross are left out.
 ClipperPolygons LoneShapes(std::mt19937& random, int count) {
     std::uniform_int_distribution<std::int64_t> wobble(-40, 40);
     std::uniform_int_distribution<int> kind(0, 3);
@@ -173,6 +174,63 @@ TEST(FillInStrips, GivesTheWholeFillsRings) {
         EXPECT_EQ(PolygonsArea(*strips), PolygonsArea(*whole)) << round;
         // Each ring from the same first vertex, as the arcs fitted to it later depend on that.
         EXPECT_EQ(RingsOf(*strips), RingsOf(*whole)) << round;
+    }
+}
+
+/// A sliver whose tip crosses a line between strips, its two edges crossing the line at heights a unit apart (64 and
+/// 65 at x = 103), so that the strip beyond is left a piece too thin for the library to keep, and the strip before
+/// turns back on the line: the strips give the whole fill's rings, tip and area, whichever way the sliver runs and on
+/// either side of the line its tip lies. Strips of three vertices, and of four for the mirror image, put a line at
+/// x = 103 or -103.
+TEST(FillInStrips, KeepsATipWhoseEdgesCrossALineAUnitApart) {
+    const ClipperPolygons paths{
+        {{110, 0}, {0, 1000}, {3, 1000}}, Box(103, 2000, 200, 2100), Box(100000, 0, 100010, 10)};
+    const auto mirrored = [](ClipperPolygons polygons) {
+        for (ClipperPolygon& polygon : polygons) {
+            for (ClipperPoint& vertex : polygon) {
+                vertex.X = -vertex.X;
+            }
+            std::ranges::reverse(polygon);
+        }
+        return polygons;
+    };
+    const auto reversed = [](ClipperPolygons polygons) {
+        std::ranges::reverse(polygons.front());
+        return polygons;
+    };
+    const std::vector<std::pair<ClipperPolygons, std::size_t>> cases{
+        {paths, 3}, {reversed(paths), 3}, {mirrored(paths), 4}, {mirrored(reversed(paths)), 4}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& [set, perStrip] = cases[i];
+        const std::optional<ClipperPolygons> whole = FillWhole(set);
+        const std::optional<ClipperPolygons> strips = FillInStrips(set, FillWhole, perStrip);
+        ASSERT_TRUE(whole && strips);
+        EXPECT_EQ(RingsOf(*strips), RingsOf(*whole)) << i;
+        EXPECT_EQ(PolygonsArea(*strips), PolygonsArea(*whole)) << i;
+    }
+}
+
+/// Slivers of every width from one to six units at their base and of many lengths, whose tip crosses a line between
+/// strips at every place along its last fifteen units, each way round: the two edges of the tip cross the line one or
+/// more units apart, and the strips give the whole fill's rings and area for each.
+TEST(FillInStrips, KeepsTheTipOfEverySliverThatCrossesALine) {
+    for (std::int64_t line = 95; line < 110; ++line) {
+        for (std::int64_t length = 200; length <= 3000; length += 111) {
+            for (std::int64_t base = 1; base <= 6; ++base) {
+                // The box puts a line at x = `line`, strips being three vertices wide.
+                ClipperPolygons paths{{{110, 0}, {0, length}, {base, length}},
+                                      Box(line, length + 2000, 200, length + 2100),
+                                      Box(100000, 0, 100010, 10)};
+                for (int turn = 0; turn < 2; ++turn) {
+                    std::ranges::reverse(paths.front());
+                    const std::optional<ClipperPolygons> whole = FillWhole(paths);
+                    const std::optional<ClipperPolygons> strips = FillInStrips(paths, FillWhole, 3);
+                    ASSERT_TRUE(whole && strips);
+                    EXPECT_EQ(RingsOf(*strips), RingsOf(*whole)) << line << " " << length << " " << base;
+                    EXPECT_EQ(PolygonsArea(*strips), PolygonsArea(*whole)) << line << " " << length << " " << base;
+                }
+            }
+        }
     }
 }
 
