@@ -55,8 +55,8 @@ std::optional<ClipperLib::Paths> Fill(const ClipperLib::Paths& paths, ClipperLib
 ClipperPolygons FromLibrary(const ClipperLib::Paths& paths);
 ClipperLib::Paths ToLibrary(const ClipperPolygons& polygons);
 
-/// The library's result that is not strictly simple, filled strip by strip where the paths have many vertices; nothing
-/// when the library fails.
+/// The library's result that is not strictly simple, filled strip by strip where the paths have many vertices and the
+/// strips shorten the library's runs; nothing when the library fails.
 std::optional<ClipperPolygons> LooseFill(const ClipperLib::Paths& paths, ClipperLib::PolyFillType fill) {
     std::size_t vertices = 0;
     for (const ClipperLib::Path& path : paths) {
@@ -69,12 +69,16 @@ std::optional<ClipperPolygons> LooseFill(const ClipperLib::Paths& paths, Clipper
     if (vertices <= 2 * kVerticesPerStrip || WholeFillsOnly::Active()) {
         return fillAll();
     }
+    const ClipperPolygons polygons = FromLibrary(paths);
+    if (!StripsShortenRuns(polygons)) {
+        return fillAll();
+    }
     const FillPaths fillStrip = [fill](const ClipperPolygons& strip) -> std::optional<ClipperPolygons> {
         const std::optional<ClipperLib::Paths> filled = Fill(ToLibrary(strip), fill, false);
         return filled ? std::optional(FromLibrary(*filled)) : std::nullopt;
     };
     // Where the strips cannot be joined, the library fills the whole.
-    std::optional<ClipperPolygons> joined = FillInStrips(FromLibrary(paths), fillStrip);
+    std::optional<ClipperPolygons> joined = FillInStrips(polygons, fillStrip);
     return joined ? joined : fillAll();
 }
 

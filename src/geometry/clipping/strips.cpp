@@ -561,7 +561,38 @@ std::optional<ClipperPolygons> Joined(std::vector<ClipperPolygons> strips, const
     return joined;
 }
 
+/// How much more of the library's sweep the strips take than the whole fill, as a share of the whole's: the sweep meets
+/// each edge once on every row it climbs through, and the strips meet an edge that crosses lines once more for each.
+double ClimbAddedByStrips(const ClipperPolygons& paths, const std::vector<std::int64_t>& lines) {
+    double climbed = 0.0;
+    double again = 0.0;
+    for (const ClipperPolygon& path : paths) {
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            const ClipperPoint from = path[i];
+            const ClipperPoint to = path[(i + 1) % path.size()];
+            const double climb = std::abs(static_cast<double>(to.Y) - static_cast<double>(from.Y));
+            climbed += climb;
+            const auto [left, right] = std::minmax(from.X, to.X);
+            if (left < right) {
+                const auto crossed = std::ranges::lower_bound(lines, right) - std::ranges::upper_bound(lines, left);
+                again += static_cast<double>(crossed) * climb;
+            }
+        }
+    }
+    return climbed > 0.0 ? again / climbed : 0.0;
+}
+
+/// The share of the whole fill's sweep that the strips may add: cutting a routed net adds a few thousandths, and
+/// shortens its rings, which costs the library more than the sweep; cutting a star of long spikes through its centre
+/// adds a quarter and more, and its rings are not what the library spends its time on.
+constexpr double kClimbAddedByStrips = 0.125;
+
 }  // namespace
+
+bool StripsShortenRuns(const ClipperPolygons& paths, std::size_t verticesPerStrip) {
+    const std::vector<std::int64_t> lines = StripLines(paths, std::max<std::size_t>(verticesPerStrip, 1));
+    return !lines.empty() && ClimbAddedByStrips(paths, lines) <= kClimbAddedByStrips;
+}
 
 std::optional<ClipperPolygons> FillInStrips(const ClipperPolygons& paths, const FillPaths& fill,
                                             std::size_t verticesPerStrip) {

@@ -33,6 +33,13 @@ private:
     bool before_;
 };
 
+/// Whether filling `paths` in strips of about `verticesPerStrip` vertices spares the library work. The library's
+/// time grows with the square of its longest ring, which strips shorten, and with the edges its sweep meets on each row
+/// between two heights of vertices, which strips add to: an edge that crosses the line between two strips is met in
+/// both. Strips are taken unless that adds more than an eighth to the height that the edges climb in all, as where
+/// the spikes of a star run across the lines near its centre.
+bool StripsShortenRuns(const ClipperPolygons& paths, std::size_t verticesPerStrip = kVerticesPerStrip);
+
 /// What `fill` makes of `paths`, filled in upright strips: each path is cut to each strip that it reaches, running
 /// along the strip's sides where it leaves it, so that every point in a strip is wound as often as before; each strip
 /// is filled alone, and the pieces that meet along the line between two strips are joined there again. Where a path
