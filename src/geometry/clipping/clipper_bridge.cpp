@@ -70,7 +70,8 @@ std::optional<ClipperPolygons> LooseFill(const ClipperLib::Paths& paths, Clipper
         return fillAll();
     }
     const ClipperPolygons polygons = FromLibrary(paths);
-    if (!StripsShortenRuns(polygons)) {
+    const std::vector<std::int64_t> lines = LinesBetweenStrips(polygons);
+    if (!StripsShortenRuns(polygons, lines)) {
         return fillAll();
     }
     const FillPaths fillStrip = [fill](const ClipperPolygons& strip) -> std::optional<ClipperPolygons> {
@@ -78,7 +79,7 @@ std::optional<ClipperPolygons> LooseFill(const ClipperLib::Paths& paths, Clipper
         return filled ? std::optional(FromLibrary(*filled)) : std::nullopt;
     };
     // Where the strips cannot be joined, the library fills the whole.
-    std::optional<ClipperPolygons> joined = FillInStrips(polygons, fillStrip);
+    std::optional<ClipperPolygons> joined = FillInStrips(polygons, fillStrip, lines);
     return joined ? joined : fillAll();
 }
 

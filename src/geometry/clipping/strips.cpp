@@ -589,14 +589,21 @@ constexpr double kClimbAddedByStrips = 0.125;
 
 }  // namespace
 
-bool StripsShortenRuns(const ClipperPolygons& paths, std::size_t verticesPerStrip) {
-    const std::vector<std::int64_t> lines = StripLines(paths, std::max<std::size_t>(verticesPerStrip, 1));
+std::vector<std::int64_t> LinesBetweenStrips(const ClipperPolygons& paths, std::size_t verticesPerStrip) {
+    return StripLines(paths, std::max<std::size_t>(verticesPerStrip, 1));
+}
+
+bool StripsShortenRuns(const ClipperPolygons& paths, const std::vector<std::int64_t>& lines) {
     return !lines.empty() && ClimbAddedByStrips(paths, lines) <= kClimbAddedByStrips;
 }
 
 std::optional<ClipperPolygons> FillInStrips(const ClipperPolygons& paths, const FillPaths& fill,
                                             std::size_t verticesPerStrip) {
-    const std::vector<std::int64_t> lines = StripLines(paths, std::max<std::size_t>(verticesPerStrip, 1));
+    return FillInStrips(paths, fill, LinesBetweenStrips(paths, verticesPerStrip));
+}
+
+std::optional<ClipperPolygons> FillInStrips(const ClipperPolygons& paths, const FillPaths& fill,
+                                            const std::vector<std::int64_t>& lines) {
     if (lines.empty()) {
         return fill(paths);
     }

@@ -267,7 +267,7 @@ TEST(StripsShortenRuns, TakesStripsWhereEdgesSeldomCrossTheLines) {
         {"one strip", {Box(0, 0, 10, 10)}, 8, false},
     };
     for (const auto& one : cases) {
-        EXPECT_EQ(StripsShortenRuns(one.paths, one.perStrip), one.strips) << one.name;
+        EXPECT_EQ(StripsShortenRuns(one.paths, LinesBetweenStrips(one.paths, one.perStrip)), one.strips) << one.name;
     }
 }
 
