@@ -561,22 +561,42 @@ std::optional<ClipperPolygons> Joined(std::vector<ClipperPolygons> strips, const
     return joined;
 }
 
+/// How many of `lines` lie left of `x`, looked for from `hint`, the count for the vertex before: the vertices of a path
+/// mostly stay in one strip.
+std::size_t LinesLeftOf(const std::vector<std::int64_t>& lines, std::int64_t x, std::size_t hint) {
+    if ((hint == 0 || lines[hint - 1] < x) && (hint == lines.size() || x <= lines[hint])) {
+        return hint;
+    }
+    return static_cast<std::size_t>(std::ranges::lower_bound(lines, x) - lines.begin());
+}
+
 /// How much more of the library's sweep the strips take than the whole fill, as a share of the whole's: the sweep meets
 /// each edge once on every row it climbs through, and the strips meet an edge that crosses lines once more for each.
 double ClimbAddedByStrips(const ClipperPolygons& paths, const std::vector<std::int64_t>& lines) {
     double climbed = 0.0;
     double again = 0.0;
     for (const ClipperPolygon& path : paths) {
-        for (std::size_t i = 0; i < path.size(); ++i) {
-            const ClipperPoint from = path[i];
-            const ClipperPoint to = path[(i + 1) % path.size()];
+        if (path.empty()) {
+            continue;
+        }
+        ClipperPoint from = path.back();
+        std::size_t fromLeftOf = LinesLeftOf(lines, from.X, 0);
+        for (const ClipperPoint to : path) {
+            const std::size_t toLeftOf = LinesLeftOf(lines, to.X, fromLeftOf);
             const double climb = std::abs(static_cast<double>(to.Y) - static_cast<double>(from.Y));
             climbed += climb;
-            const auto [left, right] = std::minmax(from.X, to.X);
-            if (left < right) {
-                const auto crossed = std::ranges::lower_bound(lines, right) - std::ranges::upper_bound(lines, left);
-                again += static_cast<double>(crossed) * climb;
+            // Ends with as many lines left of them have none strictly between them.
+            if (toLeftOf != fromLeftOf) {
+                // Those left of the right end, but for those at or left of the left end.
+                const bool rightwards = from.X < to.X;
+                const std::int64_t left = rightwards ? from.X : to.X;
+                const std::size_t leftOfLeft = rightwards ? fromLeftOf : toLeftOf;
+                const std::size_t leftOfRight = rightwards ? toLeftOf : fromLeftOf;
+                const std::size_t atLeft = lines[leftOfLeft] == left ? 1 : 0;
+                again += static_cast<double>(leftOfRight - leftOfLeft - atLeft) * climb;
             }
+            from = to;
+            fromLeftOf = toLeftOf;
         }
     }
     return climbed > 0.0 ? again / climbed : 0.0;
