@@ -561,18 +561,34 @@ std::optional<ClipperPolygons> Joined(std::vector<ClipperPolygons> strips, const
     return joined;
 }
 
-/// How many of `lines` lie left of `x`, looked for from `hint`, the count for the vertex before: the vertices of a path
-/// mostly stay in one strip.
-std::size_t LinesLeftOf(const std::vector<std::int64_t>& lines, std::int64_t x, std::size_t hint) {
-    if ((hint == 0 || lines[hint - 1] < x) && (hint == lines.size() || x <= lines[hint])) {
-        return hint;
+/// The strip of the vertex looked at last: how many lines lie left of it, and the lines on both sides. The vertices of
+/// a path mostly stay in one strip, so that few are looked for among the lines.
+class StripOfVertex {
+public:
+    explicit StripOfVertex(const std::vector<std::int64_t>& lines) : lines_(lines) {}
+
+    /// How many lines lie left of `x`.
+    std::size_t LinesLeftOf(std::int64_t x) {
+        if (x <= low_ || x > high_) {
+            leftOf_ = static_cast<std::size_t>(std::ranges::lower_bound(lines_, x) - lines_.begin());
+            low_ = leftOf_ == 0 ? INT64_MIN : lines_[leftOf_ - 1];
+            high_ = leftOf_ == lines_.size() ? INT64_MAX : lines_[leftOf_];
+        }
+        return leftOf_;
     }
-    return static_cast<std::size_t>(std::ranges::lower_bound(lines, x) - lines.begin());
-}
+
+private:
+    const std::vector<std::int64_t>& lines_;
+    std::size_t leftOf_ = 0;
+    /// The strip holds what lies right of `low_`, up to `high_` and on it.
+    std::int64_t low_ = INT64_MAX;
+    std::int64_t high_ = INT64_MIN;
+};
 
 /// How much more of the library's sweep the strips take than the whole fill, as a share of the whole's: the sweep meets
 /// each edge once on every row it climbs through, and the strips meet an edge that crosses lines once more for each.
 double ClimbAddedByStrips(const ClipperPolygons& paths, const std::vector<std::int64_t>& lines) {
+    StripOfVertex strip(lines);
     double climbed = 0.0;
     double again = 0.0;
     for (const ClipperPolygon& path : paths) {
@@ -580,9 +596,9 @@ double ClimbAddedByStrips(const ClipperPolygons& paths, const std::vector<std::i
             continue;
         }
         ClipperPoint from = path.back();
-        std::size_t fromLeftOf = LinesLeftOf(lines, from.X, 0);
+        std::size_t fromLeftOf = strip.LinesLeftOf(from.X);
         for (const ClipperPoint to : path) {
-            const std::size_t toLeftOf = LinesLeftOf(lines, to.X, fromLeftOf);
+            const std::size_t toLeftOf = strip.LinesLeftOf(to.X);
             const double climb = std::abs(static_cast<double>(to.Y) - static_cast<double>(from.Y));
             climbed += climb;
             // Ends with as many lines left of them have none strictly between them.
