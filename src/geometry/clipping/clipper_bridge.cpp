@@ -55,27 +55,36 @@ std::optional<ClipperLib::Paths> Fill(const ClipperLib::Paths& paths, ClipperLib
 ClipperPolygons FromLibrary(const ClipperLib::Paths& paths);
 ClipperLib::Paths ToLibrary(const ClipperPolygons& polygons);
 
-/// The library's result that is not strictly simple, filled strip by strip where the paths have many vertices; nothing
-/// when the library fails.
-std::optional<ClipperPolygons> LooseFill(const ClipperLib::Paths& paths, ClipperLib::PolyFillType fill) {
-    std::size_t vertices = 0;
-    for (const ClipperLib::Path& path : paths) {
-        vertices += path.size();
-    }
-    const auto fillAll = [&]() -> std::optional<ClipperPolygons> {
-        const std::optional<ClipperLib::Paths> filled = Fill(paths, fill, false);
-        return filled ? std::optional(FromLibrary(*filled)) : std::nullopt;
-    };
-    if (vertices <= 2 * kVerticesPerStrip || WholeFillsOnly::Active()) {
-        return fillAll();
+/// The paths filled strip by strip, as the library fills them whole; nothing where the strips would not spare the
+/// library work, or where a strip's fill fails or the strips cannot be joined.
+std::optional<ClipperPolygons> FilledInStrips(const ClipperLib::Paths& paths, ClipperLib::PolyFillType fill) {
+    const ClipperPolygons polygons = FromLibrary(paths);
+    const std::vector<std::int64_t> lines = LinesBetweenStrips(polygons);
+    if (!StripsShortenRuns(polygons, lines)) {
+        return std::nullopt;
     }
     const FillPaths fillStrip = [fill](const ClipperPolygons& strip) -> std::optional<ClipperPolygons> {
         const std::optional<ClipperLib::Paths> filled = Fill(ToLibrary(strip), fill, false);
         return filled ? std::optional(FromLibrary(*filled)) : std::nullopt;
     };
-    // Where the strips cannot be joined, the library fills the whole.
-    std::optional<ClipperPolygons> joined = FillInStrips(FromLibrary(paths), fillStrip);
-    return joined ? joined : fillAll();
+    return FillInStrips(polygons, fillStrip, lines);
+}
+
+/// The library's result that is not strictly simple, filled strip by strip where the paths have many vertices and the
+/// strips spare the library work; nothing when the library fails.
+std::optional<ClipperPolygons> LooseFill(const ClipperLib::Paths& paths, ClipperLib::PolyFillType fill) {
+    std::size_t vertices = 0;
+    for (const ClipperLib::Path& path : paths) {
+        vertices += path.size();
+    }
+    if (vertices > 2 * kVerticesPerStrip && !WholeFillsOnly::Active()) {
+        // The copy of the paths that the strips were cut from is given back before the result is.
+        if (std::optional<ClipperPolygons> strips = FilledInStrips(paths, fill)) {
+            return strips;
+        }
+    }
+    const std::optional<ClipperLib::Paths> filled = Fill(paths, fill, false);
+    return filled ? std::optional(FromLibrary(*filled)) : std::nullopt;
 }
 
 /// Whether two results cover the same area, to the rounding of their crossings to whole units along their boundaries.

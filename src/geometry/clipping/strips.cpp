@@ -738,11 +738,85 @@ std::optional<ClipperPolygons> Joined(std::vector<ClipperPolygons> strips, const
     return joined;
 }
 
+/// The strip of the vertex looked at last: how many lines lie left of it, and the lines on both sides. The vertices of
+/// a path mostly stay in one strip, so that few are looked for among the lines.
+class StripOfVertex {
+public:
+    explicit StripOfVertex(const std::vector<std::int64_t>& lines) : lines_(lines) {}
+
+    /// How many lines lie left of `x`.
+    std::size_t LinesLeftOf(std::int64_t x) {
+        if (x <= low_ || x > high_) {
+            leftOf_ = static_cast<std::size_t>(std::ranges::lower_bound(lines_, x) - lines_.begin());
+            low_ = leftOf_ == 0 ? INT64_MIN : lines_[leftOf_ - 1];
+            high_ = leftOf_ == lines_.size() ? INT64_MAX : lines_[leftOf_];
+        }
+        return leftOf_;
+    }
+
+private:
+    const std::vector<std::int64_t>& lines_;
+    std::size_t leftOf_ = 0;
+    /// The strip holds what lies right of `low_`, up to `high_` and on it.
+    std::int64_t low_ = INT64_MAX;
+    std::int64_t high_ = INT64_MIN;
+};
+
+/// How much more of the library's sweep the strips take than the whole fill, as a share of the whole's: the sweep meets
+/// each edge once on every row it climbs through, and the strips meet an edge that crosses lines once more for each.
+double ClimbAddedByStrips(const ClipperPolygons& paths, const std::vector<std::int64_t>& lines) {
+    StripOfVertex strip(lines);
+    double climbed = 0.0;
+    double again = 0.0;
+    for (const ClipperPolygon& path : paths) {
+        if (path.empty()) {
+            continue;
+        }
+        ClipperPoint from = path.back();
+        std::size_t fromLeftOf = strip.LinesLeftOf(from.X);
+        for (const ClipperPoint to : path) {
+            const std::size_t toLeftOf = strip.LinesLeftOf(to.X);
+            const double climb = std::abs(static_cast<double>(to.Y) - static_cast<double>(from.Y));
+            climbed += climb;
+            // Ends with as many lines left of them have none strictly between them.
+            if (toLeftOf != fromLeftOf) {
+                // Those left of the right end, but for those at or left of the left end.
+                const bool rightwards = from.X < to.X;
+                const std::int64_t left = rightwards ? from.X : to.X;
+                const std::size_t leftOfLeft = rightwards ? fromLeftOf : toLeftOf;
+                const std::size_t leftOfRight = rightwards ? toLeftOf : fromLeftOf;
+                const std::size_t atLeft = lines[leftOfLeft] == left ? 1 : 0;
+                again += static_cast<double>(leftOfRight - leftOfLeft - atLeft) * climb;
+            }
+            from = to;
+            fromLeftOf = toLeftOf;
+        }
+    }
+    return climbed > 0.0 ? again / climbed : 0.0;
+}
+
+/// The share of the whole fill's sweep that the strips may add: cutting a routed net adds a few thousandths, and
+/// shortens its rings, which costs the library more than the sweep; cutting a star of long spikes through its centre
+/// adds a quarter and more, and its rings are not what the library spends its time on.
+constexpr double kClimbAddedByStrips = 0.125;
+
 }  // namespace
+
+std::vector<std::int64_t> LinesBetweenStrips(const ClipperPolygons& paths, std::size_t verticesPerStrip) {
+    return StripLines(paths, std::max<std::size_t>(verticesPerStrip, 1));
+}
+
+bool StripsShortenRuns(const ClipperPolygons& paths, const std::vector<std::int64_t>& lines) {
+    return !lines.empty() && ClimbAddedByStrips(paths, lines) <= kClimbAddedByStrips;
+}
 
 std::optional<ClipperPolygons> FillInStrips(const ClipperPolygons& paths, const FillPaths& fill,
                                             std::size_t verticesPerStrip) {
-    const std::vector<std::int64_t> lines = StripLines(paths, std::max<std::size_t>(verticesPerStrip, 1));
+    return FillInStrips(paths, fill, LinesBetweenStrips(paths, verticesPerStrip));
+}
+
+std::optional<ClipperPolygons> FillInStrips(const ClipperPolygons& paths, const FillPaths& fill,
+                                            const std::vector<std::int64_t>& lines) {
     if (lines.empty()) {
         return fill(paths);
     }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "geometry/clipping/clipper_bridge.h"
 
@@ -33,6 +35,19 @@ private:
     bool before_;
 };
 
+/// The upright lines between strips of about `verticesPerStrip` vertices each: at the x of every
+/// `verticesPerStrip`-th vertex from the left, each once, strictly between the leftmost vertex and the rightmost. None
+/// where the paths fit in one strip and a half.
+std::vector<std::int64_t> LinesBetweenStrips(const ClipperPolygons& paths,
+                                             std::size_t verticesPerStrip = kVerticesPerStrip);
+
+/// Whether filling `paths` in the strips between `lines` spares the library work. The library's time grows with the
+/// square of its longest ring, which strips shorten, and with the edges its sweep meets on each row between two heights
+/// of vertices, which strips add to: an edge that crosses the line between two strips is met in both. Strips are taken
+/// unless that adds more than an eighth to the height that the edges climb in all, as where the spikes of a star run
+/// across the lines near its centre. False without lines.
+bool StripsShortenRuns(const ClipperPolygons& paths, const std::vector<std::int64_t>& lines);
+
 /// What `fill` makes of `paths`, filled in upright strips: each path is cut to each strip that it reaches, running
 /// along the strip's sides where it leaves it, so that every point in a strip is wound as often as before; each strip
 /// is filled alone, and the pieces that meet along the line between two strips are joined there again. Where a path
@@ -51,5 +66,9 @@ private:
 /// Nothing when a strip's fill fails or the pieces cannot be joined.
 std::optional<ClipperPolygons> FillInStrips(const ClipperPolygons& paths, const FillPaths& fill,
                                             std::size_t verticesPerStrip = kVerticesPerStrip);
+
+/// The same in the strips between `lines`, as LinesBetweenStrips gives them.
+std::optional<ClipperPolygons> FillInStrips(const ClipperPolygons& paths, const FillPaths& fill,
+                                            const std::vector<std::int64_t>& lines);
 
 }  // namespace quorvel

@@ -291,5 +291,43 @@ TEST(FillInStrips, KeepsPathsOnTheLinesAndTheirWinding) {
     }
 }
 
+/// One ring of spikes round a small centre, which every line between strips near the centre cuts across.
+ClipperPolygon Star(int spikes, double inner, double outer) {
+    ClipperPolygon star;
+    for (int i = 0; i < 2 * spikes; ++i) {
+        const double radius = i % 2 == 0 ? inner : outer;
+        const double angle = std::numbers::pi * i / spikes;
+        star.push_back({std::llround(radius * std::cos(angle)), std::llround(radius * std::sin(angle))});
+    }
+    return star;
+}
+
+/// Strips are taken for sets whose edges seldom run across the lines between them, and not for a star, whose long
+/// spikes the strips would each meet again in full.
+TEST(StripsShortenRuns, TakesStripsWhereEdgesSeldomCrossTheLines) {
+    std::mt19937 random(3);
+    const struct {
+        const char* name;
+        ClipperPolygons paths;
+        std::size_t perStrip;
+        bool strips;
+    } cases[] = {
+        {"net", Net(random, 12), 200, true},
+        {"lone shapes", LoneShapes(random, 4000), kVerticesPerStrip, true},
+        {"star", {Star(2000, 800.0, 1'000'000.0)}, 1000, false},
+        {"star beside a net",
+         [&] {
+             ClipperPolygons paths = Net(random, 12);
+             paths.push_back(Star(2000, 800.0, 1'000'000.0));
+             return paths;
+         }(),
+         1000, false},
+        {"one strip", {Box(0, 0, 10, 10)}, 8, false},
+    };
+    for (const auto& one : cases) {
+        EXPECT_EQ(StripsShortenRuns(one.paths, LinesBetweenStrips(one.paths, one.perStrip)), one.strips) << one.name;
+    }
+}
+
 }  // namespace
 }  // namespace quorvel::test
