@@ -14,6 +14,10 @@ namespace {
 /// A cell that holds more edges than this gets a finer grid of its own, where its edges are short beside it.
 constexpr std::size_t kCrowdedCell = 64;
 
+/// A crowded cell of long edges is parted only in fewer steps than the comparisons of a look at the whole cell over
+/// this: a pair that a part compares is also sorted and grouped, which costs a few times a pair compared in the cell.
+constexpr std::size_t kStepsOfAWholeLook = 4;
+
 /// A part of a crowded cell of long edges that holds more vertices than this is quartered again, unless it holds no
 /// more edges than kFewEdges, which are compared pair by pair.
 constexpr std::size_t kFewVertices = 8;
@@ -198,6 +202,12 @@ struct EdgeGrid::Groups {
         entries.insert(entries.end(), group.begin(), group.end());
         ends.push_back(static_cast<std::uint32_t>(entries.size()));
     }
+
+    /// Drops the groups after the first `count`.
+    void KeepFirst(std::size_t count) {
+        ends.resize(count);
+        entries.resize(count == 0 ? 0 : ends.back());
+    }
 };
 
 /// Parts a crowded cell of long edges into groups that hold every pair of its edges that meet, and each of its
@@ -210,15 +220,40 @@ class EdgeGrid::LongEdgeParts {
 public:
     LongEdgeParts(std::span<const ClipperPolygon> polygons, Groups& groups) : polygons_(polygons), groups_(groups) {}
 
+    /// Groups the cell of side `width` from (`x`, `y`), which holds `entries`: in parts, or as one group where the
+    /// parts would take longer than a look at the whole cell, which compares each pair of its edges and each
+    /// vertex with its edges. Edges along one line do that: they meet in every part that their common piece passes
+    /// through, and a point of many vertices is quartered down to a single unit with the edges through it.
+    void Group(std::int64_t x, std::int64_t y, std::int64_t width, const std::vector<Entry>& entries) {
+        const auto edges = static_cast<std::size_t>(
+            std::ranges::count_if(entries, [](const Entry& entry) { return !entry.isVertex; }));
+        stepsLeft_ = (edges * (edges - 1) / 2 + edges * (entries.size() - edges)) / kStepsOfAWholeLook;
+        const std::size_t groupsBefore = groups_.ends.size();
+        Part(x, y, width, entries);
+        if (overspent_) {
+            groups_.KeepFirst(groupsBefore);
+            groups_.Add(entries);
+        }
+    }
+
+private:
     /// Parts the square of side `width` from (`x`, `y`), which holds `entries`.
     void Part(std::int64_t x, std::int64_t y, std::int64_t width, const std::vector<Entry>& entries) {
+        if (overspent_) {
+            return;
+        }
         const auto edges = std::ranges::count_if(entries, [](const Entry& entry) { return !entry.isVertex; });
         const auto vertices = std::ssize(entries) - edges;
         if (static_cast<std::size_t>(edges) <= kFewEdges) {
-            groups_.Add(entries);
+            if (Spend(static_cast<std::size_t>(edges * (edges - 1) / 2 + edges * vertices))) {
+                groups_.Add(entries);
+            }
         } else if (static_cast<std::size_t>(vertices) <= kFewVertices || width <= 1) {
-            LookAtPart(x, y, width, entries);
-        } else {
+            // Each edge is crossed with the part's border and compared with each vertex.
+            if (Spend(static_cast<std::size_t>(edges * (1 + vertices)))) {
+                LookAtPart(x, y, width, entries);
+            }
+        } else if (Spend(entries.size())) {
             const std::int64_t half = (width + 1) / 2;
             std::array<std::vector<Entry>, 4> quarters;
             Place(polygons_, Cells{x, y, half, 2}, &entries, [&](std::int64_t column, std::int64_t row, Entry entry) {
@@ -230,7 +265,16 @@ public:
         }
     }
 
-private:
+    /// Takes `steps` from those left; false, and overspent from then on, where too few are left.
+    bool Spend(std::size_t steps) {
+        overspent_ = overspent_ || steps > stepsLeft_;
+        if (overspent_) {
+            return false;
+        }
+        stepsLeft_ -= steps;
+        return true;
+    }
+
     /// Where an edge that crosses a part from side to side meets its border, as lengths along the border
     /// anticlockwise from its lowest left corner, the lesser first.
     struct Crossing {
@@ -347,9 +391,12 @@ private:
     }
 
     /// Adds the pair of edges `one` and `other` if they meet, but for edges whose one common point is a vertex of the
-    /// part, which its vertex's group compares; false once more than `most` pairs are found.
+    /// part, which its vertex's group compares; false once more than `most` pairs are found, or no comparison is left.
     bool AddIfTheyMeet(const std::vector<PolygonEdge>& edges, std::uint32_t one, std::uint32_t other,
                        std::size_t most) {
+        if (!Spend(1)) {
+            return false;
+        }
         const ClipperPoint a = edges[one].From(polygons_);
         const ClipperPoint b = edges[one].To(polygons_);
         const ClipperPoint c = edges[other].From(polygons_);
@@ -481,6 +528,10 @@ private:
     /// The pairs of edges of the part looked at, by their places among its edges, and the points of its vertices.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs_;
     std::vector<ClipperPoint> vertexPoints_;
+    /// The steps that the parts may still take: a pair of edges compared, an entry put into a quarter, an edge
+    /// crossed with a part's border or compared with a vertex.
+    std::size_t stepsLeft_ = 0;
+    bool overspent_ = false;
 };
 
 template <typename Enter>
@@ -628,8 +679,8 @@ std::vector<EdgeGrid::Placed> EdgeGrid::RefineCrowdedCells(std::span<const Clipp
         } else if (std::ranges::count_if(entries, [](const Entry& entry) { return !entry.isVertex; }) >
                    static_cast<std::ptrdiff_t>(kCrowdedCell)) {
             LongEdgeParts(polygons, groups)
-                .Part(cells.originX + cell->column * cells.width, cells.originY + cell->row * cells.width, cells.width,
-                      entries);
+                .Group(cells.originX + cell->column * cells.width, cells.originY + cell->row * cells.width, cells.width,
+                       entries);
         } else {
             const std::uint64_t hash = CellHash(cell->column, cell->row);
             for (const Entry& entry : entries) {

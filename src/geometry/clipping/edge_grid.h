@@ -32,7 +32,8 @@ struct PolygonEdge {
 /// has a finer grid of its own, by the same rule over the parts of its edges that lie in it. Where long edges crowd
 /// into a cell (the spikes of a star round its centre), the cell is quartered until each part holds a few vertices,
 /// and in each part the edges that cross it are compared by their order along its sides: such a cell is looked at
-/// in small groups of edges that meet, at a cost that grows with the edges and the points where they meet.
+/// in small groups of edges that meet, at a cost that grows with the edges and the points where they meet; where that
+/// would cost more than comparing all its edges (edges along one line meet in every part), it is one cell.
 /// Coordinates must lie within 2^60.
 class EdgeGrid {
 public:

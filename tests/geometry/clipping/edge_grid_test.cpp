@@ -227,6 +227,24 @@ TEST(EdgeGrid, CrowdedLongEdgesAreLookedAtInSmallGroups) {
     }
 }
 
+/// Thin triangles on one long base, their apexes at different heights: the bases run together all along, so that they
+/// meet in every part of the cell that they cross, and the base's ends are points of many vertices. Such a cell costs
+/// no more than comparing all its edges with one another, and its edges that meet still share a cell.
+TEST(EdgeGrid, EdgesAlongOneLineCostNoMoreThanTheirWholeCell) {
+    constexpr std::int64_t kBase = 100'000'000;
+    ClipperPolygons triangles;
+    for (std::int64_t i = 0; i < 100; ++i) {
+        triangles.push_back({{0, 0}, {kBase, 0}, {kBase / 2 + 7 * i, 1 + i}});
+    }
+    const std::size_t edges = 3 * triangles.size();
+    std::size_t pairs = 0;
+    EdgeGrid(triangles).ForEachCell([&](std::span<const PolygonEdge> inCell, std::span<const PolygonEdge>) {
+        pairs += inCell.size() * inCell.size();
+    });
+    EXPECT_LE(pairs, 2 * edges * edges);
+    ExpectMeetingEdgesShareACell(triangles);
+}
+
 /// A circle of many short edges far from a large square crowds into one cell of the grid over both; it is looked at
 /// in cells of its own size, not all its edges against one another.
 TEST(EdgeGrid, ShortEdgesBesideLongOnesAreLookedAtInSmallCells) {
