@@ -13,23 +13,26 @@ namespace {
 
 constexpr char kEmfExtension[] = ".emf";
 
-/// Both metafile formats, or the enhanced one alone, after an error box, when the picture has no 16-bit form.
-ClipboardContents MetafileFormats(Bytes emf) {
-    ClipboardContents contents;
+}  // namespace
+
+void PutMetafilePictOnClipboard(ClipboardContents& contents, const Bytes& emf) {
     try {
         contents.emplace(ClipboardFormat::kMetafilePicture, EmfToWmf(emf));
     } catch (const std::exception&) {
         ShowError("MetaFilePict transfer to clipboard failed");
     }
-    contents.emplace(ClipboardFormat::kEnhancedMetafile, std::move(emf));
-    return contents;
 }
 
-}  // namespace
+void PutEnhMetafileOnClipboard(ClipboardContents& contents, Bytes emf) {
+    contents.emplace(ClipboardFormat::kEnhancedMetafile, std::move(emf));
+}
 
 void CopyMetafileToClipboard(TMetafileCanvas canvas) {
     canvas.RemoveClipRegion();
-    const ClipboardContents contents = MetafileFormats(std::move(canvas).Finish());
+    Bytes emf = std::move(canvas).Finish();
+    ClipboardContents contents;
+    PutMetafilePictOnClipboard(contents, emf);
+    PutEnhMetafileOnClipboard(contents, std::move(emf));
     Clipboard& clipboard = Desktop().GetClipboard();
     try {
         const ClipboardScope open(clipboard);
